@@ -1,0 +1,49 @@
+// The battle subsystem's records: skills, monsters, the foe slots, the damage multipliers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+// One skill. Healing rows and row 0 use fields 0..3 only.
+struct SkillRecord {
+  int16_t NameText = 0;
+  int16_t ManaCost = 0;
+  int16_t Script = 0;
+  int16_t UsableWhere = 0;   // 1 in battle only, 2 in battle and on the map
+  int16_t AttackKind = 0;
+  double AccuracyFactor = 0;
+  double PowerFactor = 0;
+  int16_t CastPicture = 0;
+  int16_t EffectPicture = 0;
+};
+
+// One kind of monster: sixteen 16-bit fields.
+struct MonsterRecord {
+  enum Field : int {
+    Picture = 0, Life = 1, Reserved2 = 2, TurnScript = 3, ExperienceReward = 4,
+    GoldReward = 5, Reserved6 = 6, Accuracy = 7, Attack = 8, Evasion = 9, Defense = 10,
+    CreatureKind = 11, AttackPicture = 12, AttackKind = 13, PictureList = 14,
+    EffectPicture = 15,
+  };
+  static constexpr int kFields = 16;
+  std::array<int16_t, kFields> f{};
+  int16_t& operator[](int i) { return f[static_cast<size_t>(i)]; }
+  int16_t operator[](int i) const { return f[static_cast<size_t>(i)]; }
+};
+
+// One of the twelve foe slots of a battle: five fields.
+struct FoeRecord {
+  static constexpr int kFields = 5;
+  std::array<int32_t, kFields> f{};
+  int32_t& operator[](int i) { return f[static_cast<size_t>(i)]; }
+  int32_t operator[](int i) const { return f[static_cast<size_t>(i)]; }
+};
+
+// One row of damage multipliers, one per attack kind (single precision).
+struct KindMultiplierRow {
+  std::array<float, 11> m{};
+};
+
+}  // namespace velmora

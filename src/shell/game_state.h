@@ -1,0 +1,111 @@
+// Every global variable and table of the game. Plain data: the operations that read and
+// write it live one file per subsystem and take the `Generico` that owns it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "battle/records.h"
+#include "party/records.h"
+
+namespace velmora {
+
+inline constexpr int kWorldLayers = 11;
+inline constexpr int kWorldRows = 199;
+inline constexpr int kWorldColumns = 200;
+inline constexpr int kViewColumns = 15;
+inline constexpr int kViewRows = 11;
+inline constexpr int kMapCells = kViewColumns * kViewRows;  // 165
+inline constexpr int kFlagCount = 71;                        // 0..70
+inline constexpr int kMenuSlots = 51;                        // 0..50
+inline constexpr int kFoeSlots = 12;
+inline constexpr int kScriptTableSize = 301;                 // 0..300
+
+// The eleven layers of a world cell.
+enum WorldLayer : int {
+  ObjectFrame = 0, Blocking = 1, ObjectKind = 2, ActionScript = 3, ObjectSprites = 4,
+  Ground = 5, StepScript = 6, Param1 = 7, Param2 = 8, Param3 = 9, Param4 = 10,
+};
+
+// A menu note is a whole number or empty.
+struct MenuNote {
+  bool empty = true;
+  int32_t value = 0;
+  static MenuNote Of(int32_t v) { return MenuNote{false, v}; }
+  bool operator==(const MenuNote&) const = default;
+};
+
+struct GameState {
+  // The 26 scalars kept together, in this order.
+  int16_t Modo = 0;
+  int16_t DNAX = 0;
+  int16_t BaseX = 0;
+  int16_t MaximoX = 0;
+  int16_t MaximoY = 0;
+  int16_t Lado = 0;
+  int16_t Movendo = 0;
+  int16_t AtualDNA = 0;
+  int16_t AtualBase = 0;
+  int16_t AtualOpcao = 0;
+  int16_t MaximaOpcao = 0;
+  int16_t AtualSorteio = 0;
+  int16_t MaximoNumero = 0;
+  int16_t MinimoNumero = 0;
+  int16_t AtualAlvo = 0;
+  int16_t XFala = 0;
+  int16_t YFala = 0;
+  int16_t Terreno = 0;
+  int16_t Combatendo = 0;
+  int16_t Lutou = 0;
+  int16_t AtualBando = 0;
+  int16_t Xalvo = 0;
+  int16_t Yalvo = 0;
+  int16_t InimigoAlvo = 0;
+  int16_t AtualTurno = 0;
+  int16_t AtualPC = 0;
+
+  int16_t ActionLatch = 0;
+  int16_t StatusPanelOn = 0;
+  int16_t TravelMode = 0;
+  int16_t EquipSlot = 0;
+  int32_t Gold = 0;
+  int16_t AreaNo = 0;
+  int16_t BoatX = 0;
+  int16_t BoatY = 0;
+  int16_t SkillNo = 0;
+  int32_t EffectAmount = 0;
+
+  // Tables.
+  std::array<std::string, 283> Texts{};
+  int16_t World[kWorldLayers][kWorldRows][kWorldColumns]{};
+  int16_t View[4][kViewRows][kViewColumns]{};
+  int16_t ScreenPos[4][2]{};
+  std::array<MemberRecord, 4> Party{};
+  int16_t ClassSkills[5][100]{};
+  std::array<EquipmentRecord, 51> Equipment{};
+  int16_t EquipPermission[11][5]{};
+  std::array<ItemRecord, 51> Items{};
+  std::array<SkillRecord, 51> Skills{};
+  std::array<ClassRecord, 5> ClassStats{};
+  std::array<const int16_t*, kScriptTableSize> ScriptData{};   // element 0 of each script
+  std::array<int16_t, kScriptTableSize> ScriptLength{};
+  std::array<int16_t, kMenuSlots> MenuTextIds{};
+  std::array<MenuNote, kMenuSlots> MenuNotes{};
+  std::array<int32_t, kMenuSlots> MenuValues{};
+  std::array<int16_t, kFlagCount> Flags{};
+  std::array<std::array<int16_t, kFoeSlots>, 101> Encounters{};
+  std::array<MonsterRecord, 51> Monsters{};
+  std::array<FoeRecord, kFoeSlots> Foes{};
+  std::array<KindMultiplierRow, 21> KindMultipliers{};
+
+  // Element `index` of script `number`; 0 past the end of a script (the table never reads there).
+  int16_t Script(int number, int index) const {
+    if (number < 0 || number >= kScriptTableSize || index < 0 || index >= ScriptLength[number]) return 0;
+    return ScriptData[number][index];
+  }
+  int16_t& Cell(int layer, int row, int column) { return World[layer][row][column]; }
+  int16_t Cell(int layer, int row, int column) const { return World[layer][row][column]; }
+};
+
+}  // namespace velmora

@@ -1,0 +1,79 @@
+// The one object that owns the whole game for the whole run: the state, the screen, the
+// picture lists, the random source. Two drivers move it on: the real-time loop of the
+// platform layer and the virtual clock of the headless mode. Both call Tick() when a tick
+// is due and KeyDown() for each key-down event, never at the same time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "screen/screen.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "world/picture_lists.h"
+
+namespace velmora {
+
+// Virtual-key codes the game knows.
+namespace keys {
+inline constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+inline constexpr int kPad2 = 98, kPad4 = 100, kPad6 = 102, kPad8 = 104;
+inline constexpr int kCtrl = 17, kSpace = 32;
+}  // namespace keys
+
+// What the game needs from whoever drives it.
+struct Host {
+  int screen_width = 640;              // the screen size `Centralizar` centres on
+  int screen_height = 480;
+  std::string save_dir = ".";          // where quest files are written and read
+  uint64_t seed_base = 0;              // added to the clock when the random source is seeded
+  std::function<uint64_t()> now_ms;    // a monotonic clock in milliseconds
+};
+
+class Generico {
+ public:
+  explicit Generico(Host host);
+  Generico(const Generico&) = delete;
+  Generico& operator=(const Generico&) = delete;
+
+  // Startup: builds every table, lays out the screen, starts the language choice.
+  void Inicializar();
+  // One tick of Timer1.
+  void Tick();
+  // One key-down event with the platform's virtual-key code.
+  void KeyDown(int code);
+
+  GameState& state() { return *state_; }
+  const GameState& state() const { return *state_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  PictureLists& pictures() { return pictures_; }
+  const PictureLists& pictures() const { return pictures_; }
+  Random& random() { return random_; }
+  const Host& host() const { return host_; }
+
+  // Re-seeds the random source from the clock (startup and the script's draw step).
+  void SeedFromClock();
+
+  // The timer interval in milliseconds: 1, or the delay a script step asked for.
+  int timer_interval() const { return timer_interval_; }
+  void set_timer_interval(int ms) { timer_interval_ = ms < 1 ? 1 : ms; }
+  // Set by the script's quit step: the program ends.
+  bool quit() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+  uint64_t ticks() const { return ticks_; }
+
+ private:
+  Host host_;
+  std::unique_ptr<GameState> state_;
+  Screen screen_;
+  PictureLists pictures_;
+  Random random_;
+  int timer_interval_ = 1;
+  bool quit_ = false;
+  uint64_t ticks_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+// Operations whose subsystem is not built yet. Each engineer who builds one deletes its line
+// here; when this file is empty it goes. Nothing here is part of the finished game.
+#include "shell/generico.h"
+#include "shell/operations.h"
+
+namespace velmora {
+
+void Inicializar_PCs(Generico& /*g*/) {}  // pending
+void Nomear_Frases(Generico& /*g*/) {}  // pending
+void Nomear_Frases_English(Generico& /*g*/) {}  // pending
+void Numerar_Classes(Generico& /*g*/) {}  // pending
+void Numerar_Habilidades(Generico& /*g*/) {}  // pending
+void Numerar_Itens(Generico& /*g*/) {}  // pending
+void Numerar_Encantos(Generico& /*g*/) {}  // pending
+void Numerar_Variaveis(Generico& /*g*/) {}  // pending
+void Numerar_Equipamento(Generico& /*g*/) {}  // pending
+void Numerar_Equipaveis(Generico& /*g*/) {}  // pending
+void Numerar_Figuras(Generico& /*g*/) {}  // pending
+void Numerar_Inimigos(Generico& /*g*/) {}  // pending
+void Numerar_Bandos(Generico& /*g*/) {}  // pending
+void Numerar_Tipos(Generico& /*g*/) {}  // pending
+void Numerar_DNAs(Generico& /*g*/) {}  // pending
+void Numerar_Coordenadas(Generico& /*g*/) {}  // pending
+void Ativar_DNAs(Generico& /*g*/) {}  // pending
+void Norte(Generico& /*g*/) {}  // pending
+void Sul(Generico& /*g*/) {}  // pending
+void Leste(Generico& /*g*/) {}  // pending
+void Oeste(Generico& /*g*/) {}  // pending
+void Fala(Generico& /*g*/) {}  // pending
+void Local_Fala(Generico& /*g*/) {}  // pending
+void Mover_Grupo(Generico& /*g*/, int /*mode*/) {}  // pending
+void Apagar_Tela(Generico& /*g*/) {}  // pending
+void Ressurgir_Tela(Generico& /*g*/) {}  // pending
+void Planilha(Generico& /*g*/) {}  // pending
+void Posicionar_Icones(Generico& /*g*/, int /*member*/) {}  // pending
+void Listar_Itens(Generico& /*g*/) {}  // pending
+void Listar_Venda(Generico& /*g*/) {}  // pending
+void Listar_Compra(Generico& /*g*/) {}  // pending
+void Listar_Encantos(Generico& /*g*/) {}  // pending
+void Listar_Equipamento(Generico& /*g*/) {}  // pending
+bool Salvar(Generico& /*g*/, int /*slot*/) { return false; }  // pending
+bool Abrir(Generico& /*g*/, int /*slot*/) { return false; }  // pending
+void Combate(Generico& /*g*/) {}  // pending
+void Turno(Generico& /*g*/) {}  // pending
+void Selecionar(Generico& /*g*/, int16_t /*backward*/) {}  // pending
+void Posicionar_Selecao(Generico& /*g*/, int /*arg*/) {}  // pending
+void Causar_Dano(Generico& /*g*/, int /*mode*/) {}  // pending
+void Efeito_Magico(Generico& /*g*/, int /*kind*/) {}  // pending
+void Atacar(Generico& /*g*/, int /*step*/) {}  // pending
+
+}  // namespace velmora

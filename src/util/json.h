@@ -1,0 +1,91 @@
+// A small streaming JSON writer: the headless protocol's answers and the tool's table dumps.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+  JsonWriter& BeginObject() { Sep(); out_ << '{'; first_.push_back(true); return *this; }
+  JsonWriter& EndObject() { out_ << '}'; first_.pop_back(); return *this; }
+  JsonWriter& BeginArray() { Sep(); out_ << '['; first_.push_back(true); return *this; }
+  JsonWriter& EndArray() { out_ << ']'; first_.pop_back(); return *this; }
+
+  // An object member's name; the next value written belongs to it.
+  JsonWriter& Key(std::string_view k) {
+    Sep();
+    WriteString(k);
+    out_ << ':';
+    after_key_ = true;
+    return *this;
+  }
+  JsonWriter& Value(std::string_view s) { Sep(); WriteString(s); return *this; }
+  JsonWriter& Value(const char* s) { return Value(std::string_view(s)); }
+  JsonWriter& Value(const std::string& s) { return Value(std::string_view(s)); }
+  JsonWriter& Value(bool b) { Sep(); out_ << (b ? "true" : "false"); return *this; }
+  JsonWriter& Value(int64_t n) { Sep(); out_ << n; return *this; }
+  JsonWriter& Value(int n) { return Value(static_cast<int64_t>(n)); }
+  JsonWriter& Value(int16_t n) { return Value(static_cast<int64_t>(n)); }
+  JsonWriter& Value(uint32_t n) { return Value(static_cast<int64_t>(n)); }
+  JsonWriter& Value(double d) { Sep(); out_ << d; return *this; }
+  JsonWriter& Null() { Sep(); out_ << "null"; return *this; }
+
+  template <typename T>
+  JsonWriter& Array(const std::vector<T>& v) {
+    BeginArray();
+    for (const auto& x : v) Value(x);
+    return EndArray();
+  }
+  template <typename T, size_t N>
+  JsonWriter& Array(const T (&v)[N]) {
+    BeginArray();
+    for (const auto& x : v) Value(x);
+    return EndArray();
+  }
+
+  static std::string Escape(std::string_view s) {
+    std::string r;
+    r.reserve(s.size() + 2);
+    for (unsigned char c : s) {
+      switch (c) {
+        case '"': r += "\\\""; break;
+        case '\\': r += "\\\\"; break;
+        case '\n': r += "\\n"; break;
+        case '\r': r += "\\r"; break;
+        case '\t': r += "\\t"; break;
+        default:
+          if (c < 0x20) {
+            static const char* hex = "0123456789abcdef";
+            r += "\\u00";
+            r += hex[c >> 4];
+            r += hex[c & 15];
+          } else {
+            r += static_cast<char>(c);
+          }
+      }
+    }
+    return r;
+  }
+
+ private:
+  void Sep() {
+    if (after_key_) { after_key_ = false; return; }
+    if (first_.empty()) return;
+    if (!first_.back()) out_ << ',';
+    first_.back() = false;
+  }
+  void WriteString(std::string_view s) { out_ << '"' << Escape(s) << '"'; }
+
+  std::ostream& out_;
+  std::vector<bool> first_;
+  bool after_key_ = false;
+};
+
+}  // namespace velmora
