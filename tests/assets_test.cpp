@@ -1,0 +1,165 @@
+// The picture text parser, the embedded pictures the game needs, and PNG files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "screen/asset_text.h"
+#include "screen/assets.h"
+#include "screen/palette.h"
+#include "screen/png.h"
+
+namespace velmora {
+namespace {
+
+std::string Rows(int w, int h, char digit) {
+  std::string s;
+  for (int y = 0; y < h; ++y) s += std::string(w, digit) + "\n";
+  return s;
+}
+
+TEST(AssetText, ParsesPicturesCommentsAndCrLf) {
+  const std::string text =
+      "# ground\n\n@picture L2 9 3x2 plain grass\n012\r\n9af\n\n"
+      "@picture L1.18 9 2x1\nff\n";
+  AssetCatalog catalog;
+  std::string error;
+  ASSERT_TRUE(ParseAssetText("assets/t.txt", text, catalog, &error)) << error;
+  const Picture* grass = FindAsset(catalog, "L2", 9);
+  ASSERT_NE(grass, nullptr);
+  EXPECT_EQ(grass->width, 3);
+  EXPECT_EQ(grass->height, 2);
+  EXPECT_EQ(grass->At(1, 0), 1);
+  EXPECT_EQ(grass->At(2, 1), 15);
+  EXPECT_EQ(catalog.entries.at({"L2", 9}).description, "plain grass");
+  EXPECT_EQ(catalog.entries.at({"L2", 9}).line, 3);
+  EXPECT_EQ(AssetNumbers(catalog, "L1.18"), std::vector<int>{9});
+  EXPECT_TRUE(AssetNumbers(catalog, "L1.1").empty());
+}
+
+TEST(AssetText, FormatParsesBackToTheSamePicture) {
+  Picture p{4, 2, {0, 1, 2, 3, 12, 13, 14, 15}};
+  AssetCatalog catalog;
+  std::string error;
+  ASSERT_TRUE(ParseAssetText("x", FormatAssetPicture("L3", 77, "a table", p), catalog, &error))
+      << error;
+  EXPECT_EQ(FindAsset(catalog, "L3", 77)->pixels, p.pixels);
+  EXPECT_EQ(catalog.entries.at({"L3", 77}).description, "a table");
+}
+
+TEST(AssetText, RejectsMalformedTextNamingFileAndLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string expected;  // start of the message
+  };
+  const std::vector<Case> cases = {
+      {"stray text", "grass\n", "f.txt:1: expected a '@picture'"},
+      {"missing size", "@picture L2 9\n", "f.txt:1: header must read"},
+      {"unknown list", "@picture L4 1 1x1\n0\n", "f.txt:1: unknown list 'L4'"},
+      {"sprite set 0", "@picture L1.0 1 1x1\n0\n", "f.txt:1: unknown list"},
+      {"sprite set 19", "@picture L1.19 1 1x1\n0\n", "f.txt:1: unknown list"},
+      {"number 0", "@picture L2 0 1x1\n0\n", "f.txt:1: picture number"},
+      {"negative number", "@picture L2 -3 1x1\n0\n", "f.txt:1: picture number"},
+      {"bad size", "@picture L2 1 32by32\n", "f.txt:1: size must read"},
+      {"zero size", "@picture L2 1 0x4\n", "f.txt:1: size must read"},
+      {"short row", "# c\n@picture L2 1 3x2\n000\n00\n", "f.txt:4: row 1 has 2 digits, expected 3"},
+      {"long row", "@picture L2 1 2x1\n000\n", "f.txt:2: row 0 has 3 digits"},
+      {"upper-case digit", "@picture L2 1 2x1\n0A\n", "f.txt:2: column 1: 'A'"},
+      {"not a digit", "@picture L2 1 2x1\ng0\n", "f.txt:2: column 0: 'g'"},
+      {"blank line inside", "@picture L2 1 1x2\n0\n\n", "f.txt:3: row 1 has 0 digits"},
+      {"too few rows", "@picture L2 1 1x3\n0\n0\n", "f.txt:3: text ends after 2 of 3 rows"},
+      {"duplicate", "@picture L3 5 1x1\n0\n@picture L3 5 1x1\n0\n",
+       "f.txt:3: duplicate picture L3 5 (first at f.txt:1)"},
+  };
+  for (const Case& c : cases) {
+    AssetCatalog catalog;
+    std::string error;
+    EXPECT_FALSE(ParseAssetText("f.txt", c.text, catalog, &error)) << c.what;
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << c.what << ": got \"" << error << "\"";
+  }
+}
+
+TEST(AssetText, DuplicateAcrossFilesIsRefused) {
+  AssetCatalog catalog;
+  std::string error;
+  ASSERT_TRUE(ParseAssetText("a.txt", "@picture icon 1 1x1\nf\n", catalog, &error));
+  EXPECT_FALSE(ParseAssetText("b.txt", "\n@picture icon 1 1x1\nf\n", catalog, &error));
+  EXPECT_EQ(error, "b.txt:2: duplicate picture icon 1 (first at a.txt:1)");
+}
+
+TEST(RequiredAssets, ReportsMissingWrongSizeExtraAndNonBlankImage1) {
+  AssetCatalog catalog;
+  std::string error;
+  std::string text = "@picture L2 1 32x32\n" + Rows(32, 32, '9') + "@picture L2 2 16x16\n" +
+                     Rows(16, 16, '9') + "@picture L2 29 32x32\n" + Rows(32, 32, '9') +
+                     "@picture L1.8 8 32x32\n" + Rows(32, 32, '1') + "@picture image1 1 32x32\n" +
+                     std::string(31, '1') + "0\n" + Rows(32, 31, '1');
+  ASSERT_TRUE(ParseAssetText("t", text, catalog, &error)) << error;
+  AssetCheckReport report = CheckRequiredAssets(catalog);
+  auto has = [&](const std::string& fault) {
+    return std::find(report.faults.begin(), report.faults.end(), fault) != report.faults.end();
+  };
+  EXPECT_TRUE(has("L2 2: 16x16, must be 32x32"));
+  EXPECT_TRUE(has("L2 3: missing"));
+  EXPECT_TRUE(has("L2 29: not a picture of L2 (it holds 1..28)"));
+  EXPECT_TRUE(has("L1.8 8: not a picture of L1.8 (it holds 1..7)"));
+  EXPECT_TRUE(has("L1.5 9: missing"));
+  EXPECT_FALSE(has("L1.4 9: missing"));
+  EXPECT_TRUE(has("image1 1: must be entirely dark blue (colour 1)"));
+  EXPECT_FALSE(has("L2 1: missing"));
+  EXPECT_EQ(report.pictures, 5);
+}
+
+// The build embeds assets/*.txt; every picture the game asks for must be there at its size.
+TEST(RequiredAssets, EmbeddedPicturesAreComplete) {
+  ASSERT_EQ(EmbeddedAssetsError(), "");
+  AssetCheckReport report = CheckRequiredAssets(EmbeddedAssets());
+  for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
+  ASSERT_NE(FindAsset("arrow", 1), nullptr);
+  EXPECT_EQ(FindAsset("L2", 99), nullptr);
+}
+
+TEST(Png, RoundTripKeepsEveryPaletteColourAndAlpha) {
+  const int w = 16, h = 3;
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgb& c = kPalette[x];
+      rgba.insert(rgba.end(), {c.r, c.g, c.b, static_cast<uint8_t>(y == 2 ? 0 : 255)});
+    }
+  }
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "velmora_png_round_trip.png").string();
+  std::string error;
+  ASSERT_TRUE(WritePng(path, w, h, rgba, &error)) << error;
+  int rw = 0, rh = 0;
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(ReadPng(path, rw, rh, back, &error)) << error;
+  EXPECT_EQ(rw, w);
+  EXPECT_EQ(rh, h);
+  // Fully transparent pixels may lose their colour; compare opaque rows exactly.
+  EXPECT_TRUE(std::equal(rgba.begin(), rgba.begin() + w * 2 * 4, back.begin()));
+  EXPECT_EQ(back[(2 * w) * 4 + 3], 0);
+  std::remove(path.c_str());
+}
+
+TEST(Png, ErrorsAreReported) {
+  std::string error;
+  EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", 1, 1, {0, 0, 0, 255}, &error));
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_FALSE(WritePng("/tmp/x.png", 2, 2, {0, 0, 0, 255}, &error));  // buffer too small
+  EXPECT_FALSE(error.empty());
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  error.clear();
+  EXPECT_FALSE(ReadPng("/nonexistent-dir/x.png", w, h, rgba, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace velmora
