@@ -96,6 +96,14 @@ TEST(ScriptTable, ShippedTableHasNoFaults) {
   EXPECT_EQ(report.steps_by_op[OpenEntry], 0);
 }
 
+// A counted step with `count` and count + 1 entries of `entry`, then End.
+std::vector<int16_t> Counted(Op op, int16_t count, int16_t entry) {
+  std::vector<int16_t> s = {op, count};
+  s.insert(s.end(), static_cast<size_t>(count + (op == ShopMenu ? 0 : 1)), entry);
+  s.push_back(End);
+  return s;
+}
+
 struct FaultCase {
   const char* what;
   std::vector<int16_t> script;
@@ -122,6 +130,9 @@ TEST(ScriptCheck, FindsEachKindOfFaultAndAcceptsTheTrickyLayouts) {
        {{K::kScriptRange, 0}}},
       {"a step cut off by the end", {Say, 1}, {{K::kStepPastEnd, 0}}},
       {"a negative count", {Menu, -1}, {{K::kBadCount, 0}}},
+      {"a list of 52 options", Counted(Menu, 51, 47), {{K::kBadCount, 0}}},
+      {"52 menu values", Counted(SetValues, 51, 0), {{K::kBadCount, 0}}},
+      {"a shop of 51 items", Counted(ShopMenu, 51, 5), {{K::kBadCount, 0}}},
       {"EncounterCheck without BattleStart at P+7", {EncounterCheck, 0, 0, 0, 1, 2, 3, SetBand, 9, GroupMove4, End},
        {{K::kEncounterLayout, 0}}},
       {"EncounterCheck's skip to P+10 inside a step",
@@ -145,6 +156,8 @@ TEST(ScriptCheck, FindsEachKindOfFaultAndAcceptsTheTrickyLayouts) {
       {"OpenChoice skips two", {OpenChoice, GameScreen, GroupMove5, End}, {}},
       {"GroupMove1 and GroupMove3 take four operands", {GroupMove1, 1, 40, 46, 0, GroupMove3, 6, 8, 4, 6, End}, {}},
       {"ResumeBattle goes on outside a battle", {AffectAll, 1, 200, ResumeBattle, End}, {}},
+      {"a list of 51 options fits", Counted(Menu, 50, 47), {}},
+      {"a shop of 50 items fits", Counted(ShopMenu, 50, 5), {}},
   };
   for (const FaultCase& c : cases) {
     ScriptCheckReport report;

@@ -23,9 +23,9 @@ enum Op : int16_t {
                     //                           quest has begun)
   Say,              // 2 t1 t2                   the two dialog lines show t1 and t2          P+3
   Menu,             // 3 n t0..tn                option list of n+1 options                   P+n+3
-  IfOption,         // 4 v d                     chosen option = v?                          yes P+3, no P+2+d
+  IfOption,         // 4 v d                     chosen option = v?                           yes P+3, no P+2+d
   SetFlag,          // 5 f                       flag f = 1                                   P+2
-  IfFlag,           // 6 f d                     flag f set?                                 yes P+3, no P+2+d
+  IfFlag,           // 6 f d                     flag f set?                                  yes P+3, no P+2+d
   OpenEntry,        // 7                         empty, show and enable the text entry        P+1
   Quit,             // 8                         end the program                              stop
   Jump,             // 9 q                       -                                            q (absolute)
@@ -81,7 +81,7 @@ enum Op : int16_t {
   ShopMenu,         // 58 n k1..kn               buy list of n items                          P+n+2
   SetBand,          // 59 g                      AtualBando = g                               P+2
   SayGained,        // 60 t                      first line: text 21 & t & "."                P+2
-  IfFacing,         // 61 a x y d                in area a facing cell (x, y)?               yes P+5, no P+4+d
+  IfFacing,         // 61 a x y d                in area a facing cell (x, y)?                yes P+5, no P+4+d
   HitFoeBySkill,    // 62                        skill SkillNo strikes foe InimigoAlvo        P+1
   GroupMove5,       // 63                        Mover_Grupo mode 5                           P+1
   SetTravel,        // 64 m                      TravelMode = m                               P+2

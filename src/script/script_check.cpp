@@ -172,6 +172,14 @@ class ScriptWalk {
         CheckRange(pos, k, *limit);
       }
     }
+    // The menu state holds 51 entries (0..50): a list of options 0..n, or n values or notes
+    // after entry 0, must fit.
+    if (info.counted && At(pos + 1) > kMenuSlots - 1) {
+      std::ostringstream m;
+      m << Name(pos) << " has the count " << At(pos + 1) << "; the menu holds entries 0.." << kMenuSlots - 1
+        << " only";
+      Find(FindingKind::kBadCount, pos, m.str());
+    }
     if (info.op == EncounterCheck && (pos + 7 >= size_ || At(pos + 7) != BattleStart)) {
       Find(FindingKind::kEncounterLayout, pos,
            "EncounterCheck is not followed by BattleStart at " + std::to_string(pos + 7));

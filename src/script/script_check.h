@@ -7,7 +7,8 @@
 // - every next position (fall-through, relative jump, Jump, fixed skip) lies in the script and
 //   lands on an opcode, never inside another step's operands; opcode boundaries are those the
 //   paths reach;
-// - every element reached as an opcode is a step 0..75, and every step fits in the script;
+// - every element reached as an opcode is a step 0..75, every step fits in the script, and
+//   every counted step fits in the 51 entries of the menu state;
 // - EncounterCheck is followed by BattleStart at P+7;
 // - no path is caught in a loop that can never end;
 // - every element belongs to a step that some path reaches;
@@ -40,7 +41,7 @@ enum class FindingKind : uint8_t {
   kJumpIntoStep,     // a next position lies among another step's operands
   kBadOpcode,        // an element reached as an opcode is no step
   kStepPastEnd,      // a step's operands run past the end of the script
-  kBadCount,         // a counted step with a negative count
+  kBadCount,         // a counted step with a negative count, or more entries than the menu holds
   kEncounterLayout,  // EncounterCheck without BattleStart at P+7
   kNeverEnds,        // a loop no path leaves
   kUnreached,        // elements that no path reaches
