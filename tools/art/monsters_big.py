@@ -1,0 +1,475 @@
+"""Large foes of ImageList5: 64x64, drawn whole on their own background.
+
+Each figure is drawn on the mask, outlined, then laid on a background made of
+the battle ground it is fought on (the ground tile of the arena, tiled 2x2 so
+the figure sits seamlessly in the arena), with a shadow under it.
+"""
+import math
+import os
+
+import monsters_px as px
+from monsters_px import (Pic, ellipse, circle, poly, tube, bezier, union, minus,
+                         flatn, line_pts, poly_pts)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), 'assets')
+
+# darker shade of each colour, for shadows cast on the ground
+DARKER = {0: 0, 1: 0, 2: 0, 3: 0, 4: 0, 5: 0, 6: 4, 7: 8, 8: 0, 9: 1, 10: 2, 11: 3,
+          12: 4, 13: 5, 14: 6, 15: 7}
+
+
+def ground_tile(n):
+    """The ground tile n of the ground list, or a stand-in of its colours."""
+    pics = px.read_assets(os.path.join(ASSETS, 'list2.txt'))
+    if ('L2', n) in pics:
+        return pics[('L2', n)]
+    rows = [[0] * 32 for _ in range(32)]
+    for y in range(32):
+        for x in range(32):
+            if n == 25:       # dark red rock with bubbles
+                c = 4
+                if (x * 7 + y * 3) % 23 == 0 or (x + 2 * y) % 29 == 0:
+                    c = 0
+                if (x - 9) ** 2 + (y - 22) ** 2 < 5 or (x - 24) ** 2 + (y - 8) ** 2 < 3:
+                    c = 12
+            elif n == 17:     # cyan tiled floor
+                c = 11
+                if x % 16 == 15 or y % 16 == 15:
+                    c = 3
+                elif x % 16 == 0 or y % 16 == 0:
+                    c = 15
+            else:             # water with waves
+                c = 3
+                if (y % 8 == 2 and (x + y) % 8 < 4) or (y % 8 == 6 and (x + y + 4) % 8 < 4):
+                    c = 11
+            rows[y][x] = c
+    return rows
+
+
+def background(n, w=64, h=64):
+    t = ground_tile(n)
+    return [[t[y % 32][x % 32] for x in range(w)] for y in range(h)]
+
+
+def lay(fig, bg, shadow=None):
+    """Lay an outlined masked figure over background rows; shadow: ellipse
+    (cx, cy, rx, ry) darkening the ground under the figure."""
+    out = Pic(fig.w, fig.h, 0)
+    for y in range(fig.h):
+        for x in range(fig.w):
+            c = bg[y][x]
+            if shadow:
+                cx, cy, rx, ry = shadow
+                if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1:
+                    c = DARKER[c]
+            out.px[y][x] = c
+            if fig.part[y][x] != 0:
+                out.px[y][x] = fig.px[y][x]
+    return out
+
+
+def _figure():
+    return Pic(64, 64)
+
+
+# ------------------------------------------------------------------ axe demon
+def axe_demon(strike):
+    """Horned demon in dark magenta with a great double axe, on dark red rock
+    (body colour 5: recoloured red)."""
+    f = _figure()
+    P = 'purple'
+    dx = -4 if strike else 0
+    # legs: digitigrade, hooves
+    for hip, knee, ank, hoof in (((28, 42), (24, 50), (27, 56), (24, 60.5)),
+                                 ((38, 42), (43, 49), (41, 56), (43, 60.5))):
+        hp, kn, an = (hip[0] + dx, hip[1]), (knee[0] + dx * (1.5 if strike and hip[0] < 30 else 1), knee[1]), \
+            (ank[0] + dx, ank[1])
+        f.fill(tube([(hp[0], hp[1], 4.5), (kn[0], kn[1], 3.4), (an[0], an[1], 2.4)]), P, sep=0)
+        f.fill(ellipse(hoof[0] + dx, hoof[1], 3.6, 2.2), 'black', sep=0)
+    # tail
+    f.fill(tube(bezier((40 + dx, 40, 2.4), (56, 46, 1.8), (58, 32, 1.0), n=16)), P)
+    f.fill(poly([(55, 30), (60, 27), (61, 33)], 1), P, sep=0)
+    # back arm
+    f.fill(tube([(42 + dx, 22, 4), (48 + dx, 30, 3.2), (47 + dx, 37, 2.8)]), P)
+    f.fill(ellipse(46.5 + dx, 38.5, 3.2, 3), P, sep=0)
+    # torso: broad chest, narrow waist
+    f.fill(union(ellipse(33 + dx, 27, 12, 10), ellipse(33 + dx, 37, 8, 6)), P, sep=0)
+    # chest and belly muscles
+    for x0, y0, x1, y1 in ((33, 22, 33, 33), (26, 30, 32, 31), (34, 31, 40, 30), (30, 35, 36, 35), (30, 38, 36, 38)):
+        f.line(x0 + dx, y0, x1 + dx, y1, 0)
+    # belt and loincloth (black and gold)
+    f.fill(poly([(24 + dx, 40), (42 + dx, 40), (41 + dx, 43), (25 + dx, 43)], 1), 'gold', sep=0)
+    f.fill(poly([(28 + dx, 43), (38 + dx, 43), (36 + dx, 52), (33 + dx, 50), (30 + dx, 52)], 1.5), ((12, 4, 0)), sep=0)
+    f.fill(circle(33 + dx, 41.5, 2), ((15, 7, 8)), sep=0)
+    # spiked shoulder plates
+    for sx in (22, 43):
+        f.fill(ellipse(sx + dx, 20, 6, 4.5), 'metal', sep=0)
+        for k in (-3, 0, 3):
+            f.fill(poly([(sx + dx + k - 1.2, 17), (sx + dx + k * 1.4, 11.5), (sx + dx + k + 1.2, 17)], 0.8), 'metal')
+    # head
+    hx, hy = 29 + dx - (2 if strike else 0), 13 + (1 if strike else 0)
+    # horns: great curling ram-and-bull horns
+    f.fill(tube(bezier((hx - 3, hy - 4, 2.6), (hx - 12, hy - 8, 2.0), (hx - 11, hy - 15, 1.2), n=14)
+                + bezier((hx - 11, hy - 15, 1.2), (hx - 8, hy - 17, 0.9), (hx - 6, hy - 14, 0.6), n=5)), 'bone', sep=0)
+    f.fill(tube(bezier((hx + 3, hy - 4, 2.6), (hx + 11, hy - 9, 2.0), (hx + 13, hy - 16, 1.0), n=14)), 'bone', sep=0)
+    f.fill(union(ellipse(hx, hy, 6.5, 6.5), ellipse(hx - 1.5, hy + 5, 5, 3.5)), P, sep=0)
+    # brow, glowing eyes, fanged jaw
+    x0, y0 = int(hx - 6), int(hy - 2)
+    f.stamp(x0, y0, ['.0000..0000.',
+                     '..e0e0..ee0.',
+                     '...00....0..'], key={'e': 14})
+    if strike:
+        f.stamp(x0 + 1, y0 + 5, ['.00000000.',
+                                 '0f0f00f0f0',
+                                 '0c444444c0',
+                                 '.044cc440.',
+                                 '.0f0000f0.',
+                                 '..000000..'], key={'c': 12})
+    else:
+        f.stamp(x0 + 1, y0 + 6, ['.0000000.',
+                                 '0f00000f0',
+                                 '.0f0f0f0.'])
+    # the nose ridge
+    f.paint([(int(hx - 5), int(hy + 1)), (int(hx - 6), int(hy + 2))], 13)
+    # the axe arm and the great axe
+    if strike:
+        # swung down to the left: haft slanting, blades low at the party
+        f.fill(tube([(24 + dx, 22, 4), (16 + dx, 25, 3.2), (10, 28, 3)]), P, sep=0)
+        f.fill(tube([(26, 6, 1.5), (4, 44, 1.5)]), ((14, 6, 4)))
+        blade = [(8, 30), (1, 28), (0.5, 36), (2, 44), (12, 40)]
+        f.fill(poly(blade, 2), 'metal', sep=0)
+        f.fill(poly([(10, 34), (16, 42), (18, 36)], 1.5), 'metal', sep=0)
+        f.fill(ellipse(9.5, 28.5, 3.4, 3.2), P, sep=0)
+        # sweep of the blow
+        for k, (x, y) in enumerate(((30, 4), (34, 9), (37, 15), (4, 48), (8, 52), (13, 55))):
+            f.set(x, y, 15 if k % 2 else 7)
+    else:
+        f.fill(tube([(22, 22, 4), (15, 28, 3.2), (14, 35, 3)]), P, sep=0)
+        f.fill(tube([(13, 4, 1.5), (15, 60, 1.5)]), ((14, 6, 4)))
+        f.fill(poly([(12, 8), (3, 3), (1.5, 12), (3, 21), (12, 16)], 2), 'metal', sep=0)
+        f.fill(poly([(15, 8), (23, 4), (24.5, 12), (23, 20), (15, 16)], 2), 'metal', sep=0)
+        f.fill(ellipse(14.5, 36, 3.4, 3.2), P, sep=0)
+        f.paint([(4, 5), (3, 9), (22, 6)], 15)
+    f.outline(0)
+    return lay(f, background(25), shadow=(34 + dx, 61, 17, 3))
+
+
+# ------------------------------------------------------------------ ogre
+OLIVE = (14, 6, 0)
+
+
+def ogre(strike):
+    """Hulking olive ogre with a spiked club, on dark red rock."""
+    f = _figure()
+    O = OLIVE
+    dx = -3 if strike else 0
+    # legs: short and thick
+    f.fill(tube([(27 + dx, 46, 5), (25 + dx, 53, 4.5), (24 + dx, 58, 4.2)]), O, sep=0)
+    f.fill(tube([(40 + dx, 46, 5), (42 + dx, 53, 4.5), (42 + dx, 58, 4.2)]), O, sep=0)
+    f.fill(ellipse(22 + dx, 60.5, 6, 2.5), O, sep=0)
+    f.fill(ellipse(43 + dx, 60.5, 5, 2.5), O, sep=0)
+    # back arm
+    f.fill(tube([(46 + dx, 24, 5), (51 + dx, 33, 4.2), (50 + dx, 41, 3.8)]), O)
+    f.fill(ellipse(50 + dx, 43, 4.5, 4), O, sep=0)
+    # body: huge belly
+    f.fill(union(ellipse(34 + dx, 28, 14, 11), ellipse(34 + dx, 39, 13, 10)), O, sep=0)
+    f.paint([(33 + dx, 40), (34 + dx, 41)], 0)
+    # fur loincloth in grey with a rope belt
+    f.fill(poly([(21 + dx, 43), (47 + dx, 43), (47 + dx, 48), (43 + dx, 52), (38 + dx, 49), (34 + dx, 53), (29 + dx, 49),
+                 (24 + dx, 52), (21 + dx, 48)], 2), 'stone', sep=0)
+    f.line(21 + dx, 43, 47 + dx, 43, 4)
+    for x in range(24, 46, 4):
+        f.set(x + dx, 47, 0)
+    # chest hair and nipples
+    f.paint([(29 + dx, 27), (38 + dx, 27)], 0)
+    # head: small, sunk into the shoulders, heavy brow, tusks
+    hx, hy = 27 + dx - (2 if strike else 0), 16
+    f.fill(union(ellipse(hx, hy, 7.5, 7), ellipse(hx - 1, hy + 5, 7, 4.5)), O, sep=0)
+    f.fill(ellipse(hx + 7, hy + 1, 2, 3), O, sep=0)
+    x0, y0 = int(hx - 7), int(hy - 3)
+    f.stamp(x0, y0, ['.000000000..',
+                     '..0c0..0c0..',
+                     '...0....0...',
+                     '.....0......',
+                     '....00......'], key={'c': 12})
+    if strike:
+        f.stamp(x0 + 1, y0 + 6, ['f0000000f.',
+                                 'f0444440f.',
+                                 '.0444440..',
+                                 '..00000...'])
+    else:
+        f.stamp(x0 + 1, y0 + 6, ['f.......f.',
+                                 'f0000000f.',
+                                 '.0f0f0f0..'])
+    # a tuft of hair
+    f.fill(poly([(hx - 2, hy - 6), (hx + 1, hy - 11), (hx + 3, hy - 6)], 1), ((8, 0, 0)))
+    # the club arm
+    if strike:
+        f.fill(tube([(22 + dx, 24, 5), (14, 20, 4), (10, 14, 3.6)]), O, sep=0)
+        club = [(11, 15, 2.2), (6, 6, 4), (3, 1.5, 5.5)]
+        f.fill(tube(club), ((6, 4, 0)), sep=0)
+        f.fill(ellipse(10.5, 15.5, 4, 3.8), O, sep=0)
+        spikes = [(0, 2), (5, 0), (9, 3), (1, 8), (8, 7)]
+    else:
+        f.fill(tube([(21, 25, 5), (15, 33, 4.2), (13, 40, 3.8)]), O, sep=0)
+        club = [(12, 39, 2.2), (8, 48, 4), (6, 56, 5.2)]
+        f.fill(tube(club), ((6, 4, 0)), sep=0)
+        f.fill(ellipse(12.5, 40, 4.2, 3.8), O, sep=0)
+        spikes = [(2, 53), (3, 59), (8, 61), (11, 55), (6, 50)]
+    for x, y in spikes:
+        f.paint([(x, y), (x + 1, y)], 15)
+        f.set(x, y + 1, 7)
+    f.outline(0)
+    return lay(f, background(25), shadow=(34 + dx, 61, 18, 3))
+
+
+# ------------------------------------------------------------------ ice golem
+ICE = (15, 11, 3, 0)
+
+
+def ice_golem(strike):
+    """A golem of ice blocks with crystal spikes and blue eyes, on the cyan floor."""
+    f = _figure()
+    I = ((15, 15, 7, 3))
+    C = ICE
+    dx = -3 if strike else 0
+    # legs: blocks
+    f.fill(poly([(22 + dx, 44), (31 + dx, 44), (31 + dx, 60), (20 + dx, 60)], 2.5), I, sep=0)
+    f.fill(poly([(36 + dx, 44), (45 + dx, 44), (47 + dx, 60), (36 + dx, 60)], 2.5), I, sep=0)
+    # back arm: ice blocks
+    f.fill(poly([(44 + dx, 20), (54 + dx, 22), (55 + dx, 36), (47 + dx, 38)], 2.5), C, sep=0)
+    f.fill(poly([(47 + dx, 37), (56 + dx, 37), (57 + dx, 46), (48 + dx, 47)], 2.5), I, sep=0)
+    # torso block
+    f.fill(poly([(20 + dx, 18), (47 + dx, 18), (44 + dx, 46), (23 + dx, 46)], 3), I, sep=0)
+    # cracks and facets
+    for x0, y0, x1, y1 in ((27, 24, 31, 30), (31, 30, 29, 36), (38, 22, 41, 28), (35, 38, 40, 42)):
+        f.line(x0 + dx, y0, x1 + dx, y1, 7)
+    f.fill(poly([(30 + dx, 30), (37 + dx, 27), (39 + dx, 35), (33 + dx, 38)], 1), C, sep=3)
+    # shoulder crystals
+    for bx, h in ((23, 11), (28, 7), (44, 8), (40, 12)):
+        f.fill(poly([(bx - 2.5 + dx, 19), (bx + dx, 19 - h), (bx + 2.5 + dx, 19)], 1), C, sep=0)
+    # head: a block sunk into the shoulders
+    hx, hy = 30 + dx - (2 if strike else 0), 14
+    f.fill(poly([(hx - 7, hy - 6), (hx + 6, hy - 7), (hx + 7, hy + 5), (hx - 6, hy + 6)], 2), I, sep=0)
+    f.stamp(int(hx - 5), int(hy - 2), ['000.000',
+                                       '099.099',
+                                       '.......',
+                                       '.00000.' if not strike else '0000000',
+                                       '.......' if not strike else '0333330',
+                                       '.......' if not strike else '.00000.'])
+    # fist arm
+    if strike:
+        f.fill(poly([(20 + dx, 20), (11, 16), (7, 22), (17 + dx, 28)], 2.5), C, sep=0)
+        f.fill(poly([(2, 12), (12, 11), (13, 23), (3, 25)], 2.5), I, sep=0)
+        for x, y in ((1, 30), (5, 33), (9, 29), (0, 6), (14, 6)):
+            f.paint([(x, y), (x + 1, y), (x, y + 1)], 15)
+    else:
+        f.fill(poly([(20 + dx, 20), (12, 24), (11, 36), (19, 36)], 2.5), C, sep=0)
+        f.fill(poly([(8, 36), (20, 36), (21, 47), (9, 47)], 2.5), I, sep=0)
+    f.outline(0)
+    return lay(f, background(17), shadow=(34 + dx, 61, 17, 3))
+
+
+# ------------------------------------------------------------------ octopus
+OCTO = (13, 5, 0)
+
+
+def octopus(strike):
+    """A great dark magenta octopus rising from cyan water
+    (body colour 5: recoloured magenta)."""
+    f = _figure()
+    O = OCTO
+    # tentacles behind, curling out of the water
+    if strike:
+        arms = [
+            bezier((30, 40, 4), (12, 38, 3), (4, 24, 2), n=16, p3=(12, 14, 1)),
+            bezier((28, 44, 4), (10, 50, 3), (2, 44, 2), n=16, p3=(3, 36, 1)),
+            bezier((42, 40, 4), (56, 34, 3), (60, 22, 2), n=16, p3=(54, 16, 1)),
+            bezier((44, 46, 4), (58, 50, 3), (62, 42, 1.5), n=14),
+        ]
+    else:
+        arms = [
+            bezier((28, 42, 4), (14, 40, 3), (10, 28, 2), n=16, p3=(16, 22, 1)),
+            bezier((28, 46, 4), (14, 52, 3), (6, 46, 2), n=16, p3=(8, 40, 1)),
+            bezier((42, 42, 4), (54, 38, 3), (58, 28, 2), n=16, p3=(52, 24, 1)),
+            bezier((44, 46, 4), (56, 52, 3), (62, 44, 1.5), n=14),
+        ]
+    for a in arms:
+        f.fill(tube(a), O, sep=0)
+        for x, y, r in a[2:-3:2]:
+            f.set(int(x), int(y + r * 0.5), 7)
+    # mantle
+    cy = 22 if strike else 24
+    f.fill(union(ellipse(36, cy, 13, 14), ellipse(35, cy + 14, 11, 7)), O, sep=0)
+    f.paint([(32, cy - 8), (33, cy - 9), (30, cy - 5)], 15)
+    for x, y in ((42, cy - 6), (44, cy - 1), (40, cy + 3), (46, cy + 6)):
+        f.paint([(x, y), (x + 1, y), (x, y + 1)], 0)
+    # eyes: big, yellow, slit pupils
+    for ex in (26, 37):
+        f.fill(ellipse(ex, cy + 12, 3.6, 3.4), ((15, 14, 6)), sep=0)
+        f.paint([(ex - 1, cy + 10), (ex - 1, cy + 11), (ex - 1, cy + 12), (ex - 1, cy + 13)], 0)
+    f.paint(line_pts(22, cy + 7, 29, cy + 9) + line_pts(33, cy + 9, 40, cy + 7), 0)
+    # front tentacles
+    if strike:
+        front = [bezier((30, cy + 18, 4.2), (18, cy + 22, 3.2), (6, cy + 12, 2.2), n=16, p3=(2, cy + 2, 1.2)),
+                 bezier((38, cy + 18, 4.2), (34, cy + 30, 3.2), (18, cy + 34, 2.2), n=16, p3=(10, 62, 1.2))]
+    else:
+        front = [bezier((30, cy + 18, 4.2), (22, cy + 26, 3.2), (14, cy + 30, 2.2), n=16, p3=(18, 63, 1.2)),
+                 bezier((38, cy + 18, 4.2), (40, cy + 28, 3.2), (46, cy + 30, 2.2), n=16, p3=(40, 63, 1.2))]
+    for a in front:
+        f.fill(tube(a), O, sep=0)
+        for x, y, r in a[2:-2:2]:
+            f.set(int(x), int(y + r * 0.55), 7)
+            f.set(int(x) + 1, int(y + r * 0.55), 8)
+    f.outline(0)
+    out = lay(f, background(10))
+    _water_line(out, f, 50 if not strike else 52)
+    return out
+
+
+def _water_line(out, fig, y0):
+    """Water laps over the lower body: foam at y0, water pixels below it."""
+    bg = background(10)
+    for y in range(y0, 64):
+        for x in range(64):
+            if fig.part[y][x] != 0 and (y > y0 + 1 or (x + y) % 3):
+                out.px[y][x] = bg[y][x]
+    for x in range(64):
+        if any(fig.part[yy][x] for yy in range(y0 - 1, min(64, y0 + 3))):
+            out.px[y0][x] = 15 if x % 4 else 11
+            if y0 + 1 < 64:
+                out.px[y0 + 1][x] = 11 if x % 3 else 15
+
+
+# ------------------------------------------------------------------ sea serpent
+def sea_serpent(strike):
+    """A dark magenta sea serpent, coils rising from cyan water, fanged head with
+    a fin crest (body colour 5: recoloured blue)."""
+    f = _figure()
+    S = ((13, 5, 0))
+    # humps of the body in the water behind the neck
+    f.fill(tube(bezier((44, 56, 4), (50, 40, 4.5), (58, 56, 3.5), n=14)), S, sep=0)
+    f.fill(tube(bezier((56, 56, 3), (60, 48, 2.5), (63, 46, 1), n=8)), S, sep=0)
+    if strike:
+        neck = bezier((36, 60, 6), (44, 30, 5), (20, 22, 4), n=20, p3=(12, 26, 3.6))
+        hx, hy = 9, 26
+    else:
+        neck = bezier((34, 60, 6), (22, 42, 5), (40, 22, 4.2), n=20, p3=(26, 14, 3.6))
+        hx, hy = 22, 14
+    # dorsal fin along the neck (red), behind the neck
+    for i in range(3, len(neck) - 3, 2):
+        x, y, r = neck[i]
+        f.fill(poly([(x + r * 0.4, y - r * 0.2), (x + r + 3, y - r - 1), (x + r * 0.8, y + 2)], 0.8), ((12, 4, 0)))
+    f.fill(tube(neck), S, sep=0)
+    # belly scales in light grey on the inner side
+    for i in range(2, len(neck) - 2):
+        x, y, r = neck[i]
+        f.set(int(x - r * 0.6), int(y + r * 0.3), 7)
+        if i % 2:
+            f.set(int(x - r * 0.6) + 1, int(y + r * 0.3), 8)
+    # head: long jaw pointing left, with a crest
+    f.fill(poly([(hx + 4, hy - 4), (hx + 12, hy - 10), (hx + 13, hy - 3), (hx + 8, hy)], 1), ((12, 4, 0)), sep=0)
+    if strike:
+        f.fill(poly([(hx + 7, hy - 4), (hx - 2, hy - 6), (hx - 7, hy - 5), (hx - 6, hy - 1), (hx + 6, hy + 1)], 1.5), S, sep=0)
+        f.fill(poly([(hx + 6, hy + 2), (hx - 5, hy + 4), (hx - 6, hy + 8), (hx + 6, hy + 7)], 1.5), S, sep=0)
+        f.paint([(x, hy) for x in range(hx - 5, hx + 6)] + [(x, hy + 1) for x in range(hx - 4, hx + 6)]
+                + [(x, hy + 2) for x in range(hx - 3, hx + 3)], 4)
+        for x in range(hx - 6, hx + 5, 2):
+            f.set(x, hy - 1, 15)
+            f.set(x + 1, hy + 3, 15)
+        f.fill(ellipse(hx + 2, hy - 4.5, 1.6, 1.2), ((14, 14, 6)))
+        f.set(hx + 2, hy - 5, 0)
+    else:
+        f.fill(union(ellipse(hx + 2, hy, 6.5, 4.5), poly([(hx - 2, hy - 2), (hx - 10, hy + 1), (hx - 10, hy + 4),
+                                                         (hx, hy + 4)], 1.5)), S, sep=0)
+        f.line(hx - 9, hy + 3, hx, hy + 3, 0)
+        for x in range(hx - 8, hx, 2):
+            f.set(x, hy + 4, 15)
+        f.fill(ellipse(hx + 1, hy - 1.5, 1.8, 1.3), ((14, 14, 6)))
+        f.set(hx, hy - 2, 0)
+        f.paint([(hx - 9, hy), (hx - 8, hy)], 0)
+    f.outline(0)
+    out = lay(f, background(10))
+    _water_line(out, f, 52)
+    return out
+
+
+# ------------------------------------------------------------------ rock golem
+ROCK = (12, 4, 0)
+
+
+def rock_golem(strike):
+    """A golem of dark red boulders with burning eyes and cracks of fire."""
+    f = _figure()
+    R = ROCK
+    dx = -3 if strike else 0
+    lv = (0.75, 0.15, -0.45)
+    # legs
+    f.fill(ellipse(26 + dx, 54, 6, 7), R, sep=0, levels=lv)
+    f.fill(ellipse(42 + dx, 54, 6, 7), R, sep=0, levels=lv)
+    # back arm
+    f.fill(ellipse(50 + dx, 26, 6, 6), R, sep=0, levels=lv)
+    f.fill(ellipse(53 + dx, 38, 5.5, 6.5), R, sep=0, levels=lv)
+    # body
+    f.fill(union(ellipse(34 + dx, 32, 15, 14), ellipse(34 + dx, 44, 11, 6)), R, sep=0, levels=lv)
+    # cracks glowing with fire
+    for pts in (((30, 26), (33, 31), (31, 36), (34, 41)), ((40, 30), (43, 34), (41, 38)), ((24, 36), (27, 40))):
+        pts = [(x + dx, y) for x, y in pts]
+        for a, b in zip(pts, pts[1:]):
+            f.paint(line_pts(*a, *b), 14)
+        for a, b in zip(pts, pts[1:]):
+            f.paint([(x + 1, y) for x, y in line_pts(*a, *b)], 0)
+    # pebbles and chips
+    for x, y in ((38, 22), (44, 42), (22, 30), (28, 46), (48, 32)):
+        f.paint([(x + dx, y), (x + dx + 1, y)], 0)
+        f.set(x + dx, y - 1, 12)
+    # head
+    hx, hy = 28 + dx - (2 if strike else 0), 14
+    f.fill(ellipse(hx, hy, 8, 7), R, sep=0, levels=lv)
+    x0, y0 = int(hx - 6), int(hy - 2)
+    f.stamp(x0, y0, ['0000.0000',
+                     '.0ee0.0ee0',
+                     '..00...00.',
+                     '..........',
+                     '.0000000..' if not strike else '000000000.',
+                     '..........' if not strike else '0eceecee0.',
+                     '..........' if not strike else '.0000000..'], key={'e': 14, 'c': 12})
+    # fist arm
+    if strike:
+        f.fill(ellipse(17 + dx, 22, 6, 5.5), R, sep=0, levels=lv)
+        f.fill(ellipse(8, 18, 7, 7), R, sep=0, levels=lv)
+        for x, y in ((1, 28), (4, 31), (9, 29), (14, 30)):
+            f.paint([(x, y), (x + 1, y)], 8)
+            f.set(x, y + 1, 0)
+    else:
+        f.fill(ellipse(18, 28, 6, 6), R, sep=0, levels=lv)
+        f.fill(ellipse(14, 41, 7, 7), R, sep=0, levels=lv)
+    f.outline(0)
+    return lay(f, background(25), shadow=(34 + dx, 61, 18, 3))
+
+
+TABLE = [
+    (1, 'dark magenta axe demon on dark red rock, normal', axe_demon, False),
+    (2, 'dark magenta axe demon on dark red rock, striking', axe_demon, True),
+    (3, 'olive ogre with a club on dark red rock, normal', ogre, False),
+    (4, 'olive ogre with a club on dark red rock, striking', ogre, True),
+    (5, 'ice golem on the cyan floor, normal', ice_golem, False),
+    (6, 'ice golem on the cyan floor, striking', ice_golem, True),
+    (7, 'dark magenta octopus in cyan water, normal', octopus, False),
+    (8, 'dark magenta octopus in cyan water, striking', octopus, True),
+    (9, 'dark magenta sea serpent in cyan water, normal', sea_serpent, False),
+    (10, 'dark magenta sea serpent in cyan water, striking', sea_serpent, True),
+    (11, 'dark red rock golem, normal', rock_golem, False),
+    (12, 'dark red rock golem, striking', rock_golem, True),
+]
+
+
+def build():
+    out = [('L5', n, d, fn(s)) for n, d, fn, s in TABLE]
+    try:
+        import monsters_giant
+        out += monsters_giant.build()
+    except ImportError:
+        pass
+    return out
