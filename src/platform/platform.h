@@ -1,4 +1,60 @@
-// The platform layer: the SDL2 window, the real-time loop and the renderer.
+// The platform layer: the SDL2 window and its real-time loop, the key mapping, and the
+// off-screen software renderer that draws the same pictures for screenshots.
 #pragma once
 
-namespace velmora::platform {}
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/renderer.h"
+#include "shell/generico.h"
+
+namespace velmora::platform {
+
+struct WindowOptions {
+  uint64_t seed = 0;             // added to the clock when the random source is seeded
+  std::string save_dir = ".";    // quest files
+};
+
+// Opens the borderless desktop-size window, starts the game and runs it until its quit step or
+// until the window is closed. Returns the process exit status; on failure (no display, no
+// font) writes a message saying what to do to stderr and returns 1.
+int RunWindow(const WindowOptions& options);
+
+// The virtual-key code of an SDL key event (scancode and keycode), or -1 for a key the game
+// has no code for. Both Ctrl keys give 17; the keypad arrows give 98, 100, 102, 104 whatever
+// the Num Lock state.
+int VirtualKeyCode(int sdl_scancode, int sdl_keycode);
+
+// Draws screens into an RGBA buffer with SDL's software renderer: the same drawing code as the
+// window, for the headless screenshot and the tests. Needs no display.
+class Offscreen {
+ public:
+  // False (with *error) when SDL cannot make the surface.
+  static std::unique_ptr<Offscreen> Create(int width, int height, std::string* error);
+  ~Offscreen();
+  Offscreen(const Offscreen&) = delete;
+  Offscreen& operator=(const Offscreen&) = delete;
+
+  // Draws the screen; *rgba gets width * height * 4 bytes, row-major. False with *error when a
+  // font is missing (the message names the package to install).
+  bool Render(const Screen& screen, const PictureLists& lists, std::vector<uint8_t>* rgba, std::string* error);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const RenderCounters& counters() const { return renderer_->counters(); }
+
+ private:
+  Offscreen() = default;
+  int width_ = 0, height_ = 0;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_renderer_ = nullptr;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+// The headless screenshot: the game's whole screen (its host's screen size) as a PNG file.
+// Keeps one Offscreen between calls, so unchanged pictures are not made again.
+bool WriteScreenshot(const Generico& game, const std::string& path, std::string* error);
+
+}  // namespace velmora::platform

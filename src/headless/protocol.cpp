@@ -1,0 +1,249 @@
+#include "headless/protocol.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "headless/state_json.h"
+#include "util/json.h"
+
+namespace velmora::headless {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && IsSpace(s[i])) ++i;
+    const size_t start = i;
+    while (i < s.size() && !IsSpace(s[i])) ++i;
+    if (i > start) out.push_back(s.substr(start, i - start));
+  }
+  return out;
+}
+
+// A plain decimal number in lo..hi: digits only (no sign, no blanks, no exponent).
+bool ParseNumber(std::string_view s, int64_t lo, int64_t hi, int64_t* out) {
+  if (s.empty() || s.size() > 18) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  int64_t v = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+bool Fail(std::string* error, std::string message) {
+  *error = std::move(message);
+  return false;
+}
+
+std::string ErrorAnswer(std::string_view message) {
+  std::ostringstream out;
+  JsonWriter j(out);
+  j.BeginObject().Key("ok").Value(false).Key("error").Value(message).EndObject();
+  return out.str();
+}
+
+std::string OkAnswer() { return "{\"ok\":true}"; }
+
+}  // namespace
+
+int KeyCodeOfName(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    int code;
+  };
+  static constexpr Named kNames[] = {
+      {"up", keys::kUp},     {"down", keys::kDown}, {"left", keys::kLeft}, {"right", keys::kRight},
+      {"kp8", keys::kPad8},  {"kp2", keys::kPad2},  {"kp4", keys::kPad4},  {"kp6", keys::kPad6},
+      {"ctrl", keys::kCtrl}, {"space", keys::kSpace},
+  };
+  for (const Named& n : kNames)
+    if (n.name == name) return n.code;
+  return -1;
+}
+
+bool ParseCommand(std::string_view line, Command* out, std::string* error) {
+  const std::string_view text = Trim(line);
+  const std::vector<std::string_view> w = Words(text);
+  if (w.empty()) return Fail(error, "empty command");
+  const std::string_view verb = w[0];
+  Command c;
+  auto arity = [&](size_t n, const char* usage) {
+    if (w.size() == n + 1) return true;
+    *error = std::string("usage: ") + usage;
+    return false;
+  };
+
+  if (verb == "key") {
+    if (!arity(1, "key NAME|CODE")) return false;
+    c.kind = CommandKind::Key;
+    int64_t code = 0;
+    if (const int named = KeyCodeOfName(w[1]); named >= 0) {
+      c.code = named;
+    } else if (ParseNumber(w[1], 0, 255, &code)) {
+      c.code = static_cast<int>(code);
+    } else {
+      return Fail(error, "key: '" + std::string(w[1]) +
+                             "' is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
+                             "space) nor a virtual-key code 0..255");
+    }
+  } else if (verb == "run") {
+    if (!arity(1, "run MS")) return false;
+    c.kind = CommandKind::Run;
+    if (!ParseNumber(w[1], 0, kMaxMilliseconds, &c.ms))
+      return Fail(error, "run: MS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
+  } else if (verb == "until") {
+    if (!arity(2, "until idle|wait|quit MAXMS")) return false;
+    c.kind = CommandKind::Until;
+    if (w[1] == "idle") {
+      c.condition = Condition::Idle;
+    } else if (w[1] == "wait") {
+      c.condition = Condition::Wait;
+    } else if (w[1] == "quit") {
+      c.condition = Condition::Quit;
+    } else {
+      return Fail(error, "until: unknown condition '" + std::string(w[1]) + "' (idle, wait or quit)");
+    }
+    if (!ParseNumber(w[2], 0, kMaxMilliseconds, &c.ms))
+      return Fail(error, "until: MAXMS must be a whole number of milliseconds 0.." +
+                             std::to_string(kMaxMilliseconds));
+  } else if (verb == "state" || verb == "world" || verb == "quit") {
+    if (!arity(0, std::string(verb).c_str())) return false;
+    c.kind = verb == "state" ? CommandKind::State : verb == "world" ? CommandKind::World : CommandKind::Quit;
+  } else if (verb == "screenshot") {
+    // The path is the rest of the line, so it may hold blanks.
+    if (w.size() < 2) return Fail(error, "usage: screenshot PATH");
+    c.kind = CommandKind::Screenshot;
+    c.path = std::string(Trim(text.substr(verb.size())));
+  } else {
+    return Fail(error, "unknown command '" + std::string(verb) +
+                           "' (key, run, until, state, world, screenshot, quit)");
+  }
+  *out = std::move(c);
+  return true;
+}
+
+Session::Session(const Options& options, ScreenshotFn screenshot) : screenshot_(std::move(screenshot)) {
+  Host host;
+  host.screen_width = options.screen_width;
+  host.screen_height = options.screen_height;
+  host.save_dir = options.save_dir;
+  host.seed_base = options.seed;
+  host.now_ms = [this] { return now_; };
+  game_ = std::make_unique<Generico>(std::move(host));
+  game_->Inicializar();
+}
+
+uint64_t Session::Advance(int64_t ms) {
+  const uint64_t end = now_ + static_cast<uint64_t>(ms < 0 ? 0 : ms);
+  uint64_t ticks = 0;
+  while (!game_->quit() && next_due_ <= end) {
+    now_ = next_due_;
+    game_->Tick();
+    ++ticks;
+    next_due_ = now_ + static_cast<uint64_t>(game_->timer_interval());
+  }
+  now_ = end;
+  if (game_->quit() && next_due_ < now_) next_due_ = now_ + 1;
+  return ticks;
+}
+
+bool Session::Holds(Condition condition) const {
+  const GameState& s = game_->state();
+  switch (condition) {
+    case Condition::Idle: return s.AtualDNA == 0 && s.Movendo == 0;
+    case Condition::Wait: return s.AtualDNA > 0 && s.Script(s.AtualDNA, s.AtualBase) == 0;
+    case Condition::Quit: return game_->quit();
+  }
+  return false;
+}
+
+bool Session::RunUntil(Condition condition, int64_t max_ms, int64_t* elapsed) {
+  const uint64_t start = now_;
+  const uint64_t end = start + static_cast<uint64_t>(max_ms < 0 ? 0 : max_ms);
+  while (!Holds(condition)) {
+    if (game_->quit() || next_due_ > end) {
+      now_ = end;
+      *elapsed = static_cast<int64_t>(end - start);
+      return false;
+    }
+    now_ = next_due_;
+    game_->Tick();
+    next_due_ = now_ + static_cast<uint64_t>(game_->timer_interval());
+  }
+  *elapsed = static_cast<int64_t>(now_ - start);
+  return true;
+}
+
+std::string Session::Execute(const Command& c) {
+  std::ostringstream out;
+  JsonWriter j(out);
+  switch (c.kind) {
+    case CommandKind::Key:
+      game_->KeyDown(c.code);
+      return OkAnswer();
+    case CommandKind::Run: {
+      const uint64_t ticks = Advance(c.ms);
+      j.BeginObject().Key("ok").Value(true).Key("ticks").Value(static_cast<int64_t>(ticks)).EndObject();
+      return out.str();
+    }
+    case CommandKind::Until: {
+      int64_t elapsed = 0;
+      const bool met = RunUntil(c.condition, c.ms, &elapsed);
+      j.BeginObject().Key("ok").Value(true).Key("met").Value(met).Key("ms").Value(elapsed).EndObject();
+      return out.str();
+    }
+    case CommandKind::State:
+      j.BeginObject().Key("ok").Value(true);
+      WriteStateMembers(j, *game_);
+      j.EndObject();
+      return out.str();
+    case CommandKind::World:
+      j.BeginObject().Key("ok").Value(true);
+      WriteWorldMembers(j, *game_);
+      j.EndObject();
+      return out.str();
+    case CommandKind::Screenshot: {
+      if (!screenshot_) return ErrorAnswer("screenshot: this build has no renderer");
+      std::string error;
+      if (!screenshot_(*game_, c.path, &error)) return ErrorAnswer("screenshot: " + error);
+      return OkAnswer();
+    }
+    case CommandKind::Quit:
+      finished_ = true;
+      return OkAnswer();
+  }
+  return ErrorAnswer("unknown command");
+}
+
+std::string Session::Handle(std::string_view line) {
+  Command c;
+  std::string error;
+  if (!ParseCommand(line, &c, &error)) return ErrorAnswer(error);
+  return Execute(c);
+}
+
+int Serve(Session& session, std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!session.finished() && std::getline(in, line)) {
+    out << session.Handle(line) << '\n';
+    out.flush();
+  }
+  return 0;
+}
+
+}  // namespace velmora::headless

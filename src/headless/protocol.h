@@ -1,0 +1,95 @@
+// The headless automation protocol: a game on a virtual clock, driven one command a line.
+//
+//   key NAME|CODE        one key-down event          {"ok":true}
+//   run MS               advance the clock MS ms     {"ok":true,"ticks":N}
+//   until COND MAXMS     COND: idle | wait | quit    {"ok":true,"met":B,"ms":N}
+//   state                the game state              {"ok":true, ...members...}
+//   world                the world grid              {"ok":true,"MaximoX":..,"MaximoY":..,"layers":{..}}
+//   screenshot PATH      a PNG of the whole screen   {"ok":true}
+//   quit                 the session ends            {"ok":true}
+//
+// Anything else, or a command with bad operands, is answered {"ok":false,"error":"..."} and
+// changes nothing. docs/automation.md describes the protocol for its users.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/generico.h"
+
+namespace velmora::headless {
+
+enum class CommandKind { Key, Run, Until, State, World, Screenshot, Quit };
+enum class Condition { Idle, Wait, Quit };
+
+struct Command {
+  CommandKind kind = CommandKind::State;
+  int code = 0;              // key
+  int64_t ms = 0;            // run MS, until ... MAXMS
+  Condition condition = Condition::Idle;
+  std::string path;          // screenshot
+};
+
+// Largest MS / MAXMS accepted.
+inline constexpr int64_t kMaxMilliseconds = 2147483647;
+
+// The virtual-key code of a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, space),
+// or -1.
+int KeyCodeOfName(std::string_view name);
+
+// Parses one line. False with *error set when the line is not a command.
+bool ParseCommand(std::string_view line, Command* out, std::string* error);
+
+struct Options {
+  uint64_t seed = 0;          // seed_base of the random source
+  int screen_width = 640;     // the screen size that centring sees
+  int screen_height = 480;
+  std::string save_dir = ".";
+};
+
+// Writes the PNG of the game's screen to `path`; false with *error set on failure.
+using ScreenshotFn = std::function<bool(const Generico& game, const std::string& path, std::string* error)>;
+
+// One game on a virtual clock. The game is started (Inicializar) at virtual time 0; a tick falls
+// due every timer_interval() ms of virtual time, the first at 1 ms.
+class Session {
+ public:
+  explicit Session(const Options& options, ScreenshotFn screenshot = {});
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Carries out one line and returns its one-line JSON answer (without the newline).
+  std::string Handle(std::string_view line);
+  // True once a `quit` command has been handled.
+  bool finished() const { return finished_; }
+
+  Generico& game() { return *game_; }
+  const Generico& game() const { return *game_; }
+  uint64_t now_ms() const { return now_; }
+
+  // The clock, for drivers and tests: advances by `ms`, running the ticks that fall due; returns
+  // how many ran. After the game's own quit no tick runs, but the clock still moves.
+  uint64_t Advance(int64_t ms);
+  // Runs until `condition` holds or `max_ms` have passed; *elapsed gets the virtual ms taken.
+  bool RunUntil(Condition condition, int64_t max_ms, int64_t* elapsed);
+  bool Holds(Condition condition) const;
+
+ private:
+  std::string Execute(const Command& c);
+
+  ScreenshotFn screenshot_;
+  uint64_t now_ = 0;       // virtual milliseconds since startup
+  uint64_t next_due_ = 1;  // when the next tick falls due
+  std::unique_ptr<Generico> game_;
+  bool finished_ = false;
+};
+
+// Reads commands from `in` until `quit` or the end of input, answering each on `out` (flushed
+// after every answer). Returns the process exit status (0).
+int Serve(Session& session, std::istream& in, std::ostream& out);
+
+}  // namespace velmora::headless

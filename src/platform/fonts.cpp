@@ -1,0 +1,118 @@
+#include "platform/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace velmora::platform {
+
+namespace {
+
+struct Face {
+  const char* name;                       // what the layout asks for
+  std::vector<std::string> families;      // accepted families, best first
+};
+
+const Face& FaceOf(FontFace face) {
+  static const Face kArial{"Arial", {"Arial", "Liberation Sans", "Arimo"}};
+  static const Face kTimes{"Times New Roman", {"Times New Roman", "Liberation Serif", "Tinos"}};
+  return face == FontFace::Arial ? kArial : kTimes;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// The file of `family` at the weight asked for, when fontconfig really has that family.
+std::string Match(const std::string& family, bool bold, bool* is_bold) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return {};
+  std::string file;
+  FcChar8* got_family = nullptr;
+  FcChar8* got_file = nullptr;
+  int weight = FC_WEIGHT_REGULAR;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &got_family) == FcResultMatch &&
+      FcPatternGetString(match, FC_FILE, 0, &got_file) == FcResultMatch &&
+      Lower(reinterpret_cast<const char*>(got_family)) == Lower(family)) {
+    file = reinterpret_cast<const char*>(got_file);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    *is_bold = weight >= FC_WEIGHT_BOLD;
+  }
+  FcPatternDestroy(match);
+  return file;
+}
+
+}  // namespace
+
+int PixelSize(float points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
+  if (!FcInit()) {
+    *error = "fontconfig could not be initialised";
+    return {};
+  }
+  const Face& f = FaceOf(face);
+  for (const std::string& family : f.families) {
+    bool is_bold = false;
+    std::string file = Match(family, bold, &is_bold);
+    if (!file.empty() && (is_bold || !bold)) return file;
+  }
+  *error = std::string("no font for ") + f.name + (bold ? " bold" : "") + " (looked for " + f.families[0] + ", " +
+           f.families[1] + ", " + f.families[2] + "): install the package fonts-liberation " +
+           "(sudo apt-get install fonts-liberation)";
+  return {};
+}
+
+Fonts::Fonts() {
+  ttf_ok_ = TTF_Init() == 0;
+  if (!ttf_ok_) error_ = std::string("SDL2_ttf could not start: ") + TTF_GetError();
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, o] : open_)
+    if (o.font) TTF_CloseFont(o.font);
+  open_.clear();
+  if (ttf_ok_) TTF_Quit();
+}
+
+TTF_Font* Fonts::Get(const Font& font) {
+  if (!ttf_ok_) return nullptr;
+  const int px = PixelSize(font.points);
+  const auto key = std::make_tuple(static_cast<int>(font.face), font.bold, px);
+  auto it = open_.find(key);
+  if (it != open_.end()) return it->second.font;
+  std::string error;
+  const std::string file = FindFile(font.face, font.bold, &error);
+  Opened o;
+  if (file.empty()) {
+    error_ = error;
+  } else {
+    o.font = TTF_OpenFont(file.c_str(), px);
+    if (!o.font) error_ = "cannot open the font " + file + ": " + TTF_GetError();
+    else TTF_SetFontHinting(o.font, TTF_HINTING_NORMAL);
+  }
+  open_.emplace(key, o);
+  return o.font;
+}
+
+bool Fonts::CheckAll() {
+  if (!ttf_ok_) return false;
+  const Font used[] = {{FontFace::Arial, 9, false}, {FontFace::Arial, 9, true}, {FontFace::TimesNewRoman, 9, false}};
+  for (const Font& f : used)
+    if (!Get(f)) return false;
+  return true;
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,45 @@
+// The label fonts, found through fontconfig and opened with SDL2_ttf. The game names Arial and
+// Times New Roman; a metric-compatible family stands in where they are not installed
+// (Liberation Sans and Liberation Serif from fonts-liberation, or Arimo and Tinos).
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "screen/screen.h"
+
+namespace velmora::platform {
+
+// Pixels of a point size on the 96 dpi screen the layout was made for: pt * 96 / 72, rounded.
+int PixelSize(float points);
+
+class Fonts {
+ public:
+  Fonts();
+  ~Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  // The opened font for a label's font, or nullptr (error() then says what to install).
+  TTF_Font* Get(const Font& font);
+  // Opens every face the screen uses (Arial, Arial bold, Times New Roman); false with error()
+  // naming the package to install when one is missing.
+  bool CheckAll();
+  const std::string& error() const { return error_; }
+
+  // The file that stands for a face, or "" (with *error set).
+  static std::string FindFile(FontFace face, bool bold, std::string* error);
+
+ private:
+  struct Opened {
+    TTF_Font* font = nullptr;
+  };
+  std::map<std::tuple<int, bool, int>, Opened> open_;  // face, bold, pixel size
+  std::string error_;
+  bool ttf_ok_ = false;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,314 @@
+#include "platform/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "screen/compose.h"
+#include "screen/palette.h"
+
+namespace velmora::platform {
+
+int RoundPixel(double v) { return static_cast<int>(std::lround(v)); }
+
+std::vector<std::string> WrapText(const std::string& text, int width, int (*measure)(void*, const std::string&),
+                                  void* context) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {  // each paragraph (the text's own line breaks) is wrapped on its own
+    const size_t end = text.find('\n', start);
+    const std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line;
+    size_t i = 0;
+    bool any = false;
+    while (i <= paragraph.size()) {
+      const size_t blank = paragraph.find(' ', i);
+      const std::string word = paragraph.substr(i, blank == std::string::npos ? std::string::npos : blank - i);
+      const std::string candidate = line.empty() && !any ? word : line + " " + word;
+      if (any && measure(context, candidate) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+      any = true;
+      if (blank == std::string::npos) break;
+      i = blank + 1;
+    }
+    lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+Renderer::Texture::~Texture() {
+  if (texture) SDL_DestroyTexture(texture);
+}
+
+bool Renderer::PictureKey::operator<(const PictureKey& o) const {
+  auto tie = [](const PictureKey& k) {
+    std::array<std::tuple<int, int, int>, PictureRef::kMaxLayers> l{};
+    for (int i = 0; i < k.ref.count; ++i)
+      l[static_cast<size_t>(i)] = {static_cast<int>(k.ref.layers[static_cast<size_t>(i)].list),
+                                   k.ref.layers[static_cast<size_t>(i)].set,
+                                   k.ref.layers[static_cast<size_t>(i)].number};
+    return std::make_tuple(k.ref.count, l, k.masked);
+  };
+  return tie(*this) < tie(o);
+}
+
+namespace {
+using TextTuple = std::tuple<const std::string&, int, float, bool, int, int, int, int, bool, bool, int, int>;
+TextTuple TextTie(const std::string& text, const Font& f, const Rgb8& c, Align a, bool wrap, bool autosize, int w,
+                  int h) {
+  return TextTuple(text, static_cast<int>(f.face), f.points, f.bold, c.r, c.g, c.b, static_cast<int>(a), wrap,
+                   autosize, w, h);
+}
+}  // namespace
+
+bool Renderer::TextKey::operator<(const TextKey& o) const {
+  return TextTie(text, font, color, align, wrap, autosize, width, height) <
+         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height);
+}
+
+bool Renderer::TextKey::operator==(const TextKey& o) const {
+  return TextTie(text, font, color, align, wrap, autosize, width, height) ==
+         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height);
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), fonts_(fonts), memo_(static_cast<size_t>(Ids::kCount)) {}
+
+Renderer::~Renderer() {
+  memo_.clear();
+  pictures_.clear();
+  texts_.clear();
+}
+
+Renderer::TexturePtr Renderer::PictureTexture(const PictureLists& lists, const PictureKey& key) {
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) return it->second;
+  const Picture* p = Resolve(lists, key.ref);
+  TexturePtr t;
+  if (p && p->width > 0 && p->height > 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p->width, p->height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      SDL_LockSurface(s);
+      for (int y = 0; y < p->height; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < p->width; ++x) {
+          const uint8_t c = p->At(x, y) & 15;
+          const Rgb& rgb = kPalette[c];
+          row[4 * x + 0] = rgb.r;
+          row[4 * x + 1] = rgb.g;
+          row[4 * x + 2] = rgb.b;
+          row[4 * x + 3] = key.masked && c == kMaskColour ? 0 : 255;
+        }
+      }
+      SDL_UnlockSurface(s);
+      t = std::make_shared<Texture>();
+      t->texture = SDL_CreateTextureFromSurface(renderer_, s);
+      t->width = p->width;
+      t->height = p->height;
+      SDL_FreeSurface(s);
+      if (t->texture) {
+        SDL_SetTextureBlendMode(t->texture, key.masked ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeNearest);
+        ++counters_.uploads;
+      }
+    }
+  }
+  pictures_.emplace(key, t);
+  return t;
+}
+
+namespace {
+
+int Measure(void* font, const std::string& s) {
+  int w = 0, h = 0;
+  if (s.empty()) return 0;
+  TTF_SizeUTF8(static_cast<TTF_Font*>(font), s.c_str(), &w, &h);
+  return w;
+}
+
+}  // namespace
+
+Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return it->second;
+  TexturePtr t;
+  TTF_Font* font = key.text.empty() ? nullptr : fonts_.Get(key.font);
+  if (font) {
+    std::vector<std::string> lines;
+    if (key.wrap && !key.autosize) {
+      lines = WrapText(key.text, key.width, Measure, font);
+    } else {
+      size_t start = 0;
+      while (true) {
+        const size_t end = key.text.find('\n', start);
+        lines.push_back(key.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+      }
+    }
+    const int skip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    int widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, Measure(font, l));
+    const int full_height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
+    const int w = key.autosize ? widest : key.width;
+    const int h = key.autosize ? full_height : std::min(full_height, key.height);
+    if (w > 0 && h > 0) {
+      // The lines' coverage, merged by the larger alpha (all lines share one colour).
+      std::vector<uint8_t> alpha(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+      const SDL_Color colour{key.color.r, key.color.g, key.color.b, 255};
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), colour);
+        ++counters_.rasterisations;
+        if (!line) continue;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(line);
+        if (!argb) continue;
+        int x0 = 0;
+        if (key.align == Align::Center) x0 = (w - argb->w) / 2;
+        if (key.align == Align::Right) x0 = w - argb->w;
+        const int y0 = static_cast<int>(i) * skip;
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+          const int ty = y0 + y;
+          if (ty < 0 || ty >= h) continue;
+          const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                  static_cast<size_t>(y) * argb->pitch);
+          for (int x = 0; x < argb->w; ++x) {
+            const int tx = x0 + x;
+            if (tx < 0 || tx >= w) continue;
+            const uint8_t a = static_cast<uint8_t>(src[x] >> 24);
+            uint8_t& d = alpha[static_cast<size_t>(ty) * w + tx];
+            d = std::max(d, a);
+          }
+        }
+        SDL_UnlockSurface(argb);
+        SDL_FreeSurface(argb);
+      }
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      if (s) {
+        SDL_LockSurface(s);
+        for (int y = 0; y < h; ++y) {
+          uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+          for (int x = 0; x < w; ++x) {
+            row[4 * x + 0] = key.color.r;
+            row[4 * x + 1] = key.color.g;
+            row[4 * x + 2] = key.color.b;
+            row[4 * x + 3] = alpha[static_cast<size_t>(y) * w + x];
+          }
+        }
+        SDL_UnlockSurface(s);
+        t = std::make_shared<Texture>();
+        t->texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t->width = w;
+        t->height = h;
+        SDL_FreeSurface(s);
+        if (t->texture) {
+          SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+          ++counters_.uploads;
+        }
+      }
+    }
+  }
+  // A missing font is not remembered, so the text comes once the font can be opened.
+  if (font || key.text.empty()) texts_.emplace(key, t);
+  return t;
+}
+
+void Renderer::DrawPicture(int id, const Element& e, const PictureLists& lists) {
+  ElementMemo& m = memo_[static_cast<size_t>(id)];
+  const PictureKey key{e.picture, DrawnMasked(e.picture)};
+  if (!m.has_picture || !(m.picture == key)) {
+    m.picture = key;
+    m.has_picture = true;
+    m.has_text = false;
+    m.texture = PictureTexture(lists, key);
+  }
+  if (!m.texture || !m.texture->texture) return;
+  m.texture->used = counters_.frames;
+  const SDL_Rect dst{RoundPixel(e.left), RoundPixel(e.top), m.texture->width, m.texture->height};
+  SDL_RenderCopy(renderer_, m.texture->texture, nullptr, &dst);
+}
+
+void Renderer::DrawLabel(int id, const Element& e) {
+  ElementMemo& m = memo_[static_cast<size_t>(id)];
+  TextKey key;
+  key.text = e.text;
+  key.font = e.font;
+  key.color = e.color;
+  key.align = e.align;
+  key.wrap = e.wrap;
+  key.autosize = e.autosize;
+  key.width = e.autosize ? 0 : e.width;
+  key.height = e.autosize ? 0 : e.height;
+  if (!m.has_text || !(m.text == key) || (!m.texture && !key.text.empty())) {
+    m.texture = TextTexture(key);
+    m.text = std::move(key);
+    m.has_text = true;
+    m.has_picture = false;
+  }
+  const int x = RoundPixel(e.left), y = RoundPixel(e.top);
+  const bool has_text = m.texture && m.texture->texture;
+  if (e.opaque) {
+    SDL_Rect box{x, y, e.width, e.height};
+    if (e.autosize) box = SDL_Rect{x, y, has_text ? m.texture->width : 0, has_text ? m.texture->height : 0};
+    if (box.w > 0 && box.h > 0) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, e.background.r, e.background.g, e.background.b, 255);
+      SDL_RenderFillRect(renderer_, &box);
+    }
+  }
+  if (has_text) {
+    m.texture->used = counters_.frames;
+    const SDL_Rect dst{x, y, m.texture->width, m.texture->height};
+    SDL_RenderCopy(renderer_, m.texture->texture, nullptr, &dst);
+  }
+}
+
+void Renderer::Evict() {
+  // Textures no element drew this frame go once a cache grows large (the floating amounts and
+  // the panel's numbers change all through a game).
+  auto sweep = [this](auto& cache, size_t limit) {
+    if (cache.size() <= limit) return;
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (!it->second || it->second->used != counters_.frames) {
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  sweep(pictures_, 4096);
+  sweep(texts_, 1024);
+}
+
+void Renderer::Draw(const Screen& screen, const PictureLists& lists) {
+  if (lists_ != &lists) {  // other lists: the same refs may stand for other pictures
+    pictures_.clear();
+    for (ElementMemo& m : memo_)
+      if (m.has_picture) m = ElementMemo{};
+    lists_ = &lists;
+  }
+  ++counters_.frames;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, screen.background.r, screen.background.g, screen.background.b, 255);
+  SDL_RenderClear(renderer_);
+  for (int id : screen.StackingOrder()) {
+    const Element& e = screen.At(id);
+    if (!e.visible) continue;
+    if (e.kind == ElementKind::Picture) {
+      DrawPicture(id, e, lists);
+    } else {
+      DrawLabel(id, e);
+    }
+  }
+  Evict();
+}
+
+}  // namespace velmora::platform
