@@ -378,6 +378,23 @@ GEAR = {
                12: '..oooooooooooo..', 13: '..oooooooooooo..', 14: '..oooooooooooo..',
                15: '.....oooooo.....'},
     },
+    'cowl': {  # a round hood drawn well forward, the face in its shadow
+        'down': {3: '......oooo......', 4: '....oooooooo....', 5: '...oooooooooo...',
+                 6: '..oooooooooooo..', 7: '..oooooooooooo..', 8: '..oooOOOOOOooo..',
+                 9: '..ooO......Ooo..', 10: '..oo........oo..', 11: '..oo........oo..',
+                 12: '..ooo......ooo..', 13: '..oooo....oooo..', 14: '.oooooooooooooo.',
+                 15: '.oo..........oo.'},
+        'right': {3: '.....oooo.......', 4: '...oooooooo.....', 5: '..oooooooooo....',
+                  6: '..ooooooooooo...', 7: '..oooooooooooo..', 8: '..oooooooooOOO..',
+                  9: '..oooooooO......', 10: '..ooooooo.......', 11: '..ooooooo.......',
+                  12: '..oooooooo......', 13: '..ooooooooo.....', 14: '.ooooooooooo....',
+                  15: '.oo.............'},
+        'up': {3: '......oooo......', 4: '....oooooooo....', 5: '...oooooooooo...',
+               6: '..oooooooooooo..', 7: '..oooooooooooo..', 8: '..oooooooooooo..',
+               9: '..oooooooooooo..', 10: '..oooooooooooo..', 11: '..oooooooooooo..',
+               12: '..oooooooooooo..', 13: '..oooooooooooo..', 14: '.oooooooooooooo.',
+               15: '.oooooooooooooo.'},
+    },
     'helmet': {
         'down': {2: '.......rr.......', 3: '......qrrq......', 4: '....qqqqqqqq....',
                  5: '...qqqqqqqqqq...', 6: '...qqqqqqqqqq...', 7: '...qqqqqqqqqq...',
@@ -574,8 +591,8 @@ def spear(c, x, y_hand):
 
 
 def extra_hammer(c, facing, step, hands):
-    """A smith's hammer: over the shoulder seen from the front and back, hanging from the
-    hand seen from the side."""
+    """A smith's hammer: over the shoulder seen from the front and back, held out in front
+    seen from the side."""
     near, far = hands
     if facing == 'down':
         hx, hy = near
@@ -588,11 +605,13 @@ def extra_hammer(c, facing, step, hands):
         c.rect(21, 7, 25, 9, 'q')
         c.span(10, 21, 25, 'q', 's')
     else:
+        # side view: held out in front, handle level, head upright
         hx, hy = near
-        x = hx + 1
-        shaft(c, x, hy + 2, hy + 5)
-        c.rect(x - 2, hy + 6, x + 2, hy + 7, 'q')
-        c.span(hy + 8, x - 2, x + 2, 'q', 's')
+        row = hy + 1
+        for x in range(hx + 2, hx + 6):
+            c.put(x, row, 'u', 'b')
+        c.rect(hx + 6, row - 2, hx + 7, row + 2, 'q')
+        c.put(hx + 7, row + 2, 'q', 's')
         c.rect(hx, hy, hx + 1, hy + 1, 'k')
 
 
@@ -830,28 +849,28 @@ PEOPLE = [
          ramps={'t': STONE, 'l': BROWN, 'p': BROWN, 'w': DARK, 'b': DARK, 'h': DARK,
                 'y': DARK}),
     dict(n=3, name='man in purple', hair='short',
-         ramps={'t': PURPLE, 'l': PURPLE, 'h': BROWN, 'w': GOLD, 'b': DARK}),
+         ramps={'t': PURPLE, 'l': PURPLE, 'h': DARK, 'w': GOLD, 'b': DARK}),
     dict(n=4, name='blond man in green', hair='short',
          ramps={'t': GREEN, 'l': BROWN, 'h': YELLOW, 'w': BROWN, 'b': BROWN}),
     dict(n=5, name='man in cyan with a jewelled circlet', hair='short', gear=['circlet'],
          pose='sword',
          ramps={'t': CYAN, 'l': ('8', '8', '0'), 'h': BROWN, 'w': BROWN, 'b': BROWN}),
     dict(n=6, name='man in dark cyan', hair='short',
-         ramps={'t': DARK_CYAN, 'l': DARK_CYAN, 'h': DARK, 'w': DARK, 'b': DARK}),
+         ramps={'t': DARK_CYAN, 'l': DARK_CYAN, 'h': BROWN, 'w': DARK, 'b': DARK}),
     dict(n=7, name='man in yellow', hair='short',
-         ramps={'t': YELLOW, 'l': GOLD, 'h': RED, 'w': RED, 'b': BROWN}),
+         ramps={'t': YELLOW, 'l': GOLD, 'h': BROWN, 'w': RED, 'b': BROWN}),
     dict(n=8, name='guard with helmet and shield', hair='bald', gear=['helmet'],
          extras=['shield'],
          ramps={'t': STONE, 'a': STONE, 'l': STONE, 'w': RED, 'b': DARK, 'q': METAL,
                 'f': METAL}),
     dict(n=9, name='red-haired man in blue and red', hair='short',
          ramps={'t': BLUE, 'l': RED, 'h': BRIGHT_RED, 'w': RED, 'b': DARK}),
-    dict(n=10, name='hooded figure in cyan', body='robe', hair='bald', gear=['hood'],
+    dict(n=10, name='hooded figure in cyan', body='robe', hair='bald', gear=['cowl'],
          ramps={'t': CYAN, 'o': CYAN, 's': SHADED_SKIN, 'w': DARK_CYAN, 'b': DARK}),
     dict(n=11, name='green-haired man in red', hair='short',
          ramps={'t': BRIGHT_RED, 'l': RED, 'h': BRIGHT_GREEN, 'w': DARK, 'b': DARK}),
     dict(n=12, name='man with a green hood', hair='short', gear=['hood'], pose='bow',
-         ramps={'t': WOOD, 'o': GREEN, 'l': GREEN, 'w': BROWN, 'b': BROWN}),
+         ramps={'t': ('6', '6', '4'), 'o': GREEN, 'l': GREEN, 'w': BROWN, 'b': BROWN}),
     dict(n=13, name='crowned king with a red cape', body='robe', hair='short',
          gear=['crown'], extras=['cape', 'collar'],
          ramps={'t': BLUE, 'r': BLUE, 'h': BROWN, 'c': RED, 'w': GOLD,
