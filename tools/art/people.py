@@ -445,8 +445,8 @@ GEAR = {
                9: '......r..r......', 10: '......r..r......'},
     },
     'patch': {
-        'down': {8: '.........x......', 9: '........xx......', 10: '........xx......'},
-        'right': {8: '.........x......', 9: '..........xx....', 10: '..........xx....'},
+        'down': {8: '..........x.....', 9: '.........xx.....', 10: '.........xx.....'},
+        'right': {},  # the patch is on the eye seen from the front only
         'up': {},
     },
     'wizhat': {
@@ -559,7 +559,7 @@ def extra_apron(c, facing, step, hands):
 
 def extra_stripes(c, facing, step, hands):
     """Horizontal stripes on the shirt (the pirate)."""
-    for y in (16, 18, 20):
+    for y in (14, 16, 18, 20):
         for x in range(8, 24):
             cell = c.get(x, y)
             if cell and cell[0] in 'ta':
@@ -890,7 +890,7 @@ PEOPLE = [
          ramps={'t': CYAN, 'h': YELLOW, 'w': DARK_CYAN, 'b': DARK, 'm': ('c', 'c', 'c')}),
     dict(n=18, name='pirate with a red headband', hair='short', gear=['band', 'patch'],
          extras=['stripes'],
-         ramps={'t': WHITE, 'v': RED, 'l': DARK, 'h': DARK, 'r': BRIGHT_RED, 'w': DARK,
+         ramps={'t': WHITE, 'v': RED, 'l': BLUE, 'h': DARK, 'r': BRIGHT_RED, 'w': DARK,
                 'b': DARK}),
 ]
 
