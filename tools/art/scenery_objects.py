@@ -357,16 +357,14 @@ def counter():
 
 
 def table():
-    """77: a circular wooden table, seen from the front and above."""
+    """77: a circular wooden table seen from above and in front, an open book on it."""
     p = Pic()
     hi, base, sh = WOOD
-    # pedestal and foot
-    p.rect(14, 19, 17, 27, sh)
-    p.vline(14, 19, 27, base)
-    p.ellipse(15.5, 28, 7, 1.8, sh)
-    p.hline(10, 15, 27, base)
-    cx, cy, rx, ry = 15.5, 13.0, 14.0, 7.5
-    # the edge of the top, seen below its rim
+    # three legs under the top
+    for x in (6, 15, 25):
+        p.lit_rect(x, 18, x + 1, 28, WOOD, top=False, bottom=False)
+    cx, cy, rx, ry = 15.5, 13.5, 14.5, 8.5
+    # the thick edge of the top, seen under its rim
     p.ellipse(cx, cy + 2.5, rx, ry, sh)
     for y in range(32):
         for x in range(32):
@@ -376,12 +374,20 @@ def table():
                 c = base
                 if d > 0.84 and (u + v) < 0:
                     c = hi
-                elif hash2(x // 4, y, 77) < 0.22 and 0.2 < d < 0.8:
+                elif d > 0.9:
+                    c = 4
+                elif hash2(x // 5, y, 77) < 0.18 and 0.2 < d < 0.8:
                     c = 4
                 p.set(x, y, c)
-    # a highlight on the polished top
-    p.hline(9, 14, 9, hi)
-    p.hline(7, 9, 10, hi)
+    # an open book: two white pages, a dark spine, lines of writing
+    p.rect(10, 10, 21, 15, 15)
+    p.vline(15, 10, 15, 8)
+    p.vline(16, 10, 15, 7)
+    p.rect(17, 10, 21, 15, 7)
+    p.hline(10, 21, 16, 0)
+    for y in (11, 13):
+        p.hline(11, 14, y, 8)
+        p.hline(18, 20, y, 8)
     return finish(p)
 
 
