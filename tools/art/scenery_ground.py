@@ -134,12 +134,7 @@ def stone_floor():
             return sh
         if sy == 0 or sx == 0:
             return hi
-        h = hash2(x, y, 21)
-        if h < 0.05:
-            return 7
-        if h > 0.96:
-            return 0 if (x // 16 + y // 16) % 2 else 7
-        return base
+        return 7 if hash2(x, y, 21) < 0.06 else base
     t.paint(colour)
     # a hairline crack in two slabs
     for x, y in [(4, 6), (5, 7), (6, 7), (7, 8), (21, 22), (22, 21), (23, 21), (24, 20)]:
