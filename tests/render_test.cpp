@@ -1,0 +1,273 @@
+// Composition of layered pictures and, where the platform library is built, the renderer:
+// pixels of a drawn screen and the caches that keep an unchanged frame free.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "screen/compose.h"
+#include "shell/generico.h"
+
+#ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "platform/platform.h"
+#endif
+
+namespace velmora {
+namespace {
+
+Picture Filled(int w, int h, uint8_t colour) {
+  Picture p;
+  p.width = w;
+  p.height = h;
+  p.pixels.assign(static_cast<size_t>(w) * h, colour);
+  return p;
+}
+
+// Dark blue with a 2 x 2 block of `colour` at (x, y).
+Picture Sprite(uint8_t colour, int x, int y) {
+  Picture p = Filled(32, 32, kMaskColour);
+  for (int dy = 0; dy < 2; ++dy)
+    for (int dx = 0; dx < 2; ++dx) p.pixels[static_cast<size_t>(y + dy) * 32 + x + dx] = colour;
+  return p;
+}
+
+TEST(Compose, OverlayLetsTheMaskColourThrough) {
+  const Picture ground = Filled(32, 32, 9);
+  const Picture over = Sprite(12, 4, 5);
+  const Picture out = Overlay(ground, over);
+  ASSERT_EQ(out.width, 32);
+  EXPECT_EQ(out.At(0, 0), 9);
+  EXPECT_EQ(out.At(4, 5), 12);
+  EXPECT_EQ(out.At(5, 6), 12);
+  EXPECT_EQ(out.At(6, 6), 9);
+  // Another mask colour: the recolouring's use, where colour 2 lets a square of 3 through.
+  Picture source = Filled(2, 1, 2);
+  source.pixels[1] = 7;
+  const Picture recoloured = Overlay(Filled(2, 1, 3), source, 2);
+  EXPECT_EQ(recoloured.pixels, (std::vector<uint8_t>{3, 7}));
+}
+
+TEST(Compose, OverlayOfPicturesOfTwoSizesCoversBoth) {
+  const Picture big = Overlay(Filled(32, 32, 9), Filled(64, 48, 4));
+  EXPECT_EQ(big.width, 64);
+  EXPECT_EQ(big.height, 48);
+  EXPECT_EQ(big.At(63, 47), 4);
+  const Picture spill = Overlay(Filled(64, 64, 4), Sprite(15, 0, 0));
+  EXPECT_EQ(spill.width, 64);
+  EXPECT_EQ(spill.At(0, 0), 15);
+  EXPECT_EQ(spill.At(40, 40), 4);
+  // Where neither covers, the mask colour.
+  const Picture corner = Overlay(Filled(10, 2, 9), Filled(2, 10, 4));
+  EXPECT_EQ(corner.At(9, 9), kMaskColour);
+}
+
+TEST(Compose, ResolveComposesLayersOnceAndSkipsMissingOnes) {
+  ForgetComposedPictures();
+  PictureLists lists;
+  lists.list2 = {Filled(32, 32, 2), Filled(32, 32, 9)};
+  lists.list1[15] = {Sprite(15, 10, 10)};
+  lists.list3 = {Sprite(12, 0, 0)};
+
+  const PictureRef ground = PictureRef::Of(PicList::L2, 2);
+  EXPECT_EQ(Resolve(lists, ground), &lists.list2[1]);  // one layer: the list's own picture
+  EXPECT_EQ(Resolve(lists, PictureRef{}), nullptr);
+  EXPECT_EQ(Resolve(lists, PictureRef::Of(PicList::L2, 3)), nullptr);
+  EXPECT_EQ(Resolve(lists, PictureRef::Of(PicList::L1, 1, 18)), nullptr);
+
+  const PictureRef cell = ground.Over(PictureRef::Of(PicList::L1, 1, 15)).Over(PictureRef::Of(PicList::L3, 1));
+  const Picture* p = Resolve(lists, cell);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->At(0, 0), 12);
+  EXPECT_EQ(p->At(10, 10), 15);
+  EXPECT_EQ(p->At(20, 20), 9);
+  EXPECT_EQ(CompositionsMade(), 1u);
+  EXPECT_EQ(Resolve(lists, cell), p);
+  EXPECT_EQ(CompositionsMade(), 1u);  // memoised
+
+  // A missing sprite leaves the ground; a Solid layer is a square of its colour.
+  const Picture* g = Resolve(lists, ground.Over(PictureRef::Of(PicList::L3, 40)));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->pixels, lists.list2[1].pixels);
+  const Picture* portrait = Resolve(lists, PictureRef::Of(PicList::Solid, 0).Over(PictureRef::Of(PicList::L1, 1, 15)));
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(portrait->width, 32);
+  EXPECT_EQ(portrait->At(0, 0), 0);
+  EXPECT_EQ(portrait->At(11, 11), 15);
+
+  // A list that grows moves its pictures: the memo notices and composes again.
+  lists.list3.resize(200, Filled(32, 32, 4));
+  lists.list3[0] = Sprite(13, 0, 0);
+  const Picture* again = Resolve(lists, cell);
+  EXPECT_EQ(again, p);  // the same address
+  EXPECT_EQ(again->At(0, 0), 13);
+}
+
+TEST(Compose, ArrowBlankAndIconAreDrawnMasked) {
+  EXPECT_TRUE(DrawnMasked(PictureRef::Of(PicList::Arrow, 1)));
+  EXPECT_TRUE(DrawnMasked(PictureRef::Of(PicList::Image1, 1)));
+  EXPECT_FALSE(DrawnMasked(PictureRef::Of(PicList::L2, 9).Over(PictureRef::Of(PicList::L3, 1))));
+  EXPECT_FALSE(DrawnMasked(PictureRef::Of(PicList::L3, 1)));
+  EXPECT_FALSE(DrawnMasked(PictureRef::Of(PicList::Logo, 1)));
+}
+
+#ifdef VELMORA_TESTS_HAVE_PLATFORM
+
+using platform::Offscreen;
+
+struct Rgb3 {
+  int r, g, b;
+  bool operator==(const Rgb3&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Rgb3& c) { return o << c.r << "," << c.g << "," << c.b; }
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    if (platform::Fonts::FindFile(FontFace::Arial, true, &error).empty()) GTEST_SKIP() << error;
+  }
+  void Start(int w, int h) {
+    Host host;
+    host.screen_width = w;
+    host.screen_height = h;
+    game_ = std::make_unique<Generico>(host);
+    game_->Inicializar();
+    std::string error;
+    out_ = Offscreen::Create(w, h, &error);
+    ASSERT_NE(out_, nullptr) << error;
+  }
+  void Frame() {
+    std::string error;
+    ASSERT_TRUE(out_->Render(game_->screen(), game_->pictures(), &rgba_, &error)) << error;
+  }
+  Rgb3 At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * out_->width() + x) * 4;
+    return {rgba_[i], rgba_[i + 1], rgba_[i + 2]};
+  }
+  // Pixels in a rectangle that are text on the blue box (anything but pure blue).
+  int TextPixels(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += !(At(x, y) == Rgb3{0, 0, 255});
+    return n;
+  }
+  std::unique_ptr<Generico> game_;
+  std::unique_ptr<Offscreen> out_;
+  std::vector<uint8_t> rgba_;
+};
+
+constexpr Rgb3 kBlueBox{0, 0, 255}, kNothing{0, 0, 0};
+
+TEST_F(RenderTest, TheDialogBoxStandsAtItsPlaceAndAnUnchangedFrameCostsNothing) {
+  Start(640, 480);
+  Frame();
+  // Texto(0): 467 x 113 at (8 + 78, 360).
+  EXPECT_EQ(At(86, 360), kBlueBox);
+  EXPECT_EQ(At(552, 472), kBlueBox);
+  EXPECT_EQ(At(85, 400), kNothing);
+  EXPECT_EQ(At(553, 400), kNothing);
+  EXPECT_EQ(At(300, 359), kNothing);
+  EXPECT_EQ(At(300, 473), kNothing);
+
+  game_->screen().SetText(Ids::kTexto + 1, "VELMORA");
+  Frame();
+  const platform::RenderCounters before = out_->counters();
+  Frame();
+  EXPECT_EQ(out_->counters().uploads, before.uploads);
+  EXPECT_EQ(out_->counters().rasterisations, before.rasterisations);
+  EXPECT_EQ(out_->counters().frames, before.frames + 1);
+
+  // A change of text rasterises that label only.
+  game_->screen().SetText(Ids::kTexto + 1, "PORTUGUES");
+  Frame();
+  EXPECT_EQ(out_->counters().rasterisations, before.rasterisations + 1);
+  EXPECT_EQ(out_->counters().uploads, before.uploads + 1);
+}
+
+TEST_F(RenderTest, TextIsCentredWrappedAndKeptInsideTheBox) {
+  Start(640, 480);
+  Screen& sc = game_->screen();
+  sc.SetText(Ids::kTexto + 0, "VELMORA");
+  Frame();
+  // One centred line near the top of the box: text both sides of its middle, none at its ends.
+  EXPECT_GT(TextPixels(250, 360, 319, 392), 0);
+  EXPECT_GT(TextPixels(319, 360, 390, 392), 0);
+  EXPECT_EQ(TextPixels(86, 360, 200, 473), 0);
+  EXPECT_EQ(TextPixels(440, 360, 553, 473), 0);
+
+  // The longest texts (about 87 characters) wrap into lines that stay inside the 113 px box.
+  const std::string long_text =
+      "THE EIGHT STARS WERE TAKEN FROM THEIR ALTARS AND THE LAND FELL DARK, BRING THEM ALL BACK NOW";
+  sc.SetText(Ids::kTexto + 0, long_text);
+  Frame();
+  EXPECT_GT(TextPixels(86, 360, 553, 388), 0);
+  EXPECT_GT(TextPixels(86, 390, 553, 416), 0);
+  EXPECT_GT(TextPixels(86, 418, 553, 445), 0);
+  for (int x = 60; x < 86; ++x)
+    for (int y = 360; y < 473; ++y) ASSERT_EQ(At(x, y), kNothing) << x << "," << y;
+}
+
+TEST_F(RenderTest, CellsShowComposedPicturesWholeAndTheArrowMasked) {
+  Start(1365, 768);  // the map starts at x 362.5, drawn at 363
+  PictureLists& lists = game_->pictures();
+  lists.list2 = {Filled(32, 32, 2)};
+  lists.list3 = {Sprite(12, 8, 8)};
+  Picture arrow = Filled(32, 32, kMaskColour);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 16; x < 32; ++x) arrow.pixels[static_cast<size_t>(y) * 32 + x] = 15;
+  lists.arrow = arrow;
+  Screen& sc = game_->screen();
+  sc.SetPicture(Ids::kImgPC + 0, PictureRef::Of(PicList::L2, 1).Over(PictureRef::Of(PicList::L3, 1)));
+  sc.SetPicture(Ids::kImgPC + 1, PictureRef::Of(PicList::L3, 1));
+  sc.SetVisible(Ids::kSeta, true);
+  Frame();
+  const int x0 = 363, y0 = 144;
+  EXPECT_EQ(At(x0 - 1, y0), kNothing);
+  EXPECT_EQ(At(x0, y0), (Rgb3{0, 128, 0}));       // the ground
+  EXPECT_EQ(At(x0 + 8, y0 + 8), (Rgb3{255, 0, 0}));  // the sprite over it
+  EXPECT_EQ(At(x0 + 32, y0), (Rgb3{0, 0, 128}));   // an object alone keeps its dark blue
+  // Seta at (0 + 78, 424) of the play area: its left half lets the box through.
+  const int sx = 363 + 78, sy = 144 + 424;
+  EXPECT_EQ(At(sx + 10, sy + 5), kBlueBox);
+  EXPECT_EQ(At(sx + 20, sy + 5), (Rgb3{255, 255, 255}));
+}
+
+TEST(RenderText, WrapBreaksAtBlanksAndKeepsLongWords) {
+  auto measure = [](void*, const std::string& s) { return static_cast<int>(s.size()) * 10; };
+  using L = std::vector<std::string>;
+  EXPECT_EQ(platform::WrapText("aaa bbb ccc", 75, measure, nullptr), (L{"aaa bbb", "ccc"}));
+  EXPECT_EQ(platform::WrapText("abcdefghij kl", 50, measure, nullptr), (L{"abcdefghij", "kl"}));
+  EXPECT_EQ(platform::WrapText("a\nb c", 500, measure, nullptr), (L{"a", "b c"}));
+  EXPECT_EQ(platform::WrapText("", 50, measure, nullptr), (L{""}));
+}
+
+TEST(RenderText, PointSizesAreConvertedAt96Dpi) {
+  EXPECT_EQ(platform::PixelSize(18), 24);
+  EXPECT_EQ(platform::PixelSize(20.25f), 27);
+  EXPECT_EQ(platform::PixelSize(9.75f), 13);
+  EXPECT_EQ(platform::PixelSize(48), 64);
+}
+
+TEST(PlatformKeys, SdlKeysBecomeTheGamesVirtualKeyCodes) {
+  struct Case {
+    int scancode, keycode, code;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},    {SDL_SCANCODE_UP, SDLK_UP, 38},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},  {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+      {SDL_SCANCODE_KP_2, SDLK_KP_2, 98},    {SDL_SCANCODE_KP_4, SDLK_KP_4, 100},
+      {SDL_SCANCODE_KP_6, SDLK_KP_6, 102},   {SDL_SCANCODE_KP_8, SDLK_KP_8, 104},
+      {SDL_SCANCODE_KP_8, SDLK_UP, 104},  // Num Lock off: still the keypad key
+      {SDL_SCANCODE_LCTRL, SDLK_LCTRL, 17},  {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 17},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},  {SDL_SCANCODE_A, SDLK_a, 65},
+      {SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::VirtualKeyCode(c.scancode, c.keycode), c.code) << c.keycode;
+}
+
+#endif  // VELMORA_TESTS_HAVE_PLATFORM
+
+}  // namespace
+}  // namespace velmora
