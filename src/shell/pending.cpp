@@ -6,8 +6,6 @@
 namespace velmora {
 
 void Inicializar_PCs(Generico& /*g*/) {}  // pending
-void Nomear_Frases(Generico& /*g*/) {}  // pending
-void Nomear_Frases_English(Generico& /*g*/) {}  // pending
 void Numerar_Classes(Generico& /*g*/) {}  // pending
 void Numerar_Habilidades(Generico& /*g*/) {}  // pending
 void Numerar_Itens(Generico& /*g*/) {}  // pending
@@ -19,9 +17,7 @@ void Numerar_Figuras(Generico& /*g*/) {}  // pending
 void Numerar_Inimigos(Generico& /*g*/) {}  // pending
 void Numerar_Bandos(Generico& /*g*/) {}  // pending
 void Numerar_Tipos(Generico& /*g*/) {}  // pending
-void Numerar_DNAs(Generico& /*g*/) {}  // pending
 void Numerar_Coordenadas(Generico& /*g*/) {}  // pending
-void Ativar_DNAs(Generico& /*g*/) {}  // pending
 void Norte(Generico& /*g*/) {}  // pending
 void Sul(Generico& /*g*/) {}  // pending
 void Leste(Generico& /*g*/) {}  // pending
