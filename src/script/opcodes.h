@@ -15,6 +15,12 @@
 
 namespace velmora {
 
+// The step enumerators live in their own namespace, so that a function of the game named like a
+// step (party/items.h has GiveItem) does not clash with them; `velmora` sees them through the
+// using-directive after the enum, so scripts read {Say, 281, 282, ...}. Where both a function
+// and a step of one name are in sight, call the function as velmora::GiveItem (qualified lookup
+// finds the function) and name the step op::GiveItem.
+namespace op {
 // clang-format off
 enum Op : int16_t {
 //  step               elements                  effect                                       next
@@ -98,6 +104,9 @@ enum Op : int16_t {
   HitAllMembers,    // 75                        the foe of this turn strikes every member    P+1
 };
 // clang-format on
+}  // namespace op
+using op::Op;
+using namespace op;  // NOLINT: the step names are the vocabulary of every script
 
 // Notes on the less obvious steps.
 //
@@ -186,7 +195,8 @@ inline constexpr Arg X = Arg::kNumber, T = Arg::kText, I = Arg::kItem, F = Arg::
 // One row per step, in opcode order. Flows: N next, Goto absolute jump, Stop, Switch, May
 // (may switch), Fight (battle). Operands: X number, T text, I item, F flag, S script, D offset,
 // Q position, C count, V menu value; a counted step lists C and the kind of its entries.
-#define VELMORA_OP_ROW(op, len, counted, flow, b1, b2, ...) OpInfo{op, #op, len, counted, flow, {b1, b2}, {__VA_ARGS__}}
+#define VELMORA_OP_ROW(step, len, counted, flow, b1, b2, ...) \
+  OpInfo{op::step, #step, len, counted, flow, {b1, b2}, {__VA_ARGS__}}
 inline constexpr OpInfo kRows[] = {
     //             step       length counted flow  branch 1  branch 2  operands
     VELMORA_OP_ROW(Wait,            1, false, N,      kNo,      kNo,     ),
@@ -357,7 +367,7 @@ constexpr bool RowsConsistent() {
         return false;
       }
     }
-    if ((r.flow == Flow::kJump) != (r.op == Jump)) return false;
+    if ((r.flow == Flow::kJump) != (r.op == op::Jump)) return false;
   }
   return true;
 }
@@ -365,8 +375,8 @@ constexpr bool RowsConsistent() {
 static_assert(op_table::RowsConsistent(), "the step table is out of order or inconsistent");
 
 // The counted steps and their lengths, as the scripts store them.
-static_assert(StepLength(std::array<int16_t, 2>{Menu, 1}.data()) == 4);       // Menu 1 t0 t1
-static_assert(StepLength(std::array<int16_t, 2>{ShopMenu, 3}.data()) == 5);   // ShopMenu 3 k1 k2 k3
-static_assert(StepLength(std::array<int16_t, 2>{EncounterCheck, 0}.data()) == 7);
+static_assert(StepLength(std::array<int16_t, 2>{op::Menu, 1}.data()) == 4);       // Menu 1 t0 t1
+static_assert(StepLength(std::array<int16_t, 2>{op::ShopMenu, 3}.data()) == 5);   // ShopMenu 3 k1 k2 k3
+static_assert(StepLength(std::array<int16_t, 2>{op::EncounterCheck, 0}.data()) == 7);
 
 }  // namespace velmora
