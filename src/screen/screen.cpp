@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "party/status_panel.h"
+
 namespace velmora {
 
 namespace {
@@ -78,9 +80,7 @@ Screen::Screen() {
           Picture("ImgPC(" + std::to_string(c + 15 * r) + ")", 0, 0, 32, 32, true);
   for (int i = 0; i < 4; ++i)
     At(Ids::kPCVisivel + i) = Picture("PCVisivel(" + std::to_string(i) + ")", 600, 112.0 * i, 33, 33, true);
-  for (int i = 0; i < 86; ++i)
-    At(Ids::kPalavra + i) = Label("Palavra(" + std::to_string(i) + ")", 488, 0, 112, 16,
-                                  Font{FontFace::Arial, 9, true}, kWhite, true, kBlack, Align::Left, false);
+  LayOutStatusPanel(*this);  // the 86 panel labels
   At(Ids::kTexto + 0) = Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
   At(Ids::kTexto + 0).wrap = true;
   At(Ids::kTexto + 1) = Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);

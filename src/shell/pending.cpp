@@ -6,13 +6,7 @@
 namespace velmora {
 
 void Inicializar_PCs(Generico& /*g*/) {}  // pending
-void Numerar_Classes(Generico& /*g*/) {}  // pending
-void Numerar_Habilidades(Generico& /*g*/) {}  // pending
-void Numerar_Itens(Generico& /*g*/) {}  // pending
 void Numerar_Encantos(Generico& /*g*/) {}  // pending
-void Numerar_Variaveis(Generico& /*g*/) {}  // pending
-void Numerar_Equipamento(Generico& /*g*/) {}  // pending
-void Numerar_Equipaveis(Generico& /*g*/) {}  // pending
 void Numerar_Figuras(Generico& /*g*/) {}  // pending
 void Numerar_Inimigos(Generico& /*g*/) {}  // pending
 void Numerar_Bandos(Generico& /*g*/) {}  // pending
@@ -27,15 +21,6 @@ void Local_Fala(Generico& /*g*/) {}  // pending
 void Mover_Grupo(Generico& /*g*/, int /*mode*/) {}  // pending
 void Apagar_Tela(Generico& /*g*/) {}  // pending
 void Ressurgir_Tela(Generico& /*g*/) {}  // pending
-void Planilha(Generico& /*g*/) {}  // pending
-void Posicionar_Icones(Generico& /*g*/, int /*member*/) {}  // pending
-void Listar_Itens(Generico& /*g*/) {}  // pending
-void Listar_Venda(Generico& /*g*/) {}  // pending
-void Listar_Compra(Generico& /*g*/) {}  // pending
-void Listar_Encantos(Generico& /*g*/) {}  // pending
-void Listar_Equipamento(Generico& /*g*/) {}  // pending
-bool Salvar(Generico& /*g*/, int /*slot*/) { return false; }  // pending
-bool Abrir(Generico& /*g*/, int /*slot*/) { return false; }  // pending
 void Combate(Generico& /*g*/) {}  // pending
 void Turno(Generico& /*g*/) {}  // pending
 void Selecionar(Generico& /*g*/, int16_t /*backward*/) {}  // pending
