@@ -52,10 +52,35 @@ def background(n, w=64, h=64):
     return [[t[y % 32][x % 32] for x in range(w)] for y in range(h)]
 
 
-def lay(fig, bg, shadow=None):
-    """Lay an outlined masked figure over background rows; shadow: ellipse
-    (cx, cy, rx, ry) darkening the ground under the figure."""
+def aura_depth(fig, reach, margin):
+    """Distance (in steps) of each background pixel from the figure, up to
+    reach, 0 on the figure; pixels within margin of the border get none."""
+    INF = reach + 1
+    d = [[0 if fig.part[y][x] else INF for x in range(fig.w)] for y in range(fig.h)]
+    frontier = [(x, y) for y in range(fig.h) for x in range(fig.w) if d[y][x] == 0]
+    for step in range(1, reach + 1):
+        nxt = []
+        for x, y in frontier:
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                xx, yy = x + dx, y + dy
+                if 0 <= xx < fig.w and 0 <= yy < fig.h and d[yy][xx] > step:
+                    d[yy][xx] = step
+                    nxt.append((xx, yy))
+        frontier = nxt
+    for y in range(fig.h):
+        for x in range(fig.w):
+            if min(x, y, fig.w - 1 - x, fig.h - 1 - y) < margin:
+                d[y][x] = INF
+    return d
+
+
+def lay(fig, bg, shadow=None, aura=None):
+    """Lay an outlined masked figure over background rows.  shadow: ellipse
+    (cx, cy, rx, ry) darkening the ground under the figure; aura: (reach,
+    margin) a dark haze around the figure, dithered at its rim.  The result
+    keeps the figure's parts, so the figure can be told from its background."""
     out = Pic(fig.w, fig.h, 0)
+    depth = aura_depth(fig, aura[0], aura[1]) if aura else None
     for y in range(fig.h):
         for x in range(fig.w):
             c = bg[y][x]
@@ -63,9 +88,16 @@ def lay(fig, bg, shadow=None):
                 cx, cy, rx, ry = shadow
                 if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1:
                     c = DARKER[c]
+            if depth:
+                k = depth[y][x]
+                reach = aura[0]
+                if k <= reach * 0.45 or (k <= reach * 0.75 and (x + y) % 2 == 0) or \
+                        (k <= reach and (x % 2 == 0 and y % 2 == 0)):
+                    c = DARKER[c]
             out.px[y][x] = c
             if fig.part[y][x] != 0:
                 out.px[y][x] = fig.px[y][x]
+                out.part[y][x] = fig.part[y][x]
     return out
 
 
@@ -79,22 +111,23 @@ def axe_demon(strike):
     (body colour 5: recoloured red)."""
     f = _figure()
     P = 'purple'
+    LV = (0.9, 0.1, -1)
     dx = -4 if strike else 0
     # legs: digitigrade, hooves
     for hip, knee, ank, hoof in (((28, 42), (24, 50), (27, 56), (24, 60.5)),
                                  ((38, 42), (43, 49), (41, 56), (43, 60.5))):
         hp, kn, an = (hip[0] + dx, hip[1]), (knee[0] + dx * (1.5 if strike and hip[0] < 30 else 1), knee[1]), \
             (ank[0] + dx, ank[1])
-        f.fill(tube([(hp[0], hp[1], 4.5), (kn[0], kn[1], 3.4), (an[0], an[1], 2.4)]), P, sep=0)
+        f.fill(tube([(hp[0], hp[1], 4.5), (kn[0], kn[1], 3.4), (an[0], an[1], 2.4)]), P, sep=0, levels=LV)
         f.fill(ellipse(hoof[0] + dx, hoof[1], 3.6, 2.2), 'black', sep=0)
     # tail
-    f.fill(tube(bezier((40 + dx, 40, 2.4), (56, 46, 1.8), (58, 32, 1.0), n=16)), P)
-    f.fill(poly([(55, 30), (60, 27), (61, 33)], 1), P, sep=0)
+    f.fill(tube(bezier((40 + dx, 40, 2.4), (56, 46, 1.8), (58, 32, 1.0), n=16)), P, levels=LV)
+    f.fill(poly([(55, 30), (60, 27), (61, 33)], 1), P, sep=0, levels=LV)
     # back arm
-    f.fill(tube([(42 + dx, 22, 4), (48 + dx, 30, 3.2), (47 + dx, 37, 2.8)]), P)
-    f.fill(ellipse(46.5 + dx, 38.5, 3.2, 3), P, sep=0)
+    f.fill(tube([(42 + dx, 22, 4), (48 + dx, 30, 3.2), (47 + dx, 37, 2.8)]), P, levels=LV)
+    f.fill(ellipse(46.5 + dx, 38.5, 3.2, 3), P, sep=0, levels=LV)
     # torso: broad chest, narrow waist
-    f.fill(union(ellipse(33 + dx, 27, 12, 10), ellipse(33 + dx, 37, 8, 6)), P, sep=0)
+    f.fill(union(ellipse(33 + dx, 27, 12, 10), ellipse(33 + dx, 37, 8, 6)), P, sep=0, levels=LV)
     # chest and belly muscles
     for x0, y0, x1, y1 in ((33, 22, 33, 33), (26, 30, 32, 31), (34, 31, 40, 30), (30, 35, 36, 35), (30, 38, 36, 38)):
         f.line(x0 + dx, y0, x1 + dx, y1, 0)
@@ -113,7 +146,7 @@ def axe_demon(strike):
     f.fill(tube(bezier((hx - 3, hy - 4, 2.6), (hx - 12, hy - 8, 2.0), (hx - 11, hy - 15, 1.2), n=14)
                 + bezier((hx - 11, hy - 15, 1.2), (hx - 8, hy - 17, 0.9), (hx - 6, hy - 14, 0.6), n=5)), 'bone', sep=0)
     f.fill(tube(bezier((hx + 3, hy - 4, 2.6), (hx + 11, hy - 9, 2.0), (hx + 13, hy - 16, 1.0), n=14)), 'bone', sep=0)
-    f.fill(union(ellipse(hx, hy, 6.5, 6.5), ellipse(hx - 1.5, hy + 5, 5, 3.5)), P, sep=0)
+    f.fill(union(ellipse(hx, hy, 6.5, 6.5), ellipse(hx - 1.5, hy + 5, 5, 3.5)), P, sep=0, levels=LV)
     # brow, glowing eyes, fanged jaw
     x0, y0 = int(hx - 6), int(hy - 2)
     f.stamp(x0, y0, ['.0000..0000.',
@@ -135,21 +168,21 @@ def axe_demon(strike):
     # the axe arm and the great axe
     if strike:
         # swung down to the left: haft slanting, blades low at the party
-        f.fill(tube([(24 + dx, 22, 4), (16 + dx, 25, 3.2), (10, 28, 3)]), P, sep=0)
+        f.fill(tube([(24 + dx, 22, 4), (16 + dx, 25, 3.2), (10, 28, 3)]), P, sep=0, levels=LV)
         f.fill(tube([(26, 6, 1.5), (4, 44, 1.5)]), ((14, 6, 4)))
         blade = [(8, 30), (1, 28), (0.5, 36), (2, 44), (12, 40)]
         f.fill(poly(blade, 2), 'metal', sep=0)
         f.fill(poly([(10, 34), (16, 42), (18, 36)], 1.5), 'metal', sep=0)
-        f.fill(ellipse(9.5, 28.5, 3.4, 3.2), P, sep=0)
+        f.fill(ellipse(9.5, 28.5, 3.4, 3.2), P, sep=0, levels=LV)
         # sweep of the blow
         for k, (x, y) in enumerate(((30, 4), (34, 9), (37, 15), (4, 48), (8, 52), (13, 55))):
             f.set(x, y, 15 if k % 2 else 7)
     else:
-        f.fill(tube([(22, 22, 4), (15, 28, 3.2), (14, 35, 3)]), P, sep=0)
+        f.fill(tube([(22, 22, 4), (15, 28, 3.2), (14, 35, 3)]), P, sep=0, levels=LV)
         f.fill(tube([(13, 4, 1.5), (15, 60, 1.5)]), ((14, 6, 4)))
         f.fill(poly([(12, 8), (3, 3), (1.5, 12), (3, 21), (12, 16)], 2), 'metal', sep=0)
         f.fill(poly([(15, 8), (23, 4), (24.5, 12), (23, 20), (15, 16)], 2), 'metal', sep=0)
-        f.fill(ellipse(14.5, 36, 3.4, 3.2), P, sep=0)
+        f.fill(ellipse(14.5, 36, 3.4, 3.2), P, sep=0, levels=LV)
         f.paint([(4, 5), (3, 9), (22, 6)], 15)
     f.outline(0)
     return lay(f, background(25), shadow=(34 + dx, 61, 17, 3))
@@ -231,8 +264,8 @@ ICE = (15, 11, 3, 0)
 def ice_golem(strike):
     """A golem of ice blocks with crystal spikes and blue eyes, on the cyan floor."""
     f = _figure()
-    I = ((15, 15, 7, 3))
-    C = ICE
+    I = ((15, 11, 3, 0))
+    C = ((15, 15, 11, 3))
     dx = -3 if strike else 0
     # legs: blocks
     f.fill(poly([(22 + dx, 44), (31 + dx, 44), (31 + dx, 60), (20 + dx, 60)], 2.5), I, sep=0)
@@ -243,12 +276,16 @@ def ice_golem(strike):
     # torso block
     f.fill(poly([(20 + dx, 18), (47 + dx, 18), (44 + dx, 46), (23 + dx, 46)], 3), I, sep=0)
     # cracks and facets
-    for x0, y0, x1, y1 in ((27, 24, 31, 30), (31, 30, 29, 36), (38, 22, 41, 28), (35, 38, 40, 42)):
-        f.line(x0 + dx, y0, x1 + dx, y1, 7)
-    f.fill(poly([(30 + dx, 30), (37 + dx, 27), (39 + dx, 35), (33 + dx, 38)], 1), C, sep=3)
-    # shoulder crystals
-    for bx, h in ((23, 11), (28, 7), (44, 8), (40, 12)):
-        f.fill(poly([(bx - 2.5 + dx, 19), (bx + dx, 19 - h), (bx + 2.5 + dx, 19)], 1), C, sep=0)
+    for x0, y0, x1, y1 in ((27, 24, 31, 30), (31, 30, 29, 36), (38, 22, 41, 28), (35, 38, 40, 42),
+                           (23, 40, 28, 44), (42, 40, 43, 45)):
+        f.line(x0 + dx, y0, x1 + dx, y1, 15)
+        f.line(x0 + dx + 1, y0, x1 + dx + 1, y1, 3)
+    f.fill(poly([(30 + dx, 30), (37 + dx, 27), (39 + dx, 35), (33 + dx, 38)], 1), ((15, 9, 9)), sep=3)
+    f.paint([(33 + dx, 31), (34 + dx, 31), (34 + dx, 32)], 15)
+    # crystals growing from the shoulders and the back
+    for bx, h, lean in ((21, 12, -3), (26, 8, -1), (45, 10, 2), (40, 15, 1), (49, 7, 4), (34, 6, 0)):
+        f.fill(poly([(bx - 3 + dx, 20), (bx + lean + dx, 20 - h), (bx + 3 + dx, 20)], 1), C, sep=0)
+        f.paint(line_pts(bx + dx, 19, bx + lean + dx, 21 - h), 15)
     # head: a block sunk into the shoulders
     hx, hy = 30 + dx - (2 if strike else 0), 14
     f.fill(poly([(hx - 7, hy - 6), (hx + 6, hy - 7), (hx + 7, hy + 5), (hx - 6, hy + 6)], 2), I, sep=0)
@@ -324,17 +361,50 @@ def octopus(strike):
             f.set(int(x) + 1, int(y + r * 0.55), 8)
     f.outline(0)
     out = lay(f, background(10))
+    pool(out, 33, 52, 32, 11)
     _water_line(out, f, 50 if not strike else 52)
     return out
 
 
+def cyan_water(x, y):
+    """The churned cyan water around a sea creature."""
+    band = y // 5
+    u = (x + band * 3) % 11
+    if y % 5 == 1 and u < 5:
+        return 15 if u == 0 else 11
+    if y % 5 == 3 and (x + band * 5) % 13 < 3:
+        return 11
+    return 3
+
+
+def pool(out, cx, cy, rx, ry):
+    """Cyan ripples spreading from the creature over the arena's water, the
+    water churned to cyan foam close to it."""
+    for y in range(out.h):
+        for x in range(out.w):
+            if out.part[y][x]:
+                continue
+            d = math.sqrt(((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2)
+            if d > 1.0:
+                continue
+            ring = d * 4.0 % 1.0
+            ang = math.atan2(y + 0.5 - cy, (x + 0.5 - cx) * ry / rx)
+            broken = math.sin(ang * 9 + d * 7) > 0.55
+            if ring < 0.22 and not broken:
+                out.px[y][x] = 15 if d < 0.5 else 11
+            elif d < 0.42:
+                out.px[y][x] = cyan_water(x, y)
+
+
 def _water_line(out, fig, y0):
-    """Water laps over the lower body: foam at y0, water pixels below it."""
-    bg = background(10)
+    """Water laps over the lower body: foam at y0, below it the body shows as
+    a dark shape under the arena's water."""
+    bg = [[DARKER[c] for c in r] for r in background(10)]
     for y in range(y0, 64):
         for x in range(64):
             if fig.part[y][x] != 0 and (y > y0 + 1 or (x + y) % 3):
                 out.px[y][x] = bg[y][x]
+                out.part[y][x] = 0
     for x in range(64):
         if any(fig.part[yy][x] for yy in range(y0 - 1, min(64, y0 + 3))):
             out.px[y0][x] = 15 if x % 4 else 11
@@ -348,20 +418,21 @@ def sea_serpent(strike):
     a fin crest (body colour 5: recoloured blue)."""
     f = _figure()
     S = ((13, 5, 0))
+    LV = (0.92, 0.05, -1)
     # humps of the body in the water behind the neck
-    f.fill(tube(bezier((44, 56, 4), (50, 40, 4.5), (58, 56, 3.5), n=14)), S, sep=0)
-    f.fill(tube(bezier((56, 56, 3), (60, 48, 2.5), (63, 46, 1), n=8)), S, sep=0)
+    f.fill(tube(bezier((44, 56, 4), (50, 40, 4.5), (58, 56, 3.5), n=14)), S, sep=0, levels=LV)
+    f.fill(tube(bezier((56, 56, 3), (60, 48, 2.5), (63, 46, 1), n=8)), S, sep=0, levels=LV)
     if strike:
         neck = bezier((36, 60, 6), (44, 30, 5), (20, 22, 4), n=20, p3=(12, 26, 3.6))
         hx, hy = 9, 26
     else:
-        neck = bezier((34, 60, 6), (22, 42, 5), (40, 22, 4.2), n=20, p3=(26, 14, 3.6))
+        neck = bezier((36, 60, 6.2), (10, 46, 5.2), (50, 30, 4.4), n=24, p3=(28, 15, 3.8))
         hx, hy = 22, 14
     # dorsal fin along the neck (red), behind the neck
-    for i in range(3, len(neck) - 3, 2):
+    for i in range(4, len(neck) - 3, 3):
         x, y, r = neck[i]
-        f.fill(poly([(x + r * 0.4, y - r * 0.2), (x + r + 3, y - r - 1), (x + r * 0.8, y + 2)], 0.8), ((12, 4, 0)))
-    f.fill(tube(neck), S, sep=0)
+        f.fill(poly([(x + r * 0.4, y - r * 0.2), (x + r + 2.5, y - r - 0.5), (x + r * 0.8, y + 1.5)], 0.8), ((12, 4, 0)))
+    f.fill(tube(neck), S, sep=0, levels=LV)
     # belly scales in light grey on the inner side
     for i in range(2, len(neck) - 2):
         x, y, r = neck[i]
@@ -371,8 +442,8 @@ def sea_serpent(strike):
     # head: long jaw pointing left, with a crest
     f.fill(poly([(hx + 4, hy - 4), (hx + 12, hy - 10), (hx + 13, hy - 3), (hx + 8, hy)], 1), ((12, 4, 0)), sep=0)
     if strike:
-        f.fill(poly([(hx + 7, hy - 4), (hx - 2, hy - 6), (hx - 7, hy - 5), (hx - 6, hy - 1), (hx + 6, hy + 1)], 1.5), S, sep=0)
-        f.fill(poly([(hx + 6, hy + 2), (hx - 5, hy + 4), (hx - 6, hy + 8), (hx + 6, hy + 7)], 1.5), S, sep=0)
+        f.fill(poly([(hx + 7, hy - 4), (hx - 2, hy - 6), (hx - 7, hy - 5), (hx - 6, hy - 1), (hx + 6, hy + 1)], 1.5), S, sep=0, levels=LV)
+        f.fill(poly([(hx + 6, hy + 2), (hx - 5, hy + 4), (hx - 6, hy + 8), (hx + 6, hy + 7)], 1.5), S, sep=0, levels=LV)
         f.paint([(x, hy) for x in range(hx - 5, hx + 6)] + [(x, hy + 1) for x in range(hx - 4, hx + 6)]
                 + [(x, hy + 2) for x in range(hx - 3, hx + 3)], 4)
         for x in range(hx - 6, hx + 5, 2):
@@ -382,7 +453,7 @@ def sea_serpent(strike):
         f.set(hx + 2, hy - 5, 0)
     else:
         f.fill(union(ellipse(hx + 2, hy, 6.5, 4.5), poly([(hx - 2, hy - 2), (hx - 10, hy + 1), (hx - 10, hy + 4),
-                                                         (hx, hy + 4)], 1.5)), S, sep=0)
+                                                         (hx, hy + 4)], 1.5)), S, sep=0, levels=LV)
         f.line(hx - 9, hy + 3, hx, hy + 3, 0)
         for x in range(hx - 8, hx, 2):
             f.set(x, hy + 4, 15)
@@ -391,6 +462,7 @@ def sea_serpent(strike):
         f.paint([(hx - 9, hy), (hx - 8, hy)], 0)
     f.outline(0)
     out = lay(f, background(10))
+    pool(out, 36, 55, 30, 9)
     _water_line(out, f, 52)
     return out
 
@@ -399,34 +471,48 @@ def sea_serpent(strike):
 ROCK = (12, 4, 0)
 
 
+def _boulder(f, cx, cy, rx, ry, seed, sep=0):
+    """An angular rock: an irregular polygon with bevelled, faceted shading."""
+    pts = []
+    k = seed
+    n = 7
+    for i in range(n):
+        k = (k * 1103515245 + 12345) & 0x7fffffff
+        a = i * 2 * math.pi / n + (k % 100) / 400.0
+        r = 0.82 + ((k >> 8) % 30) / 100.0
+        pts.append((cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r))
+    f.fill(poly(pts, 2.2), ROCK, sep=sep, levels=(0.72, 0.1, -0.45, 0.12))
+    # a crack across the face
+    k = (k * 1103515245 + 12345) & 0x7fffffff
+    x0 = cx - rx * 0.4 + (k % 5)
+    f.paint(line_pts(x0, cy - ry * 0.3, x0 + rx * 0.3, cy + ry * 0.1), 0)
+
+
 def rock_golem(strike):
     """A golem of dark red boulders with burning eyes and cracks of fire."""
     f = _figure()
-    R = ROCK
     dx = -3 if strike else 0
-    lv = (0.75, 0.15, -0.45)
     # legs
-    f.fill(ellipse(26 + dx, 54, 6, 7), R, sep=0, levels=lv)
-    f.fill(ellipse(42 + dx, 54, 6, 7), R, sep=0, levels=lv)
+    _boulder(f, 26 + dx, 53, 7, 8, 3)
+    _boulder(f, 43 + dx, 53, 7, 8, 5)
+    _boulder(f, 24 + dx, 59, 8, 4, 9)
+    _boulder(f, 45 + dx, 59, 7, 4, 11)
     # back arm
-    f.fill(ellipse(50 + dx, 26, 6, 6), R, sep=0, levels=lv)
-    f.fill(ellipse(53 + dx, 38, 5.5, 6.5), R, sep=0, levels=lv)
-    # body
-    f.fill(union(ellipse(34 + dx, 32, 15, 14), ellipse(34 + dx, 44, 11, 6)), R, sep=0, levels=lv)
+    _boulder(f, 50 + dx, 24, 7, 6.5, 13)
+    _boulder(f, 53 + dx, 37, 6, 7, 17)
+    _boulder(f, 52 + dx, 48, 6.5, 5.5, 19)
+    # body: a heap of stones
+    _boulder(f, 34 + dx, 40, 13, 9, 21)
+    _boulder(f, 34 + dx, 27, 15, 11, 23)
     # cracks glowing with fire
-    for pts in (((30, 26), (33, 31), (31, 36), (34, 41)), ((40, 30), (43, 34), (41, 38)), ((24, 36), (27, 40))):
+    for pts in (((30, 24), (33, 29), (31, 34), (34, 40)), ((40, 28), (43, 33), (41, 37)), ((24, 34), (27, 39))):
         pts = [(x + dx, y) for x, y in pts]
         for a, b in zip(pts, pts[1:]):
             f.paint(line_pts(*a, *b), 14)
-        for a, b in zip(pts, pts[1:]):
-            f.paint([(x + 1, y) for x, y in line_pts(*a, *b)], 0)
-    # pebbles and chips
-    for x, y in ((38, 22), (44, 42), (22, 30), (28, 46), (48, 32)):
-        f.paint([(x + dx, y), (x + dx + 1, y)], 0)
-        f.set(x + dx, y - 1, 12)
+            f.paint([(x + 1, y) for x, y in line_pts(*a, *b)], 12)
     # head
-    hx, hy = 28 + dx - (2 if strike else 0), 14
-    f.fill(ellipse(hx, hy, 8, 7), R, sep=0, levels=lv)
+    hx, hy = 29 + dx - (2 if strike else 0), 13
+    _boulder(f, hx, hy, 8.5, 7, 29)
     x0, y0 = int(hx - 6), int(hy - 2)
     f.stamp(x0, y0, ['0000.0000',
                      '.0ee0.0ee0',
@@ -437,14 +523,14 @@ def rock_golem(strike):
                      '..........' if not strike else '.0000000..'], key={'e': 14, 'c': 12})
     # fist arm
     if strike:
-        f.fill(ellipse(17 + dx, 22, 6, 5.5), R, sep=0, levels=lv)
-        f.fill(ellipse(8, 18, 7, 7), R, sep=0, levels=lv)
-        for x, y in ((1, 28), (4, 31), (9, 29), (14, 30)):
+        _boulder(f, 18 + dx, 22, 6.5, 6, 31)
+        _boulder(f, 8, 18, 8, 8, 37)
+        for x, y in ((1, 30), (4, 33), (9, 31), (14, 32)):
             f.paint([(x, y), (x + 1, y)], 8)
             f.set(x, y + 1, 0)
     else:
-        f.fill(ellipse(18, 28, 6, 6), R, sep=0, levels=lv)
-        f.fill(ellipse(14, 41, 7, 7), R, sep=0, levels=lv)
+        _boulder(f, 18, 28, 6.5, 6.5, 31)
+        _boulder(f, 14, 41, 8, 8, 37)
     f.outline(0)
     return lay(f, background(25), shadow=(34 + dx, 61, 18, 3))
 

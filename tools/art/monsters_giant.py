@@ -11,9 +11,10 @@ from monsters_px import (Pic, ellipse, circle, poly, tube, bezier, union, minus,
 import monsters_big as mb
 
 SKIN = (12, 4, 0)          # red hide
-HIDE_LV = (0.74, 0.16, -0.5)
-ARMOUR = (7, 8, 0)         # blackened iron
+HIDE_LV = (0.76, 0.0, -0.5, 0.18)
+ARMOUR = (8, 0, 0)         # blackened iron, grey where the light falls
 DARKARM = (8, 0, 0)
+IRON_LV = (0.55, 0.2, -1)
 GOLD = (14, 6, 0)
 BONE = (15, 7, 8)
 WING = (13, 5, 0)
@@ -27,19 +28,21 @@ def _muscle(f, pts, c=0):
 
 
 def _flames(f, x0, x1, base, height, seed, hot=True):
-    """A row of flame tongues from x0 to x1 rising from the base line."""
+    """Licking flame tongues from x0 to x1 rising from the base line."""
     x = x0
     k = seed
     while x < x1:
         k = (k * 1103515245 + 12345) & 0x7fffffff
-        w = 6 + k % 7
-        h = height * (0.5 + (k >> 8) % 50 / 100.0)
-        lean = ((k >> 4) % 7) - 3
-        f.fill(poly([(x, base), (x + w * 0.3 + lean * 0.5, base - h * 0.55), (x + w * 0.5 + lean, base - h),
-                     (x + w * 0.75 + lean * 0.3, base - h * 0.45), (x + w, base)], 1.5), FIRE, levels=(0.6, 0.05, -1))
-        if hot and h > 10:
-            f.paint(line_pts(int(x + w * 0.5), int(base - 2), int(x + w * 0.5 + lean * 0.6), int(base - h * 0.6)), 14)
-        x += w - 2
+        w = 7 + k % 6
+        h = height * (0.45 + (k >> 8) % 56 / 100.0)
+        lean = ((k >> 4) % 9) - 4
+        path = bezier((x, base, w * 0.5), (x + lean, base - h * 0.55, w * 0.38), (x + lean * 2.2, base - h, 0.4), n=14)
+        f.fill(tube(path), FIRE, levels=(0.55, -0.1, -1))
+        if hot and h > 9:
+            inner = bezier((x, base, w * 0.25), (x + lean * 0.8, base - h * 0.35, w * 0.18), (x + lean * 1.2, base - h * 0.6, 0.3),
+                           n=10)
+            f.fill(tube(inner), ((15, 14, 14)), levels=(0.7, -0.5, -1))
+        x += w - 1 + (k >> 12) % 3
 
 
 def fiend(strike):
@@ -87,8 +90,8 @@ def fiend(strike):
         f.fill(tube([(hp[0], hp[1], 15), (knee[0] + dx, knee[1], 11)]), SKIN, sep=0, levels=HIDE_LV)
         f.fill(tube([(knee[0] + dx, knee[1], 10), (ank[0] + dx, ank[1], 7)]), SKIN, sep=0, levels=HIDE_LV)
         # greave
-        f.fill(tube([(knee[0] + dx, knee[1] + 4, 10.5), (ank[0] + dx, ank[1] - 6, 8)]), ARMOUR, sep=0)
-        f.fill(circle(knee[0] + dx, knee[1], 8), ARMOUR, sep=0)
+        f.fill(tube([(knee[0] + dx, knee[1] + 4, 10.5), (ank[0] + dx, ank[1] - 6, 8)]), ARMOUR, sep=0, levels=IRON_LV)
+        f.fill(circle(knee[0] + dx, knee[1], 8), ARMOUR, sep=0, levels=IRON_LV)
         f.fill(poly([(knee[0] + dx - 4, knee[1] - 4), (knee[0] + dx - 10, knee[1] - 16), (knee[0] + dx + 3, knee[1] - 6)], 1),
                BONE, sep=0)
         # clawed foot
@@ -103,25 +106,27 @@ def fiend(strike):
     tx = 96 + dx
     f.fill(ellipse(tx, 160, 30, 13), SKIN, sep=0, levels=HIDE_LV)
     f.fill(union(ellipse(tx, 136, 27, 24), ellipse(tx, 104, 44, 28)), SKIN, sep=0, levels=HIDE_LV)
-    # abdomen plates and chest muscles
+    # abdomen: the ridges of the muscles
     for row in range(4):
-        y = 124 + row * 9
+        y = 122 + row * 9
         for side in (-1, 1):
-            cx = tx + side * 8
-            f.fill(ellipse(cx, y, 7.5, 4.5), SKIN, sep=0, levels=(0.7, 0.1, -1))
+            _muscle(f, [(tx + side * 2, y + 4), (tx + side * 13, y + 3 - row)], 4)
+            _muscle(f, [(tx + side * 2, y + 5), (tx + side * 12, y + 4 - row)], 0)
+        f.paint([(tx - 10, y - 1), (tx - 9, y - 2), (tx + 5, y - 1)], 12)
     _muscle(f, [(tx, 92), (tx, 156)])
     _muscle(f, [(tx - 40, 104), (tx - 24, 118), (tx - 4, 116)])
     _muscle(f, [(tx + 40, 104), (tx + 24, 118), (tx + 4, 116)])
-    # armour: a black breastplate strap, gorget and gold-rimmed plates
-    f.fill(poly([(tx - 30, 84), (tx + 30, 84), (tx + 22, 98), (tx - 22, 98)], 3), ARMOUR, sep=0)
-    f.fill(poly([(tx - 26, 98), (tx - 14, 98), (tx + 28, 140), (tx + 18, 146)], 1.5), DARKARM, sep=0)
-    for k in range(0, 6):
-        f.paint([(tx - 18 + k * 7, 104 + k * 7), (tx - 17 + k * 7, 104 + k * 7)], 14)
-    # skull on the strap
-    sk = (tx - 2, 118)
-    f.fill(ellipse(sk[0], sk[1], 7, 6), BONE, sep=0)
-    f.fill(ellipse(sk[0], sk[1] + 6, 4.5, 3), BONE, sep=0)
-    f.stamp(sk[0] - 5, sk[1] - 1, ['.000..000', '.0c0..0c0', '....00...', '..0f0f0..'], key={'c': 12})
+    # armour: a gorget with a gold rim and a skull on it
+    f.fill(poly([(tx - 30, 84), (tx + 30, 84), (tx + 22, 98), (tx - 22, 98)], 3), ARMOUR, sep=0, levels=IRON_LV)
+    f.line(tx - 26, 96, tx + 26, 96, 6)
+    f.line(tx - 29, 85, tx + 29, 85, 14)
+    sk = (tx - 2, 92)
+    f.fill(ellipse(sk[0], sk[1], 6, 5), BONE, sep=0)
+    f.fill(ellipse(sk[0], sk[1] + 5, 4, 2.5), BONE, sep=0)
+    f.stamp(sk[0] - 4, sk[1] - 1, ['000.000', '0c0.0c0', '...0...', '.0f0f0.'], key={'c': 12})
+    # scars on the hide
+    f.paint(line_pts(tx + 14, 100, tx + 26, 112), 0)
+    f.paint(line_pts(tx + 15, 100, tx + 27, 112), 12)
     # belt and loincloth
     f.fill(poly([(tx - 32, 152), (tx + 32, 152), (tx + 30, 162), (tx - 30, 162)], 2), DARKARM, sep=0)
     f.line(tx - 31, 153, tx + 31, 153, 6)
@@ -141,7 +146,7 @@ def fiend(strike):
     f.fill(tube([(rs[0], rs[1], 12), (re[0], re[1], 9)]), SKIN, sep=0, levels=HIDE_LV)
     f.fill(tube([(re[0], re[1], 9), (rh[0], rh[1], 8)]), SKIN, sep=0, levels=HIDE_LV)
     f.fill(tube([(re[0] + (rh[0] - re[0]) * 0.15, re[1] + (rh[1] - re[1]) * 0.15, 9.5),
-                 (re[0] + (rh[0] - re[0]) * 0.8, re[1] + (rh[1] - re[1]) * 0.8, 8.5)]), ARMOUR, sep=0)
+                 (re[0] + (rh[0] - re[0]) * 0.8, re[1] + (rh[1] - re[1]) * 0.8, 8.5)]), ARMOUR, sep=0, levels=IRON_LV)
     f.fill(circle(rh[0], rh[1] + (-4 if strike else 4), 9), SKIN, sep=0, levels=HIDE_LV)
     cy = rh[1] + (-4 if strike else 4)
     for k in range(4):
@@ -164,8 +169,8 @@ def fiend(strike):
         for k in (-10, 0, 10):
             f.fill(poly([(px_ + k - 5, py_ - 6), (px_ + k * 1.5 + side * 4, py_ - 28 + abs(k) * 0.8),
                          (px_ + k + 5, py_ - 6)], 1.5), BONE, sep=0)
-        f.fill(ellipse(px_, py_, 22, 15), ARMOUR, sep=0)
-        f.fill(ellipse(px_, py_ + 8, 19, 8), ARMOUR, sep=0)
+        f.fill(ellipse(px_, py_, 22, 15), ARMOUR, sep=0, levels=IRON_LV)
+        f.fill(ellipse(px_, py_ + 8, 19, 8), ARMOUR, sep=0, levels=IRON_LV)
         f.paint([(x, py_ + 1) for x in range(px_ - 20, px_ + 21)], 6)
         for k in (-14, -5, 5, 14):
             f.set(px_ + k, py_ - 4, 15)
@@ -185,46 +190,72 @@ def fiend(strike):
             nx, ny = -(y2 - y), (x2 - x)
             ln = math.hypot(nx, ny) or 1
             f.paint(line_pts(x - nx / ln * r * 0.9, y - ny / ln * r * 0.9, x + nx / ln * r * 0.9, y + ny / ln * r * 0.9), 8)
-    # skull of the head
-    f.fill(union(ellipse(hx, hy, 17, 18), ellipse(hx - 2, hy + 16, 14, 10)), SKIN, sep=0, levels=HIDE_LV)
+    # skull of the head, heavy jaw, cheekbones
+    f.fill(union(ellipse(hx, hy, 19, 19), ellipse(hx - 2, hy + 17, 16, 11)), SKIN, sep=0, levels=HIDE_LV)
+    for side in (-1, 1):
+        f.fill(ellipse(hx + side * 13 - 2, hy + 8, 6, 5), SKIN, sep=4, levels=HIDE_LV)
     # ears
-    f.fill(poly([(hx - 15, hy - 2), (hx - 28, hy - 10), (hx - 16, hy + 6)], 1), SKIN, sep=0, levels=HIDE_LV)
-    f.fill(poly([(hx + 15, hy - 2), (hx + 28, hy - 12), (hx + 16, hy + 6)], 1), SKIN, sep=0, levels=HIDE_LV)
+    f.fill(poly([(hx - 17, hy - 2), (hx - 32, hy - 12), (hx - 18, hy + 7)], 1), SKIN, sep=0, levels=HIDE_LV)
+    f.fill(poly([(hx + 17, hy - 2), (hx + 31, hy - 14), (hx + 18, hy + 7)], 1), SKIN, sep=0, levels=HIDE_LV)
     # iron crown circlet
-    f.fill(poly([(hx - 15, hy - 10), (hx + 15, hy - 10), (hx + 14, hy - 5), (hx - 14, hy - 5)], 1), GOLD, sep=0)
-    for k in (-10, -3, 4, 11):
-        f.fill(poly([(hx + k - 2.5, hy - 10), (hx + k, hy - 18), (hx + k + 2.5, hy - 10)], 0.8), GOLD, sep=0)
-    f.set(hx - 3, hy - 8, 12)
-    f.set(hx + 4, hy - 8, 12)
+    f.fill(poly([(hx - 17, hy - 11), (hx + 17, hy - 11), (hx + 16, hy - 5), (hx - 16, hy - 5)], 1), GOLD, sep=0)
+    for k in (-12, -4, 4, 12):
+        f.fill(poly([(hx + k - 3, hy - 11), (hx + k, hy - 21), (hx + k + 3, hy - 11)], 0.8), GOLD, sep=0)
+    for k in (-8, 0, 8):
+        f.paint([(hx + k, hy - 8), (hx + k + 1, hy - 8)], 12)
     # brow, eyes, nose, maw (turned a little to the left)
-    ex, ey = int(hx - 14), int(hy - 3)
+    ex, ey = int(hx - 16), int(hy - 3)
     eye_key = {'e': 14, 'w': 15, 'c': 12}
-    f.stamp(ex, ey, ['..00000000......000000000..',
-                     '.0000000000....00000000000.',
-                     '...0eeeww00....00wweeee0...',
-                     '....0eeee0......0eeee00....',
-                     '.....0000........0000......'], key=eye_key)
-    f.stamp(ex + 10, ey + 6, ['.000.', '0...0', '.0.0.'])
+    f.stamp(ex, ey, ['.000000000.......000000000..',
+                     '..000000000.....00000000000.',
+                     '..0cweeeec00...00ceeeewc0...',
+                     '...0ceeeec0....0ceeeec0.....',
+                     '....00ccc0......0ccc00......',
+                     '......000........000........'], key=eye_key)
+    f.stamp(ex + 11, ey + 8, ['.0..0.', '00..00', '.0000.'])
     for k in range(3):
-        _muscle(f, [(ex + 2 + k, ey - 4 + k * 2), (ex + 9, ey - 1 + k)], 4)
+        _muscle(f, [(ex + 3 + k * 2, ey - 4 + k), (ex + 12, ey - 1 + k)], 4)
+        _muscle(f, [(ex + 26 - k * 2, ey - 4 + k), (ex + 17, ey - 1 + k)], 4)
     if strike:
-        f.stamp(ex + 3, ey + 12, ['.0000000000000000000.',
-                                  '0f0f0f00000000f0f0f0',
-                                  '00f0f4444444444f0f00',
-                                  '.0044444cccc4444000.',
-                                  '.004444cccccc44400..',
-                                  '..0f444444444444f0..',
-                                  '..0f0f0f000f0f0f0...',
-                                  '...00000000000000...'], key={'c': 12})
+        f.stamp(ex + 3, ey + 13, ['.00000000000000000000.',
+                                  '0f0ff0f000000000f0ff0f0',
+                                  '0.f0f04444444444440f0f0',
+                                  '0..f0444444cccc44440f00',
+                                  '0.0044444cccccccc4440..',
+                                  '0..04444444cc444444400.',
+                                  '0.f0f444444444444440f0.',
+                                  '.0ff0f0f0f000f0f0f0ff0.',
+                                  '..0000000000000000000..'], key={'c': 12})
     else:
-        f.stamp(ex + 4, ey + 13, ['0000000000000000000',
-                                  '0f0f0f0f00f0f0f0f00',
-                                  '.0.0.0.0000.0.0.0..',
-                                  '..f.......f.......',
-                                  '..00000000000000...'])
+        f.stamp(ex + 4, ey + 14, ['00000000000000000000',
+                                  '0f0ff0f0f00f0f0ff0f0',
+                                  '.0.f0.0.0000.0.0f0..',
+                                  '..0f0.......f0.0f...',
+                                  '..0f0000000000f00...',
+                                  '...0.........0......'])
     # chin spikes
-    for k in (-6, 0, 6):
-        f.fill(poly([(hx - 2 + k - 2, hy + 25), (hx - 2 + k, hy + 32), (hx - 2 + k + 2, hy + 25)], 0.5), BONE)
+    for k in (-8, -1, 6):
+        f.fill(poly([(hx - 2 + k - 2.5, hy + 26), (hx - 2 + k, hy + 34), (hx - 2 + k + 2.5, hy + 26)], 0.5), BONE)
+    if strike:
+        # the sweep of the blow: a burning crescent down the left side, thick in
+        # the middle and thin at its ends, trailing the sword
+        for y in range(14, 236):
+            t = (y - 14) / 222.0
+            cx = 74 - 68 * math.sin(math.pi * (0.08 + 0.84 * t))
+            w = 2 + 18 * math.sin(math.pi * t)
+            for x in range(int(cx), int(cx + w) + 1):
+                if not (0 <= x < 192):
+                    continue
+                u = (x - cx) / max(w, 1)
+                if (y * 7 + x * 3) % 17 == 0 and u > 0.5:
+                    continue
+                c = 15 if u < 0.22 else 14 if u < 0.5 else 12 if u < 0.8 else 4
+                f.set(x, y, c, part=2)
+            # streaks of fire trailing behind the sweep
+            if y % 11 == 0:
+                L = int(4 + 10 * math.sin(math.pi * t))
+                for k in range(L):
+                    f.set(int(cx + w + 2 + k), y - k // 3, 12 if k < L // 2 else 4, part=2)
     # ---------------------------------------------------------- sword arm (near side) and the great sword
     ls = (50 + dx, 96)
     if strike:
@@ -260,28 +291,15 @@ def fiend(strike):
     f.fill(tube([(ls[0], ls[1], 12), (le[0], le[1], 9)]), SKIN, sep=0, levels=HIDE_LV)
     f.fill(tube([(le[0], le[1], 9), (lh[0], lh[1], 8)]), SKIN, sep=0, levels=HIDE_LV)
     f.fill(tube([(le[0] + (lh[0] - le[0]) * 0.15, le[1] + (lh[1] - le[1]) * 0.15, 9.5),
-                 (le[0] + (lh[0] - le[0]) * 0.8, le[1] + (lh[1] - le[1]) * 0.8, 8.5)]), ARMOUR, sep=0)
+                 (le[0] + (lh[0] - le[0]) * 0.8, le[1] + (lh[1] - le[1]) * 0.8, 8.5)]), ARMOUR, sep=0, levels=IRON_LV)
     f.fill(circle(lh[0], lh[1], 9.5), SKIN, sep=0, levels=HIDE_LV)
     f.paint(line_pts(lh[0] - 6, lh[1] - 2, lh[0] + 6, lh[1] - 2) + line_pts(lh[0] - 6, lh[1] + 3, lh[0] + 6, lh[1] + 3), 0)
     # ---------------------------------------------------------- flames around the feet
-    _flames(f, 2, 190, 255, 34 if strike else 26, 7)
-    if strike:
-        # the sweep of the blow: a crescent of fire down the left side
-        arc_o = ellipse(70, 128, 66, 124)
-        arc_i = ellipse(84, 130, 64, 122)
-        arc = {p: n for p, n in arc_o.items() if p not in arc_i and p[0] < 70}
-        f.fill(mb_flat(arc), ((15, 14, 12)), levels=(0.99, 0.5, -1), flat=True)
-        edge = {p for p in arc if (p[0] + 1, p[1]) not in arc}
-        f.paint(edge, 14)
-        inner = {(x + 3, y) for x, y in edge}
-        f.paint([p for p in inner if p not in f_part(f)], 12)
-        for k in range(14):
-            y = 20 + k * 16
-            x = int(70 - 66 * math.sqrt(max(0.0, 1 - ((y + 0.5 - 128) / 124) ** 2)))
-            f.fill(poly([(x + 4, y), (x + 12, y - 5), (x + 8, y + 3)], 0.5), FIRE, flat=True)
+    for fx0, fx1, sd in ((18 + dx, 86 + dx, 7), (104 + dx, 168, 3)):
+        _flames(f, fx0, fx1, 252, 30 if strike else 22, sd)
     f.outline(0)
     bg = mb.background(17, 192, 256)
-    out = mb.lay(f, bg, shadow=(96 + dx, 250, 80, 8))
+    out = mb.lay(f, bg, shadow=(96 + dx, 250, 80, 8), aura=(10, 3))
     return out
 
 

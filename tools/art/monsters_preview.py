@@ -30,6 +30,9 @@ def recolour(rows, a, b):
     return [[b if c == a else c for c in r] for r in rows]
 
 
+PARTS = {}  # figure masks of the monster pictures: part grids, 0 = background
+
+
 def all_pictures():
     """Every picture of the other art files plus mine, {(list, n): rows}."""
     pics = {}
@@ -38,6 +41,7 @@ def all_pictures():
             pics.update(px.read_assets(os.path.join(ASSETS, name)))
     for lst, num, _, pic in monsters.build_all():
         pics[(lst, num)] = [r[:] for r in pic.px]
+        PARTS[(lst, num)] = pic.part
     for lst, src, a, b, new in RECOLOURS:
         if (lst, src) in pics:
             pics[(lst, new)] = recolour(pics[(lst, src)], a, b)
@@ -61,9 +65,13 @@ def contact(pics, keys, cols, path, scale, bg=(60, 60, 60), label=True):
     s.save(path, scale)
 
 
-def body_share(rows, colour):
-    """Share of the colour among the pixels of the body (not mask, not black)."""
-    body = [c for r in rows for c in r if c not in (1, 0)]
+def body_share(rows, colour, parts=None):
+    """Share of the colour among the pixels of the body (not mask, not black;
+    with parts, only the figure's pixels count, not its background)."""
+    if parts:
+        body = [c for r, pr in zip(rows, parts) for c, q in zip(r, pr) if q and c != 0]
+    else:
+        body = [c for r in rows for c in r if c not in (1, 0)]
     return sum(1 for c in body if c == colour) / max(1, len(body))
 
 
@@ -74,7 +82,7 @@ def recolour_sheet(pics, path):
         if (lst, src) not in pics:
             continue
         cells.append((pics[(lst, src)], pics[(lst, new)], '%s %d>%d' % (lst, src, new),
-                      body_share(pics[(lst, src)], a)))
+                      body_share(pics[(lst, src)], a, PARTS.get((lst, src)))))
     cw, ch = 64 * 2 + 12, 64 + 16
     cols = 6
     s = px.Sheet(cols * cw + 4, ((len(cells) + cols - 1) // cols) * ch + 4, (60, 60, 60))

@@ -89,7 +89,8 @@ class Pic:
         """
         r = RAMPS[ramp] if isinstance(ramp, str) else ramp
         pid = part if part is not None else self.new_part()
-        hi_t, sh_t, dp_t = levels
+        hi_t, sh_t, dp_t = levels[:3]
+        band = levels[3] if len(levels) > 3 else 0.0   # dithered blend below each threshold
         drawn = []
         for (x, y), n in shape.items():
             if not self.inside(x, y):
@@ -102,11 +103,12 @@ class Pic:
                 c = r[1]
             else:
                 i = n[0] * LIGHT[0] + n[1] * LIGHT[1] + n[2] * LIGHT[2]
-                if i > hi_t:
+                odd = (x + y) % 2 == 0
+                if i > hi_t or (band and i > hi_t - band and odd):
                     c = r[0]
-                elif i < dp_t and len(r) > 3:
+                elif len(r) > 3 and (i < dp_t or (band and i < dp_t + band and odd)):
                     c = r[3]
-                elif i < sh_t:
+                elif i < sh_t - band or (band and i < sh_t and odd):
                     c = r[2]
                 else:
                     c = r[1]

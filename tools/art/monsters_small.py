@@ -108,9 +108,9 @@ def _tree_body(p, lean=0):
     # roots
     for path in ([(12, 26, 2), (8, 28, 1.6), (4, 29.5, 1.1)], [(20, 26, 2), (24, 28, 1.6), (28, 29.5, 1.1)],
                  [(16, 27, 2), (15, 29, 1.7)]):
-        p.fill(tube(path), W)
+        p.fill(tube(path), W, levels=(0.9, 0.1, -0.4))
     trunk = poly([(11, 29.5), (12.5, 24), (12 + lean, 13), (21 + lean, 13), (20.5, 24), (22, 29.5)], 2.5)
-    p.fill(trunk, W, sep=0)
+    p.fill(trunk, W, sep=0, levels=(0.9, 0.1, -0.4))
     for x, y0, y1 in ((14, 24, 28), (19, 22, 28), (17, 25, 29)):
         p.line(x, y0, x, y1, 4)
 
@@ -320,9 +320,9 @@ def skeleton(strike):
     p.fill(ellipse(17 + dx, 20.5, 3.5, 1.8), B, sep=0)
     # back arm with the shield
     p.fill(tube([(20 + dx, 13, 1.1), (22 + dx, 16, 0.9), (22 + dx, 19, 0.9)]), B)
-    p.fill(ellipse(24 + dx, 18, 4.5, 5.5), 'wood', sep=0)
-    p.fill(ellipse(24 + dx, 18, 2.5, 3.2), 'metal')
-    p.set(24 + dx, 18, 0)
+    p.fill(ellipse(24 + dx, 18, 4.5, 5.5), BONE, sep=0)
+    p.fill(ellipse(24 + dx, 18, 2.8, 3.6), ((6, 4, 0)))
+    p.set(24 + dx, 18, 8)
     # spine and ribs
     p.fill(flatn([(17 + dx, y) for y in range(12, 20)]), B, flat=True)
     for k, y in enumerate((13, 15, 17)):
@@ -423,43 +423,43 @@ def orc(strike):
     # legs
     p.fill(tube([(14 + dx, 23, 2.4), (13 + dx, 27, 2.2), (12 + dx, 29, 2.2)]), G)
     p.fill(tube([(20 + dx, 23, 2.4), (21 + dx + (2 if strike else 0), 27, 2.2), (21 + dx + (3 if strike else 0), 29, 2.2)]), G, sep=0)
-    p.fill(ellipse(11 + dx, 29.5, 3, 1.3), ((8, 0, 0)), sep=0)
-    p.fill(ellipse(22 + dx + (3 if strike else 0), 29.5, 2.8, 1.3), ((8, 0, 0)), sep=0)
+    p.fill(ellipse(11 + dx, 29.5, 3, 1.3), 'green', sep=0)
+    p.fill(ellipse(22 + dx + (3 if strike else 0), 29.5, 2.8, 1.3), 'green', sep=0)
     # torso: broad
     p.fill(union(ellipse(17 + dx, 17, 7.5, 6.5), ellipse(17 + dx, 21, 6, 3)), G, sep=0)
     # belt and loincloth
-    p.fill(poly([(11 + dx, 22), (23 + dx, 22), (22 + dx, 26), (19 + dx, 25), (17 + dx, 27), (15 + dx, 25), (12 + dx, 26)], 1.5),
+    p.fill(poly([(13 + dx, 22), (21 + dx, 22), (20 + dx, 25.5), (17 + dx, 24.5), (14 + dx, 25.5)], 1.2),
            'red', sep=0)
-    p.line(11 + dx, 22, 23 + dx, 22, 0)
+    p.line(12 + dx, 22, 22 + dx, 22, 0)
     p.paint([(16 + dx, 22), (17 + dx, 22)], 7)
     # head: low between the shoulders
     hx, hy = 13 + dx - (1 if strike else 0), 10.5 + (1 if strike else 0)
     p.fill(ellipse(hx, hy, 5.2, 5), G, sep=0)
     p.fill(ellipse(hx - 1, hy + 3, 4.5, 2.5), G, sep=0)
     p.fill(poly([(hx + 3.5, hy - 2), (hx + 7.5, hy - 4), (hx + 5, hy + 1)], 1), G)
-    x0, y0 = int(hx - 4), int(hy - 2)
-    p.stamp(x0, y0, ['0000000',
-                     '.c0..c0',
-                     '.......'], key={'c': 12})
+    x0, y0 = int(hx - 5), int(hy - 2)
+    p.stamp(x0, y0, ['.00...00',
+                     '.c0..c0.',
+                     '....0...'], key={'c': 12})
     if strike:
-        p.stamp(x0, y0 + 3, ['.000000',
-                             'f04444f',
-                             '.f0000.'])
+        p.stamp(x0, y0 + 4, ['.f0000f.',
+                             '.044440.',
+                             '..0000..'])
     else:
-        p.stamp(x0, y0 + 4, ['f0000f.',
-                             '.f..f..'])
+        p.stamp(x0, y0 + 4, ['.f....f.',
+                             '.f0000f.'])
     # shoulder plate
-    p.fill(ellipse(21 + dx, 13, 3.5, 2.8), 'metal', sep=0)
-    p.set(21 + dx, 13, 0)
+    p.fill(ellipse(21.5 + dx, 12.5, 2.8, 2.2), 'metal', sep=0)
+    p.set(21 + dx, 12, 0)
     # arms
     if strike:
-        p.fill(tube([(12 + dx, 15, 2.3), (8 + dx, 16, 2), (5, 16, 1.8)]), G, sep=0)
-        # the axe swung forward and down
-        p.fill(tube([(6, 8, 0.9), (6, 22, 0.9)]), ((4, 4, 0)))
-        p.fill(poly([(6, 16), (1, 17), (0.5, 22), (1, 27), (6, 23)], 1.2), 'metal', sep=0)
-        p.line(1, 19, 1, 25, 15)
+        p.fill(tube([(12 + dx, 15, 2.3), (8 + dx, 14, 2), (5.5, 15, 1.8)]), G, sep=0)
+        # the axe raised high over the party, about to fall
+        p.fill(tube([(7, 19, 0.9), (4, 3, 0.9)]), ((4, 4, 0)))
+        p.fill(poly([(5, 2), (0.5, 1), (0, 7), (1, 12), (6, 9)], 1.2), 'metal', sep=0)
+        p.line(1, 3, 1, 9, 15)
         p.fill(ellipse(5.5, 16, 2, 1.8), G, sep=0)
-        p.paint([(9, 5), (7, 4), (11, 7)], 15)
+        p.paint([(9, 1), (10, 3), (11, 6)], 15)
     else:
         p.fill(tube([(11, 15, 2.3), (9, 19, 2), (10, 22, 1.8)]), G, sep=0)
         p.fill(tube([(22, 15, 2.2), (24, 18, 2), (24, 20, 1.8)]), G, sep=0)
@@ -726,10 +726,11 @@ def fire_spirit(strike):
     body = union(body, poly([(cx - 1, 10), (cx - 4, 5), (cx - 3, 2), (cx - 2, 6), (cx + 1, 8)], 1))
     if strike:
         body = union(body, tube([(cx - 5, 20, 2.6), (cx - 9, 19, 2.0), (2, 17, 1.3), (0.8, 15, 0.8)]))
-        body = union(body, tube([(cx + 4, 22, 2.4), (cx + 10, 25, 1.6), (31, 27, 0.8)]))
+        body = union(body, tube([(cx + 5, 20, 2.4), (cx + 10, 17, 1.6), (cx + 12, 13, 0.8)]))
     else:
-        body = union(body, tube([(cx - 6, 22, 2.4), (cx - 10, 24, 1.8), (cx - 11, 27, 1.0)]))
-        body = union(body, tube([(cx + 6, 22, 2.4), (cx + 10, 24, 1.8), (cx + 11, 27, 1.0)]))
+        body = union(body, tube([(cx - 6, 20, 2.4), (cx - 10, 18, 1.8), (cx - 11, 15, 1.0)]))
+        body = union(body, tube([(cx + 6, 20, 2.4), (cx + 10, 18, 1.8), (cx + 11, 15, 1.0)]))
+    body = union(body, tube(bezier((cx, 27, 4), (cx + 5, 29.5, 2.5), (cx + 9, 29, 0.8), n=8)))
     p.fill(body, FIRE, levels=(0.93, 0.1, -1))
     # inner glow: yellow licks inside the flame, white-hot heart
     for x0, y0, x1, y1 in ((cx, top + 4, cx, 13), (cx - 8, 9, cx - 7, 14), (cx + 9, 8, cx + 8, 14),
