@@ -481,11 +481,14 @@ def _boulder(f, cx, cy, rx, ry, seed, sep=0):
         a = i * 2 * math.pi / n + (k % 100) / 400.0
         r = 0.82 + ((k >> 8) % 30) / 100.0
         pts.append((cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r))
-    f.fill(poly(pts, 2.2), ROCK, sep=sep, levels=(0.72, 0.1, -0.45, 0.12))
-    # a crack across the face
+    f.fill(poly(pts, 2.2), ROCK, sep=sep, levels=(0.66, 0.1, -0.45, 0.14))
+    # a crack across the face, glowing with the fire inside
     k = (k * 1103515245 + 12345) & 0x7fffffff
     x0 = cx - rx * 0.4 + (k % 5)
-    f.paint(line_pts(x0, cy - ry * 0.3, x0 + rx * 0.3, cy + ry * 0.1), 0)
+    crack = line_pts(x0, cy - ry * 0.3, x0 + rx * 0.3, cy + ry * 0.1)
+    f.paint(crack, 12)
+    f.paint([(x + 1, y) for x, y in crack], 0)
+    f.set(*crack[len(crack) // 2], 14)
 
 
 def rock_golem(strike):
@@ -523,16 +526,17 @@ def rock_golem(strike):
                      '..........' if not strike else '.0000000..'], key={'e': 14, 'c': 12})
     # fist arm
     if strike:
-        _boulder(f, 18 + dx, 22, 6.5, 6, 31)
-        _boulder(f, 8, 18, 8, 8, 37)
-        for x, y in ((1, 30), (4, 33), (9, 31), (14, 32)):
-            f.paint([(x, y), (x + 1, y)], 8)
+        # the fist thrown forward at the party, dust and chips flying
+        _boulder(f, 17 + dx, 24, 6.5, 6, 31)
+        _boulder(f, 7.5, 25, 7.5, 8, 37)
+        for x, y in ((1, 14), (3, 11), (6, 13), (1, 37), (5, 39), (10, 36)):
+            f.paint([(x, y), (x + 1, y)], 12)
             f.set(x, y + 1, 0)
     else:
         _boulder(f, 18, 28, 6.5, 6.5, 31)
         _boulder(f, 14, 41, 8, 8, 37)
     f.outline(0)
-    return lay(f, background(25), shadow=(34 + dx, 61, 18, 3))
+    return lay(f, background(25), shadow=(34 + dx, 61, 18, 3), aura=(5, 2))
 
 
 TABLE = [

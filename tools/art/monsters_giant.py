@@ -33,16 +33,16 @@ def _flames(f, x0, x1, base, height, seed, hot=True):
     k = seed
     while x < x1:
         k = (k * 1103515245 + 12345) & 0x7fffffff
-        w = 7 + k % 6
-        h = height * (0.45 + (k >> 8) % 56 / 100.0)
-        lean = ((k >> 4) % 9) - 4
-        path = bezier((x, base, w * 0.5), (x + lean, base - h * 0.55, w * 0.38), (x + lean * 2.2, base - h, 0.4), n=14)
+        w = 8 + k % 9
+        h = height * (0.3 + (k >> 8) % 71 / 100.0)
+        lean = ((k >> 4) % 13) - 6
+        path = bezier((x, base, w * 0.5), (x - lean * 0.6, base - h * 0.5, w * 0.36), (x + lean * 1.6, base - h, 0.4), n=16)
         f.fill(tube(path), FIRE, levels=(0.55, -0.1, -1))
         if hot and h > 9:
             inner = bezier((x, base, w * 0.25), (x + lean * 0.8, base - h * 0.35, w * 0.18), (x + lean * 1.2, base - h * 0.6, 0.3),
                            n=10)
             f.fill(tube(inner), ((15, 14, 14)), levels=(0.7, -0.5, -1))
-        x += w - 1 + (k >> 12) % 3
+        x += int(w * 0.55) + (k >> 12) % 4
 
 
 def fiend(strike):

@@ -167,31 +167,35 @@ def tree_monster(strike):
 
 
 def tree_elder():
-    """The old tree monster: wide mossy crown, both branches raised, big grin."""
+    """The old dead tree monster: bare twisted branches like claws, hollow
+    burning eyes and a gaping mouth in grey-brown bark."""
     p = Pic(32, 32)
-    W, G = 'wood', 'green'
-    p.fill(tube([(21, 17, 2), (26, 13, 1.5), (28, 9, 1.1)]), W)
-    p.fill(tube([(26, 13, 1), (30, 12, 0.8)]), W)
-    _tree_body(p)
-    crown = union(ellipse(16, 6.5, 11, 5.5), ellipse(9, 8.5, 5, 4), ellipse(23, 8.5, 5, 4))
-    p.fill(crown, ((10, 2, 0)), sep=0, levels=(0.6, 0.0, -0.6))
-    for x, y in ((8, 5), (13, 3), (19, 4), (24, 7), (11, 9), (17, 8), (21, 10)):
-        p.paint([(x, y), (x + 1, y)], 10)
-        p.paint([(x, y + 1)], 0)
-    # red fruit eyes in the leaves
-    p.paint([(6, 9), (27, 8), (15, 2)], 12)
+    W = ((7, 8, 4, 0))
+    LV = (0.93, 0.1, -0.4)
+    # branches: a crown of bare twisted limbs
+    for path in ([(14, 12, 2.2), (10, 7, 1.6), (5, 5, 1.1), (2, 1.5, 0.6)],
+                 [(17, 11, 2.2), (18, 5, 1.5), (15, 1.5, 0.7)],
+                 [(19, 12, 2.2), (24, 7, 1.6), (29, 5, 1.0), (30, 1.5, 0.6)],
+                 [(10, 7, 1.0), (7, 9, 0.7), (4, 10, 0.5)],
+                 [(24, 7, 1.0), (26, 10, 0.8), (29, 11, 0.5)],
+                 [(18, 5, 0.9), (21, 2, 0.6)]):
+        p.fill(tube(path), W, levels=LV)
+    for path in ([(12, 26, 2), (8, 28, 1.6), (4, 29.5, 1.1)], [(20, 26, 2), (24, 28, 1.6), (28, 29.5, 1.1)],
+                 [(16, 27, 2), (15, 29, 1.7)]):
+        p.fill(tube(path), W, levels=LV)
+    p.fill(poly([(11, 29.5), (12.5, 23), (12, 12), (21, 12), (20.5, 23), (22, 29.5)], 2.5), W, sep=0, levels=LV)
+    for x, y0, y1 in ((14, 23, 28), (19, 22, 28), (17, 25, 29), (13, 13, 16), (20, 12, 15)):
+        p.line(x, y0, x, y1, 0)
+    # a few last leaves
+    p.paint([(3, 9), (29, 10), (21, 1), (6, 4)], 2)
     p.stamp(12, 14, ['000.000',
-                     '0cf0cf0',
+                     '0ce0ec0',
                      '.00.00.',
                      '...0...',
-                     '0000000',
-                     '0f0f0f0',
-                     '.00000.'], key={'c': 12})
-    p.fill(tube([(13, 17, 2), (7, 14, 1.5), (4, 10, 1.1)]), W, sep=0)
-    for tx, ty in ((2, 7), (5, 7), (1, 10)):
-        p.line(4, 10, tx, ty, 6)
-    # moss beard
-    p.paint([(13, 21), (14, 22), (16, 22), (18, 21), (19, 22)], 2)
+                     '.00000.',
+                     '0c444c0',
+                     '0444440',
+                     '.0c0c0.'], key={'c': 12, 'e': 14})
     return finish(p)
 
 
@@ -374,12 +378,14 @@ def bush_creature():
     for x, y in ((7, 11), (12, 8), (18, 7), (23, 11), (26, 17), (5, 18), (20, 21), (12, 22), (17, 12)):
         p.paint([(x, y), (x + 1, y), (x, y + 1)], 10)
         p.paint([(x + 1, y + 1), (x + 2, y + 1)], 0)
-    p.stamp(8, 13, ['0000...0000',
-                    '.0e00.00e0.',
-                    '..00...00..',
-                    '...........',
-                    '..0000000..',
-                    '..0f0f0f0..'], key={'e': 14})
+    p.stamp(7, 12, ['.000.....000.',
+                    '0eee0...0eee0',
+                    '0e0e0...0e0e0',
+                    '.000.....000.',
+                    '.............',
+                    '...0000000...',
+                    '...0f0f0f0...',
+                    '....0...0....'], key={'e': 14})
     p.paint([(9, 23), (21, 9), (26, 21)], 12)
     return finish(p)
 
@@ -828,37 +834,60 @@ BIRD = (15, 14, 6)   # yellow feathers (colour 14: recoloured dark green)
 
 
 def bird(strike):
-    """A fierce yellow bird; striking it dives at the party, beak open, talons out."""
+    """A fierce yellow hawk; striking it dives at the party, beak open, talons out."""
     p = Pic(32, 32)
     B = BIRD
+    LV = (0.85, 0.0, -1)
+    BEAK = (15, 7, 8)
     if strike:
-        # diving: wings up, body tilted
-        p.fill(poly([(18, 14), (27, 1), (30, 4), (27, 10), (24, 16)], 1.5), B, sep=0)
-        p.fill(poly([(24, 15), (31, 15), (30, 20), (25, 19)], 1.2), B, sep=0)
-        p.fill(ellipse(17, 17, 7, 4.5), B, sep=0)
-        p.fill(poly([(14, 14), (20, 3), (23, 5), (21, 12), (19, 16)], 1.5), B, sep=0)
-        p.fill(ellipse(9, 14, 4, 3.6), B, sep=0)
-        p.fill(poly([(6, 13), (1, 12), (5.5, 14.5)], 0.8), ((14, 12, 4)))
-        p.fill(poly([(6, 15), (1.5, 17), (6, 16.5)], 0.8), ((14, 12, 4)))
-        p.stamp(7, 12, ['00', '0c'], key={'c': 12})
-        for x0 in (14, 18):
-            p.paint([(x0, 21), (x0 - 1, 22), (x0 - 2, 23), (x0 - 3, 23), (x0 - 1, 24)], 4)
-        for x in range(20, 24):
-            p.set(x, 9 + (x - 20), 6)
+        # wings swept up and back
+        p.fill(poly([(17, 13), (24, 1), (29, 1), (27, 7), (30, 9), (24, 16)], 1.5), B, sep=0, levels=LV)
+        p.fill(poly([(23, 16), (31, 13), (31, 19), (25, 20)], 1.2), B, sep=0, levels=LV)
+        p.fill(ellipse(17, 16.5, 7.5, 4.5), B, sep=0, levels=LV)
+        p.fill(poly([(12, 13), (14, 2), (19, 1), (19, 6), (21, 12), (18, 16)], 1.5), B, sep=0, levels=LV)
+        for k in range(4):
+            p.line(14 + k * 1, 4 + k * 2, 18, 12, 6)
+        # head low, beak open
+        p.fill(ellipse(9, 15, 4, 3.6), B, sep=0, levels=LV)
+        p.stamp(0, 12, ['...0000',
+                        '..0ff70',
+                        '.0f7780',
+                        '.07004c',
+                        '.0.0444',
+                        '...0770',
+                        '....000'], key={'c': 12})
+        p.stamp(7, 13, ['000', '.c0'], key={'c': 12})
+        # talons reaching forward
+        for x0, y0 in ((14, 20), (18, 21)):
+            p.paint(line_pts(x0, y0, x0 - 5, y0 + 5), 6)
+            p.paint([(x0 - 6, y0 + 5), (x0 - 6, y0 + 7), (x0 - 4, y0 + 7), (x0 - 7, y0 + 6)], 0)
     else:
-        p.fill(poly([(22, 16), (30, 20), (31, 24), (26, 22), (21, 20)], 1.2), B, sep=0)
-        p.fill(ellipse(17, 17, 7, 6), B, sep=0)
-        p.fill(poly([(15, 13), (25, 11), (28, 16), (22, 21), (14, 20)], 1.8), B, sep=0)
-        for x, y in ((19, 14), (22, 16), (18, 18)):
-            p.paint([(x, y), (x + 1, y), (x + 2, y + 1)], 6)
-        p.fill(ellipse(11, 10, 4.5, 4.2), B, sep=0)
-        p.fill(poly([(13, 6.5), (15, 3), (15, 7)], 0.8), B)
-        p.fill(poly([(7.5, 9), (2, 11), (7.5, 12.5)], 0.8), ((14, 12, 4)))
-        p.stamp(9, 9, ['00', '0c'], key={'c': 12})
-        p.line(3, 11, 7, 11, 0)
+        # tail fan
+        p.fill(poly([(21, 19), (29, 25), (30, 29), (25, 28), (20, 23)], 1.2), B, sep=0, levels=LV)
+        p.paint(line_pts(22, 21, 28, 28) + line_pts(21, 23, 25, 28), 6)
+        # far wing raised behind
+        p.fill(poly([(18, 12), (25, 3), (29, 4), (26, 12), (22, 17)], 1.5), B, sep=0, levels=LV)
+        p.fill(ellipse(17, 17, 7, 6), B, sep=0, levels=LV)
+        # near wing, folded half open
+        p.fill(poly([(13, 14), (19, 7), (27, 9), (25, 16), (18, 22), (13, 20)], 1.6), B, sep=0, levels=LV)
+        for k in range(3):
+            p.line(16 + k * 3, 11 + k, 15 + k * 3, 19, 6)
+        # head: hooked beak, a fierce brow
+        p.fill(ellipse(11, 10, 4.6, 4.2), B, sep=0, levels=LV)
+        p.fill(poly([(12, 6.5), (15, 3), (15.5, 7)], 0.8), B, levels=LV)
+        p.stamp(1, 7, ['....000',
+                       '...0ff7',
+                       '..0f777',
+                       '.0f7880',
+                       '.070000',
+                       '..0....'])
+        p.stamp(8, 8, ['000', '.c0'], key={'c': 12})
+        # legs and talons
         for x0 in (15, 19):
-            p.paint([(x0, 23), (x0, 24), (x0, 25), (x0 - 1, 26), (x0 + 1, 26), (x0, 26)], 4)
+            p.paint([(x0, 23), (x0, 24), (x0, 25), (x0, 26)], 6)
+            p.paint([(x0 - 2, 27), (x0 - 1, 27), (x0, 27), (x0 + 1, 27)], 0)
     return finish(p)
+
 
 TABLE = [
     (4, 'goblin with a dagger, normal', goblin, False),
@@ -899,5 +928,5 @@ TABLE = [
     (72, 'cloud creature, striking', cloud, True),
     (73, 'yellow bird, normal', bird, False),
     (74, 'yellow bird, striking', bird, True),
-    (75, 'old tree monster', lambda _s: tree_elder(), False),
+    (75, 'old dead tree monster', lambda _s: tree_elder(), False),
 ]
