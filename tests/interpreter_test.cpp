@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "party/items.h"
 #include "script/dialog.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
@@ -75,6 +76,17 @@ struct NextCase {
 TEST(Interpreter, EveryStepGoesOnWhereTheStepTableSays) {
   auto none = [](GameState&) {};
   auto option = [](int o) { return [o](GameState& st) { st.AtualOpcao = static_cast<int16_t>(o); }; };
+  // Option `o` of a shop list: item 9 at a price of 10, five in stock.
+  auto shop = [](int o, int32_t gold) {
+    return [o, gold](GameState& st) {
+      st.AtualOpcao = static_cast<int16_t>(o);
+      st.Gold = gold;
+      st.MenuValues[1] = 9;
+      st.MenuNotes[1] = MenuNote::Of(10);
+      st.Items[9][ItemRecord::Count] = 5;
+      st.Items[9][ItemRecord::Unit] = 1;
+    };
+  };
   const std::vector<NextCase> cases = {
       {"Wait holds", {Wait, End}, 0, none, 0},
       {"Say", {Say, 5, 6, End}, 0, none, 3},
@@ -122,14 +134,11 @@ TEST(Interpreter, EveryStepGoesOnWhereTheStepTableSays) {
       {"HideView", {HideView, End}, 0, none, 1},
       {"ShowView", {ShowView, End}, 0, none, 1},
       {"Delay", {Delay, 250, End}, 0, none, 2},
-      {"Buy option 0 with gold to spare", At8({Buy, 8, 13}), 8,
-       [](GameState& st) { st.Gold = 1000; st.AtualOpcao = 0; }, 23},
-      {"Buy too dear", At8({Buy, 8, 13}), 8,
-       [](GameState& st) { st.Gold = 5; st.AtualOpcao = 1; st.MenuNotes[1] = MenuNote::Of(10); }, 17},
-      {"Buy", At8({Buy, 8, 13}), 8,
-       [](GameState& st) { st.Gold = 10; st.AtualOpcao = 1; st.MenuNotes[1] = MenuNote::Of(10); }, 11},
-      {"Sell option 0", At8({Sell, 5}), 8, option(0), 14},
-      {"Sell", At8({Sell, 5}), 8, option(1), 10},
+      {"Buy option 0 with gold to spare", At8({Buy, 8, 13}), 8, shop(0, 1000), 23},
+      {"Buy too dear", At8({Buy, 8, 13}), 8, shop(1, 5), 17},
+      {"Buy", At8({Buy, 8, 13}), 8, shop(1, 10), 11},
+      {"Sell option 0", At8({Sell, 5}), 8, shop(0, 0), 14},
+      {"Sell", At8({Sell, 5}), 8, shop(1, 0), 10},
       {"SetTarget", {SetTarget, End}, 0, none, 1},
       {"AffectMember", {AffectMember, 1, 200, End}, 0, none, 3},
       {"GroupMove4", {GroupMove4, End}, 0, none, 1},
@@ -310,6 +319,14 @@ TEST(Interpreter, GoldPricesAndThingsGainedReadAsOneLine) {
   s.AtualPC = 2;
   game.RunOne({SayActor, Wait});
   EXPECT_EQ(game.Line(0), "ESCOLHA A AÇÃO DE COLIN.");
+
+  // Gifts of gold and things stay within what the quest file holds.
+  s.Gold = kMaxGold - 50;
+  game.RunOne({GiveGold, 100, Wait});
+  EXPECT_EQ(s.Gold, kMaxGold);
+  s.Items[5][ItemRecord::Count] = kMaxItemCount;
+  game.RunOne({GiveItem, 1, 5, End});
+  EXPECT_EQ(s.Items[5][ItemRecord::Count], kMaxItemCount);
 }
 
 TEST(Interpreter, FlagsAndChoices) {

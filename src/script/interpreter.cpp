@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "party/equipment.h"
+#include "party/items.h"
 #include "party/language.h"
 #include "script/dialog.h"
 #include "script/opcodes.h"
@@ -102,17 +104,10 @@ class Step {
   // The entries of the chosen option; an index outside the menu reads as none.
   static bool InMenu(int i) { return i >= 0 && i < kMenuSlots; }
   int32_t ChosenValue() const { return InMenu(s.AtualOpcao) ? s.MenuValues[static_cast<size_t>(s.AtualOpcao)] : 0; }
-  int32_t ChosenPrice() const {
-    return InMenu(s.AtualOpcao) ? s.MenuNotes[static_cast<size_t>(s.AtualOpcao)].value : 0;
-  }
 
-  // Table rows by number; a number outside its table names its row 0, the empty entry.
+  // Table rows by number; a number outside its table reads row 0 (for the party: the leader).
   MemberRecord& Member(int i) const { return s.Party[static_cast<size_t>(Clamp(i, kMembers))]; }
-  ItemRecord& Item(int k) const { return s.Items[static_cast<size_t>(Clamp(k, s.Items.size()))]; }
   const SkillRecord& Skill(int k) const { return s.Skills[static_cast<size_t>(Clamp(k, s.Skills.size()))]; }
-  const EquipmentRecord& Piece(int k) const {
-    return s.Equipment[static_cast<size_t>(Clamp(k, s.Equipment.size()))];
-  }
   const MonsterRecord& MonsterOf(const FoeRecord& foe) const {
     return s.Monsters[static_cast<size_t>(Clamp(foe[0], s.Monsters.size()))];
   }
@@ -337,7 +332,7 @@ void DoOpenChoice(const Step& st) {
 void DoGiveGold(const Step& st) {
   auto [n] = st.operands<1>();
   st.SayFirst(st.Text(rows::kGained) + std::to_string(n) + st.Text(rows::kPiecesOfGold));
-  st.s.Gold += n;
+  AddGold(st.s, n);
   st.Next();
 }
 
@@ -364,7 +359,7 @@ void DoNextTurn(const Step& st) { Turno(st.g); }
 void DoGoldAward(const Step& st) {
   const int32_t x = SumOverFoes(st, MonsterRecord::GoldReward);
   st.SayFirst(Counted(st, rows::kGained, x, rows::kPieceOfGold, rows::kPiecesOfGoldAward));
-  st.s.Gold += x;
+  AddGold(st.s, x);
   st.Next();
 }
 
@@ -412,14 +407,7 @@ void DoEquipmentMenu(const Step& st) { ByBuilder(st, Listar_Equipamento); }
 
 // The piece taken off goes back to the stock of its item; the piece put on leaves it.
 void DoEquip(const Step& st) {
-  GameState& s = st.s;
-  const int slot = MemberRecord::RightHand + (s.EquipSlot >= 0 && s.EquipSlot < 4 ? s.EquipSlot : 0);
-  MemberRecord& m = st.Member(s.AtualPC);
-  const int32_t old_piece = m[slot];
-  const int32_t new_piece = st.ChosenValue();
-  if (old_piece > 0) ++st.Item(st.Piece(old_piece)[EquipmentRecord::ItemNo])[ItemRecord::Count];
-  if (new_piece > 0) --st.Item(st.Piece(new_piece)[EquipmentRecord::ItemNo])[ItemRecord::Count];
-  m[slot] = new_piece;
+  SwapEquipment(st.s, st.s.AtualPC, st.s.EquipSlot, st.ChosenValue());
   st.Next();
 }
 
@@ -463,27 +451,22 @@ void DoDelay(const Step& st) {
   st.Next();
 }
 
-// Branch 0: too dear (P+1+d1); branch 1: option 0, leaving the shop (P+2+d2).
+// Branch 0: too dear (P+1+d1); branch 1: option 0, leaving the shop (P+2+d2). The stock and
+// gold rules of the item table decide; a purchase the stock has no room for leaves the shop.
 void DoBuy(const Step& st) {
-  GameState& s = st.s;
-  if (s.AtualOpcao <= 0) return st.TakeBranch(1);
-  const int32_t price = st.ChosenPrice();
-  if (s.Gold < price) return st.TakeBranch(0);
-  s.Gold -= price;
-  ItemRecord& item = st.Item(st.ChosenValue());
-  item[ItemRecord::Count] = static_cast<int16_t>(item[ItemRecord::Count] + item[ItemRecord::Unit]);
-  st.Next();
+  switch (BuyChosenItem(st.s)) {
+    case Purchase::Bought: return st.Next();
+    case Purchase::TooDear: return st.TakeBranch(0);
+    case Purchase::Cancelled: return st.TakeBranch(1);
+  }
 }
 
 void DoSellMenu(const Step& st) { ByBuilder(st, Listar_Venda); }
 
+// A sale that does not happen (option 0, or one the stock or the gold cannot take) leaves.
 void DoSell(const Step& st) {
-  GameState& s = st.s;
-  if (s.AtualOpcao <= 0) return st.TakeBranch(0);
-  s.Gold += st.ChosenPrice();
-  ItemRecord& item = st.Item(st.ChosenValue());
-  item[ItemRecord::Count] = static_cast<int16_t>(item[ItemRecord::Count] - item[ItemRecord::Unit]);
-  st.Next();
+  if (SellChosenItem(st.s)) return st.Next();
+  st.TakeBranch(0);
 }
 
 void DoSetTarget(const Step& st) {
@@ -528,8 +511,7 @@ void DoHitMember(const Step& st) {
 
 void DoGiveItem(const Step& st) {
   auto [n, k] = st.operands<2>();
-  ItemRecord& item = st.Item(k);
-  item[ItemRecord::Count] = static_cast<int16_t>(item[ItemRecord::Count] + n);
+  ChangeItemCount(st.s, k, n);
   st.Next();
 }
 
