@@ -39,7 +39,7 @@ inline constexpr int kTitle = 280;          // "VELMORA"
 }  // namespace rows
 
 inline constexpr int kTitleScript = 214;    // started by End before a quest has begun
-inline constexpr int kBattleLoop = 2;       // ResumeBattle goes back here
+inline constexpr int kBattleLoopScript = 2; // the battle loop: the next turn
 inline constexpr double kLayoutShift = 78;  // title layout vs game layout of the dialog strip
 inline constexpr int kMembers = 4;
 
@@ -516,7 +516,7 @@ void DoGiveItem(const Step& st) {
 }
 
 void DoResumeBattle(const Step& st) {
-  if (st.s.Combatendo == 1) return st.Switch(kBattleLoop);
+  if (st.s.Combatendo == 1) return st.Switch(kBattleLoopScript);
   st.Next();
 }
 

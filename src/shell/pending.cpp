@@ -5,22 +5,10 @@
 
 namespace velmora {
 
-void Inicializar_PCs(Generico& /*g*/) {}  // pending
 void Numerar_Encantos(Generico& /*g*/) {}  // pending
-void Numerar_Figuras(Generico& /*g*/) {}  // pending
 void Numerar_Inimigos(Generico& /*g*/) {}  // pending
 void Numerar_Bandos(Generico& /*g*/) {}  // pending
 void Numerar_Tipos(Generico& /*g*/) {}  // pending
-void Numerar_Coordenadas(Generico& /*g*/) {}  // pending
-void Norte(Generico& /*g*/) {}  // pending
-void Sul(Generico& /*g*/) {}  // pending
-void Leste(Generico& /*g*/) {}  // pending
-void Oeste(Generico& /*g*/) {}  // pending
-void Fala(Generico& /*g*/) {}  // pending
-void Local_Fala(Generico& /*g*/) {}  // pending
-void Mover_Grupo(Generico& /*g*/, int /*mode*/) {}  // pending
-void Apagar_Tela(Generico& /*g*/) {}  // pending
-void Ressurgir_Tela(Generico& /*g*/) {}  // pending
 void Combate(Generico& /*g*/) {}  // pending
 void Turno(Generico& /*g*/) {}  // pending
 void Selecionar(Generico& /*g*/, int16_t /*backward*/) {}  // pending

@@ -1,0 +1,197 @@
+// The painting and placement lists of the closed areas: altar rooms, caves, castles, houses,
+// boss and treasure rooms (areas 2..36). Same row form as data/areas.cpp.
+//
+// The altar rooms (4, 5, 8, 14, 16, 18, 20, 22) share one room and have no background: outside
+// it the grid keeps what the area before left there. Their door cell lies on the floor below
+// the top wall, so the room has no opening; the stairs are the only way in and out. A star won
+// back shows on the altar (ground 21) once its flag is set.
+#include <array>
+
+#include "world/area_lists.h"
+
+namespace velmora {
+namespace {
+
+using enum Paint;
+
+// clang-format off
+constexpr Placement kAltarRoom[] = {
+    {Room, {93, 107, 45, 55, 0, 17, 18, 19, 100, 46, 0, 0}},
+};
+
+// ELDEN'S VILLAGE's altar room, with its keeper.
+constexpr Placement kArea4Objects[] = {
+    {Trigger, {100, 54, 14, 0, 94, 47, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {OnceSet(35), Fill, {100, 100, 49, 49, 0, 21, 1}},
+    {Talker, {98, 49, 1, 11, 240, 0}},
+};
+// AGRILIA's altar room: the VELMORA POWDER lies on the altar (script 80).
+constexpr Placement kArea5Objects[] = {
+    {Trigger, {100, 54, 14, 3, 94, 47, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {Object, {100, 49, 0, 1, 0, 80, 0, 0}},
+    {OnceSet(37), Fill, {100, 100, 49, 49, 0, 21, 1}},
+};
+// CURINIA's altar room.
+constexpr Placement kArea8Objects[] = {
+    {Trigger, {100, 54, 14, 7, 94, 67, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {OnceSet(36), Fill, {100, 100, 49, 49, 0, 21, 1}},
+};
+// The altar rooms of GLOVA, ARBUN, BRUDAN, TARDAN and SUBARTA.
+constexpr Placement kArea14Objects[] = {
+    {Trigger, {100, 54, 14, 13, 96, 62, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {OnceSet(39), Fill, {100, 100, 49, 49, 0, 21, 1}},
+};
+constexpr Placement kArea16Objects[] = {
+    {Trigger, {100, 54, 14, 15, 88, 31, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {OnceSet(26), Fill, {100, 100, 49, 49, 0, 21, 1}},
+};
+constexpr Placement kArea18Objects[] = {
+    {Trigger, {100, 54, 14, 17, 88, 44, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {OnceSet(33), Fill, {100, 100, 49, 49, 0, 21, 1}},
+};
+constexpr Placement kArea20Objects[] = {
+    {Trigger, {100, 54, 14, 19, 88, 31, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {OnceSet(29), Fill, {100, 100, 49, 49, 0, 21, 1}},
+};
+constexpr Placement kArea22Objects[] = {
+    {Trigger, {100, 54, 14, 23, 88, 50, 0}},
+    {Fill, {100, 100, 49, 49, 0, 20, 1}},
+    {OnceSet(38), Fill, {100, 100, 49, 49, 0, 21, 1}},
+};
+
+// The cave reached from the open world at (50, 23) and (69, 10) and from the lava cave: lava
+// rock, six passages and a room. The upper passages and the room carry script 36, the lower
+// passages towards the lava cave script 38.
+constexpr Placement kArea6Terrain[] = {
+    {Fill, {0, MaxX, 0, MaxY, 0, 24, 1}},
+    {Fill, {100, 100, 140, 181, 36, 25, 0}},  // from the stairs to (50, 24) northwards
+    {Fill, {99, 99, 158, 158, 36, 25, 0}},    // a niche (a chest)
+    {Fill, {101, 101, 147, 147, 36, 25, 0}},  // a niche (a chest)
+    {Fill, {100, 131, 140, 140, 36, 25, 0}},  // eastwards to the room
+    {Fill, {117, 117, 136, 139, 36, 25, 0}},  // a spur to a chest
+    {Room, {132, 144, 137, 145, 36, 25, 24, 24, 132, 140, 0, 0}},  // the room with a bed
+    {Fill, {144, 160, 136, 138, 36, 25, 0}},  // to the stairs to (69, 11)
+    {Fill, {140, 140, 145, 157, 38, 25, 0}},  // down from the room
+    {Fill, {140, 168, 158, 158, 38, 25, 0}},  // to the stairs to the lava cave
+};
+constexpr Placement kArea6Objects[] = {
+    {WhileNoClass(1), Talker, {100, 170, 1, 14, 78, 0}},  // the old man, until the first companion joins
+    {Chest, {99, 158, 56, 4}},
+    {Chest, {101, 147, 57, 5}},
+    {Chest, {117, 136, 56, 6}},
+    {Object, {138, 141, 3, 1, 2, 44, 0, 0}},              // a bed to rest in
+    {WhileNoClass(2), Talker, {140, 146, 7, 14, 80, 0}},  // the guard, until the second companion joins
+    {WhileClear(7), ObjectRect, {155, 156, 136, 138, 20, 1, 2, 61, 0, 0}},  // a block of red demons
+    {Trigger, {100, 181, 14, 1, 50, 24, 0}},
+    {Trigger, {160, 138, 14, 1, 69, 11, 0}},
+    {Trigger, {168, 158, 13, 10, 101, 100, 1}},
+};
+
+// The lava cave with a guard: one passage, the guard's figure barring it.
+constexpr Placement kArea10Terrain[] = {
+    {Fill, {0, MaxX, 0, MaxY, 0, 24, 1}},
+    {Fill, {100, 105, 100, 100, 38, 25, 0}},
+};
+constexpr Placement kArea10Objects[] = {
+    {WhileClear(17), Boss, {102, 99, 1, 90}},
+    {Trigger, {100, 100, 0, 6, 167, 158, 2}},
+    {Trigger, {105, 100, 0, 11, 100, 100, 1}},
+};
+
+// The cell of ELDEN's brother: the passage ends at the brother, who steps aside into the
+// alcove below once freed and is gone once he has left for the village.
+constexpr Placement kArea11Terrain[] = {
+    {Fill, {0, MaxX, 0, MaxY, 0, 24, 1}},
+    {Fill, {99, 106, 100, 100, 38, 25, 0}},
+    {Fill, {106, 106, 101, 101, 38, 25, 0}},
+};
+constexpr Placement kArea11Objects[] = {
+    {Trigger, {99, 100, 0, 10, 104, 100, 2}},
+    {WhileClear(18), Object, {106, 100, 1, 1, 1, 91, 16, 0}},
+    {OnceSet(18), WhileClear(19), Object, {106, 101, 1, 1, 1, 91, 16, 0}},
+};
+
+// Town GLOVA: the inn and a chest, the stairs to its altar room.
+constexpr Placement kArea13Objects[] = {
+    {Object, {85, 86, 1, 1, 1, 6, 11, 0}},  // the innkeeper
+    {Object, {85, 87, 0, 1, 0, 6, 0, 0}},   // the counter cell
+    {Chest, {80, 57, 183, 41}},             // 60 gold
+    {Trigger, {96, 61, 13, 14, 100, 53, 3}},
+};
+
+// The towns ARBUN, BRUDAN and TARDAN each hold a castle with a plain gate in the north wall.
+constexpr Placement kTownCastle[] = {
+    {Castle, {0, 11, 13, 14, 0}},
+};
+
+// A house: three beds, an old man, and a bed with a staircase under it.
+constexpr Placement kArea21Objects[] = {
+    {Talker, {100, 93, 3, 0, 36, 0}},
+    {Talker, {99, 94, 3, 0, 36, 0}},
+    {Talker, {101, 94, 3, 0, 36, 0}},
+    {WhileClear(23), Object, {100, 95, 3, 1, 2, 138, 0, 0}},
+    {OnceSet(23), Talker, {100, 94, 3, 0, 36, 0}},
+    {OnceSet(23), Trigger, {100, 95, 13, 23, 100, 99, 3}},
+    {Talker, {100, 97, 1, 14, 36, 0}},
+};
+
+// Treasure rooms behind the castles of the far south-east and of the north.
+constexpr Placement kArea27Terrain[] = {
+    {Castle, {54, 11, 13, 14, 1, 1, 113, 91, 0}},
+};
+constexpr Placement kArea28Terrain[] = {
+    {Castle, {55, 17, 18, 19, 1, 1, 87, 28, 0}},
+};
+
+// The boss room of six axe demons, each winning a star.
+constexpr Placement kArea30Objects[] = {
+    {WhileClear(44), Boss, {102, 97, 17, 191}},
+    {WhileClear(44), Boss, {102, 99, 17, 191}},
+    {WhileClear(44), Boss, {104, 97, 17, 191}},
+    {WhileClear(44), Boss, {104, 99, 17, 191}},
+    {WhileClear(44), Boss, {106, 97, 17, 191}},
+    {WhileClear(44), Boss, {106, 99, 17, 191}},
+    {Trigger, {100, 100, 0, 29, 113, 100, 2}},
+};
+
+// The dark mage's hall.
+constexpr Placement kArea31Terrain[] = {
+    {Room, {99, 115, 99, 103, 54, 11, 13, 14, 100, 100, 195, 0}},
+};
+// clang-format on
+
+constexpr AreaPlan kPlans[] = {
+    {4, kAltarRoom, kArea4Objects},
+    {5, kAltarRoom, kArea5Objects},
+    {6, kArea6Terrain, kArea6Objects},
+    {8, kAltarRoom, kArea8Objects},
+    {10, kArea10Terrain, kArea10Objects},
+    {11, kArea11Terrain, kArea11Objects},
+    {13, {}, kArea13Objects},
+    {14, kAltarRoom, kArea14Objects},
+    {15, kTownCastle, {}},
+    {16, kAltarRoom, kArea16Objects},
+    {17, kTownCastle, {}},
+    {18, kAltarRoom, kArea18Objects},
+    {19, kTownCastle, {}},
+    {20, kAltarRoom, kArea20Objects},
+    {21, {}, kArea21Objects},
+    {22, kAltarRoom, kArea22Objects},
+    {27, kArea27Terrain, {}},
+    {28, kArea28Terrain, {}},
+    {30, {}, kArea30Objects},
+    {31, kArea31Terrain, {}},
+};
+
+}  // namespace
+
+std::span<const AreaPlan> ClosedAreaPlans() { return kPlans; }
+
+}  // namespace velmora
