@@ -65,7 +65,14 @@ def fiend(strike):
             mx, my = (f0[0] + f1[0]) / 2, (f0[1] + f1[1]) / 2
             cut = ellipse(mx - side * 4, my + 2, abs(f1[0] - f0[0]) * 0.45 + 6, abs(f1[1] - f0[1]) * 0.4 + 6)
             shape -= {p for p in cut if p not in poly_pts([wrist, f0, f1])}
-        f.fill(mb_flat(shape), WING, levels=(0.9, 0.3, -1))
+        # the membrane: lit along its upper edge, in shadow towards the scallops
+        top = min(y for _, y in shape)
+        bot = max(y for _, y in shape)
+        memb_n = {}
+        for (x, y) in shape:
+            t = (y - top) / max(1, bot - top)
+            memb_n[(x, y)] = (side * 0.1, -0.9 + 1.6 * t, 0.45)
+        f.fill(memb_n, WING, levels=(0.78, 0.0, -1, 0.12))
         # membrane folds: darker streaks towards the body
         for fx, fy in fingers:
             mxx, myy = (wrist[0] + fx) / 2, (wrist[1] + fy) / 2
@@ -132,6 +139,12 @@ def fiend(strike):
     f.line(tx - 31, 153, tx + 31, 153, 6)
     f.fill(ellipse(tx, 157, 8, 7), GOLD, sep=0)
     f.stamp(tx - 4, 154, ['0...0', '.0.0.', '..0..', '.000.'])
+    for side in (-1, 1):
+        hx0 = tx + side * 26
+        f.paint(line_pts(hx0, 160, hx0 + side * 2, 170), 8)
+        f.fill(ellipse(hx0 + side * 2, 174, 5, 4.5), BONE, sep=0)
+        f.fill(ellipse(hx0 + side * 2, 178.5, 3, 2), BONE, sep=0)
+        f.stamp(hx0 + side * 2 - 3, 173, ['00.00', '.....', '.0f0.'])
     cloth = [(tx - 22, 162), (tx + 22, 162), (tx + 18, 196), (tx + 10, 188), (tx + 4, 200), (tx - 4, 190), (tx - 12, 202),
              (tx - 18, 188)]
     f.fill(poly(cloth, 3), ((12, 4, 0)), sep=0)
@@ -294,6 +307,19 @@ def fiend(strike):
                  (le[0] + (lh[0] - le[0]) * 0.8, le[1] + (lh[1] - le[1]) * 0.8, 8.5)]), ARMOUR, sep=0, levels=IRON_LV)
     f.fill(circle(lh[0], lh[1], 9.5), SKIN, sep=0, levels=HIDE_LV)
     f.paint(line_pts(lh[0] - 6, lh[1] - 2, lh[0] + 6, lh[1] - 2) + line_pts(lh[0] - 6, lh[1] + 3, lh[0] + 6, lh[1] + 3), 0)
+    # spikes along the iron bracers
+    for (e0, h0) in ((le, lh), (re, rh)):
+        for t in (0.3, 0.55):
+            x = e0[0] + (h0[0] - e0[0]) * t
+            y = e0[1] + (h0[1] - e0[1]) * t
+            f.fill(poly([(x - 2, y - 2), (x + 11, y - 3 + t * 4), (x + 2, y + 3)], 0.6), BONE)
+    # embers drifting up in the haze
+    k = 5 if strike else 9
+    for _ in range(26):
+        k = (k * 1103515245 + 12345) & 0x7fffffff
+        x, y = 6 + k % 180, 120 + (k >> 9) % 120
+        if not f.part[y][x]:
+            f.set(x, y, 14 if k % 3 else 12, part=3)
     # ---------------------------------------------------------- flames around the feet
     for fx0, fx1, sd in ((18 + dx, 86 + dx, 7), (104 + dx, 168, 3)):
         _flames(f, fx0, fx1, 252, 30 if strike else 22, sd)

@@ -144,9 +144,24 @@ def battle(pics, gnum, foes, path, strike=None, party=True):
     s.save(path.replace('.png', '_2x.png'), 2)
 
 
+def mask_faults():
+    """Pixels of colour 1 inside a small foe's body (it would show as a hole)."""
+    faults = []
+    for lst, num, _, pic in monsters.build_all():
+        if lst != 'L3':
+            continue
+        for y in range(pic.h):
+            for x in range(pic.w):
+                if pic.part[y][x] and pic.px[y][x] == px.MASK:
+                    faults.append('%s %d: mask colour inside the body at %d,%d' % (lst, num, x, y))
+    return faults
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else '/tmp'
     pics = all_pictures()
+    faults = mask_faults()
+    print('\n'.join(faults) if faults else 'no mask colour inside any small foe')
     l3 = sorted(n for l, n in pics if l == 'L3' and n in monsters.SMALL_NUMBERS)
     keys = [('L3', n) for n in l3]
     contact(pics, keys, 10, os.path.join(out, 'mon_l3.png'), 1)
