@@ -33,38 +33,20 @@ constexpr Placement kArea5Objects[] = {
     {Object, {100, 49, 0, 1, 0, 80, 0, 0}},
     {OnceSet(37), Fill, {100, 100, 49, 49, 0, 21, 1}},
 };
-// CURINIA's altar room.
-constexpr Placement kArea8Objects[] = {
-    {Trigger, {100, 54, 14, 7, 94, 67, 0}},
-    {Fill, {100, 100, 49, 49, 0, 20, 1}},
-    {OnceSet(36), Fill, {100, 100, 49, 49, 0, 21, 1}},
-};
-// The altar rooms of GLOVA, ARBUN, BRUDAN, TARDAN and SUBARTA.
-constexpr Placement kArea14Objects[] = {
-    {Trigger, {100, 54, 14, 13, 96, 62, 0}},
-    {Fill, {100, 100, 49, 49, 0, 20, 1}},
-    {OnceSet(39), Fill, {100, 100, 49, 49, 0, 21, 1}},
-};
-constexpr Placement kArea16Objects[] = {
-    {Trigger, {100, 54, 14, 15, 88, 31, 0}},
-    {Fill, {100, 100, 49, 49, 0, 20, 1}},
-    {OnceSet(26), Fill, {100, 100, 49, 49, 0, 21, 1}},
-};
-constexpr Placement kArea18Objects[] = {
-    {Trigger, {100, 54, 14, 17, 88, 44, 0}},
-    {Fill, {100, 100, 49, 49, 0, 20, 1}},
-    {OnceSet(33), Fill, {100, 100, 49, 49, 0, 21, 1}},
-};
-constexpr Placement kArea20Objects[] = {
-    {Trigger, {100, 54, 14, 19, 88, 31, 0}},
-    {Fill, {100, 100, 49, 49, 0, 20, 1}},
-    {OnceSet(29), Fill, {100, 100, 49, 49, 0, 21, 1}},
-};
-constexpr Placement kArea22Objects[] = {
-    {Trigger, {100, 54, 14, 23, 88, 50, 0}},
-    {Fill, {100, 100, 49, 49, 0, 20, 1}},
-    {OnceSet(38), Fill, {100, 100, 49, 49, 0, 21, 1}},
-};
+// An altar room that only has its stairs back to its town and its altar.
+constexpr std::array<Placement, 3> AltarRoom(int16_t town, int16_t column, int16_t row, int16_t star_flag) {
+  return {{
+      {Trigger, {100, 54, 14, town, column, row, 0}},
+      {Fill, {100, 100, 49, 49, 0, 20, 1}},
+      {OnceSet(star_flag), Fill, {100, 100, 49, 49, 0, 21, 1}},
+  }};
+}
+constexpr auto kArea8Objects = AltarRoom(7, 94, 67, 36);    // CURINIA's
+constexpr auto kArea14Objects = AltarRoom(13, 96, 62, 39);  // GLOVA's
+constexpr auto kArea16Objects = AltarRoom(15, 88, 31, 26);  // ARBUN's
+constexpr auto kArea18Objects = AltarRoom(17, 88, 44, 33);  // BRUDAN's
+constexpr auto kArea20Objects = AltarRoom(19, 88, 31, 29);  // TARDAN's
+constexpr auto kArea22Objects = AltarRoom(23, 88, 50, 38);  // SUBARTA's
 
 // The cave reached from the open world at (50, 23) and (69, 10) and from the lava cave: lava
 // rock, six passages and a room. The upper passages and the room carry script 36, the lower
