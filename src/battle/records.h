@@ -41,6 +41,20 @@ struct FoeRecord {
   int32_t operator[](int i) const { return f[static_cast<size_t>(i)]; }
 };
 
+// What a combatant is made of: the row of KindMultipliers used when it is hit.
+enum CreatureKind : int {
+  FleshAndBone = 0, LivingDead = 1, Skeleton = 2, Plant = 3, CaveBeing = 4, Fiend = 5,
+  Crystal = 6, Aquatic = 7, Metallic = 8, Flaming = 9, Cloud = 10, Rock = 11,
+};
+inline constexpr int kCreatureKinds = 12;
+
+// How a blow or a skill strikes: the column of KindMultipliers.
+enum AttackKind : int {
+  Blunt = 0, Cutting = 1, Piercing = 2, Fire = 3, Water = 4, Air = 5, Earth = 6, Ice = 7,
+  Lightning = 8, Exorcism = 9, Star = 10,
+};
+inline constexpr int kAttackKinds = 11;
+
 // One row of damage multipliers, one per attack kind (single precision).
 struct KindMultiplierRow {
   std::array<float, 11> m{};

@@ -5,16 +5,5 @@
 
 namespace velmora {
 
-void Numerar_Encantos(Generico& /*g*/) {}  // pending
-void Numerar_Inimigos(Generico& /*g*/) {}  // pending
-void Numerar_Bandos(Generico& /*g*/) {}  // pending
-void Numerar_Tipos(Generico& /*g*/) {}  // pending
-void Combate(Generico& /*g*/) {}  // pending
-void Turno(Generico& /*g*/) {}  // pending
-void Selecionar(Generico& /*g*/, int16_t /*backward*/) {}  // pending
-void Posicionar_Selecao(Generico& /*g*/, int /*arg*/) {}  // pending
-void Causar_Dano(Generico& /*g*/, int /*mode*/) {}  // pending
-void Efeito_Magico(Generico& /*g*/, int /*kind*/) {}  // pending
-void Atacar(Generico& /*g*/, int /*step*/) {}  // pending
 
 }  // namespace velmora
