@@ -186,6 +186,19 @@ TEST(Interpreter, EveryStepGoesOnWhereTheStepTableSays) {
 
 // --- what the steps do ----------------------------------------------------------------------------
 
+TEST(Interpreter, GroupMovesWithOperandsStepPastThem) {
+  // Mover_Grupo modes 1 and 3 read the four operands and step past them; the step's own
+  // advance then lands on the next opcode.
+  for (const std::vector<int16_t>& step : {std::vector<int16_t>{GroupMove3, 6, 8, 4, 6, End},
+                                           std::vector<int16_t>{GroupMove3, 4, 10, 2, 8, End},
+                                           std::vector<int16_t>{GroupMove1, 1, 40, 46, 0, End}}) {
+    Game game;
+    game.RunOne(step);
+    EXPECT_EQ(game.s().AtualBase, 5) << step[0];
+    EXPECT_EQ(game.s().AtualDNA, kSlot) << step[0];
+  }
+}
+
 TEST(Interpreter, DialogLinesAndMenus) {
   Game game;
   GameState& s = game.s();
@@ -592,6 +605,52 @@ TEST(Interpreter, BattleLoopsLeaveTheirCountersOnePastTheEnd) {
   game.RunOne({SetTarget, AffectMember, 1, 200, End});
   game.Step();
   EXPECT_EQ(s.AtualAlvo, 2);
+  EXPECT_EQ(s.AtualBase, 4);
+}
+
+TEST(Interpreter, EffectsReadTheirAmountFromTheScript) {
+  Game game;
+  GameState& s = game.s();
+  for (MemberRecord& m : s.Party) {
+    m[MemberRecord::Class] = 1;
+    m[MemberRecord::Life] = 10;
+  }
+  s.Party[3][MemberRecord::Class] = 0;  // an empty slot takes no part
+  s.Party[1][MemberRecord::Life] = 0;   // a fallen member is not healed
+  game.RunOne({AffectAll, 1, 500, End});
+  EXPECT_EQ(s.Party[0][MemberRecord::Life], 510);
+  EXPECT_EQ(s.Party[1][MemberRecord::Life], 0);
+  EXPECT_EQ(s.Party[2][MemberRecord::Life], 510);
+  EXPECT_EQ(s.Party[3][MemberRecord::Life], 10);
+  s.AtualOpcao = 1;
+  game.RunOne({SetTarget, AffectMember, 3, 50, End});  // revive
+  game.Step();
+  EXPECT_EQ(s.Party[1][MemberRecord::Life], 50);
+  EXPECT_EQ(s.AtualBase, 4);
+}
+
+TEST(Interpreter, BattleStartSavesTheCallerAndTheVictoryReturnsThere) {
+  Game game;
+  GameState& s = game.s();
+  game.Load({SetBand, 9, BattleStart, 25, GroupMove4, End});
+  game.Step();
+  game.Step();
+  EXPECT_EQ(s.AtualDNA, 2);
+  EXPECT_EQ(s.AtualBase, 0);
+  EXPECT_EQ(s.DNAX, kSlot);
+  EXPECT_EQ(s.BaseX, 4);
+  EXPECT_EQ(s.Combatendo, 1);
+  EXPECT_EQ(s.Lutou, 3);
+  // Every foe falls: the next turn is the victory, then the awards and the way back.
+  for (FoeRecord& f : s.Foes) f[1] = 0;
+  game.Step();  // NextTurn
+  EXPECT_EQ(s.Combatendo, 0);
+  EXPECT_EQ(s.AtualBase, 1);
+  game.Step();  // ExperienceAward
+  EXPECT_EQ(s.AtualBase, 2);
+  s.AtualBase = 5;  // past the two pages
+  game.Step();      // Return
+  EXPECT_EQ(s.AtualDNA, kSlot);
   EXPECT_EQ(s.AtualBase, 4);
 }
 

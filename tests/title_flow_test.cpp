@@ -137,6 +137,26 @@ TEST_F(TitleFlow, CancellingTheOpenMenuLeadsBackToTheTitle) {
   EXPECT_EQ(Opcao(), "NOVA BUSCA");
 }
 
+TEST_F(TitleFlow, ANewQuestSpeaksSixPagesThenHandsTheMapToThePlayer) {
+  Ticks(3);
+  Choose(0);
+  Choose(0);  // NEW QUEST
+  const GameState& s = g.state();
+  EXPECT_EQ(s.AtualDNA, 215);
+  EXPECT_EQ(s.StatusPanelOn, 1);
+  EXPECT_FALSE(g.screen().Titulo().visible);
+  EXPECT_DOUBLE_EQ(g.screen().Texto(0).left, 8);  // the game layout
+  std::vector<std::string> pages;
+  for (int page = 0; page < 6; ++page) {
+    pages.push_back(g.screen().Texto(0).text);
+    Press(keys::kCtrl);
+  }
+  EXPECT_EQ(pages.front(), s.Texts[229]);
+  EXPECT_EQ(pages.back(), s.Texts[234]);
+  EXPECT_EQ(s.AtualDNA, 0);  // End during a quest: no script follows
+  EXPECT_EQ(s.AtualBase, 0);
+}
+
 TEST_F(TitleFlow, HeldCtrlAcknowledgesAtMostOneWaitPerTick) {
   static const int16_t kWaits[] = {Wait, Wait, Wait, Wait, Wait, Wait, End};
   GameState& s = g.state();
