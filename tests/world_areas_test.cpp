@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "world/world_check.h"
 #include "world_fixture.h"
 
 namespace velmora {
@@ -310,6 +313,28 @@ TEST(AreaChange, TitleAndClosingScreens) {
   EXPECT_EQ(s.StatusPanelOn, 0);
   EXPECT_FALSE(w.g.screen().Palavra(3).visible);
   EXPECT_FALSE(w.g.screen().PCVisivel(0).visible);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(AreaLists, TriggersBetweenTheBuiltAreasLeadOntoFreeGroundOneStepFromTheirPartners) {
+  const std::set<int> built = {0, 1, 4, 6, 10, 11, 27, 28};
+  int checked = 0;
+  const auto faults = CheckTriggers([&](const TriggerPlace& t) {
+    const bool both = built.count(t.area) && built.count(t.to_area);
+    checked += both;
+    return both;
+  });
+  EXPECT_EQ(checked, 16);
+  for (const auto& f : faults) ADD_FAILURE() << f;
+  // The entrances of the open world, the village's gate and stairs, the altar rooms' stairs.
+  int entrances = 0;
+  for (const TriggerPlace& t : ListedTriggers()) entrances += t.area == 1;
+  EXPECT_EQ(entrances, 19);
 }
 
 }  // namespace

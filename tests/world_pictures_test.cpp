@@ -1,6 +1,7 @@
 // The picture lists at startup and the recolouring.
 #include <gtest/gtest.h>
 
+#include "screen/compose.h"
 #include "screen/palette.h"
 #include "world/pictures.h"
 
@@ -29,7 +30,7 @@ TEST(Pictures, RecolouringReplacesOneColourOnlyAndAppendsTheCopy) {
   EXPECT_EQ(lists.list5[1].pixels, (std::vector<uint8_t>{9, 1, 9, 9}));
   // Compositions made afterwards treat only dark blue as transparent.
   const Picture ground = Small({7, 7, 7, 7, 7, 7}, 3);
-  EXPECT_EQ(OverlayPictures(ground, lists.list3[1], kMaskColour).pixels, (std::vector<uint8_t>{7, 3, 3, 4, 7, 0}));
+  EXPECT_EQ(Overlay(ground, lists.list3[1], kMaskColour).pixels, (std::vector<uint8_t>{7, 3, 3, 4, 7, 0}));
 }
 
 TEST(Pictures, StartupFillsTheListsAndAddsTheTwentyFourRecolouredPictures) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen/assets.h"
+#include "screen/compose.h"
 #include "screen/palette.h"
 #include "shell/generico.h"
 #include "shell/operations.h"
@@ -58,17 +59,6 @@ Picture One(const std::string& name) {
 
 }  // namespace
 
-Picture OverlayPictures(const Picture& under, const Picture& over, uint8_t mask) {
-  Picture out = over;
-  for (int y = 0; y < over.height; ++y)
-    for (int x = 0; x < over.width; ++x) {
-      const size_t i = static_cast<size_t>(y) * over.width + x;
-      if (over.pixels[i] != mask) continue;
-      if (x < under.width && y < under.height) out.pixels[i] = under.At(x, y);
-    }
-  return out;
-}
-
 void Mudar_Cor(PictureLists& lists, std::span<const int16_t> R) {
   if (R.size() < 5) return;
   std::vector<Picture>& list = R[4] == 1 ? lists.list5 : lists.list3;
@@ -83,7 +73,7 @@ void Mudar_Cor(PictureLists& lists, std::span<const int16_t> R) {
     // The blank picture reads as a square of the background colour; the source over it with
     // the replaced colour transparent lets the new colour through exactly there.
     const Picture under = Solid(source->width, source->height, scratch.background);
-    result = OverlayPictures(under, *source, scratch.mask);
+    result = Overlay(under, *source, scratch.mask);
   }
   scratch = ScratchList{};
   if (static_cast<int>(list.size()) < number) list.resize(static_cast<size_t>(number));

@@ -22,9 +22,4 @@ inline void Mudar_Cor(PictureLists& lists, std::initializer_list<int16_t> R) {
 // The embedded art into the lists, then the 24 recolourings of the startup table.
 void Numerar_Figuras(PictureLists& lists);
 
-// `over` drawn on `under` with the pixels of colour `mask` letting `under` through; the
-// result has the size of `over` (where `under` is smaller, its missing pixels read as `mask`
-// of `over`, i.e. they stay as they are).
-Picture OverlayPictures(const Picture& under, const Picture& over, uint8_t mask);
-
 }  // namespace velmora

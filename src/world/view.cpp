@@ -12,6 +12,7 @@ namespace velmora {
 namespace {
 
 uint64_t g_compositions = 0;
+uint64_t g_cells_drawn = 0;
 
 constexpr int16_t kBoatPicture = 35;  // ImageList3
 
@@ -46,6 +47,7 @@ int16_t ViewAt(const GameState& s, int layer, int x, int y) { return s.View[laye
 }  // namespace
 
 uint64_t ViewCompositionCount() { return g_compositions; }
+uint64_t ViewCellsRedrawn() { return g_cells_drawn; }
 
 PictureRef Compose(int ground, const PictureRef& sprite) {
   ++g_compositions;
@@ -93,6 +95,7 @@ void Ladrilhar(Generico& g, std::span<const int16_t> R) {
         const int kind = ViewAt(s, ViewKind, x, y);
         const int id = Ids::kImgPC + Lugar(x, y);
         if (kind == 3 || kind == 4) Raise(sc, id);
+        ++g_cells_drawn;
         sc.SetPicture(id, CellPicture(ViewAt(s, ViewFrame, x, y), kind, ViewAt(s, ViewSprites, x, y),
                                       ViewAt(s, ViewGround, x, y)));
       }

@@ -30,6 +30,8 @@ constexpr int WalkingPicture(int facing, int step) { return 2 * facing + 2 - ste
 // Compositions made for map cells since the program started (ground with a sprite, the title
 // heroes): what a walking step costs.
 uint64_t ViewCompositionCount();
+// Map cells whose picture the redraw rules chose again (not counting the shift's copies).
+uint64_t ViewCellsRedrawn();
 
 void Reladrilhar(Generico& g);
 // Redraws map cells R[0]..R[1] x R[2]..R[3] from View, then the party (outside battle).
