@@ -3,6 +3,10 @@
 // tests stand on their own whatever else startup builds.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "party/text_table.h"
@@ -46,6 +50,19 @@ struct NewQuest {
   GameState& s() { return g.state(); }
   Screen& sc() { return g.screen(); }
   Generico g;
+};
+
+// A save directory of its own for each test, removed afterwards.
+class SaveDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "velmora_quests_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path dir_;
 };
 
 }  // namespace velmora::testing

@@ -19,16 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using F = MemberRecord;
 
-// A directory of its own for each test, removed afterwards.
-class QuestFiles : public ::testing::Test {
+class QuestFiles : public testing::SaveDirectory {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "velmora_quest_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Read(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -42,8 +34,6 @@ class QuestFiles : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path dir_;
 };
 
 // A quest in the open world: GALIAN with a dagger and a leather armour, ARVIUS joined, the
