@@ -131,6 +131,15 @@ int RunWindow(const WindowOptions& options) {
     return 1;
   }
   SdlSession sdl;
+  // Without a display SDL falls back to drivers that show nothing: unless asked for by name,
+  // that is no display.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    std::cerr << "velmora: no display: set DISPLAY or run under xvfb-run, or use --headless\n";
+    return 1;
+  }
   Fonts fonts;
   if (!fonts.CheckAll()) {
     std::cerr << "velmora: " << fonts.error() << "\n";
@@ -193,11 +202,15 @@ int RunWindow(const WindowOptions& options) {
   uint64_t next_frame = NowMs();
   bool text_input = false;
   bool running = true;
+  bool exposed = true;                 // the window needs its picture again
+  uint64_t drawn_revision = 0;         // the screen's revision the last frame showed
   while (running && !game.quit()) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) {
         running = false;
+      } else if (ev.type == SDL_WINDOWEVENT) {
+        exposed = true;
       } else if (ev.type == SDL_KEYDOWN) {
         TypeIntoEntry(game, ev);
         const int code = VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
@@ -223,8 +236,12 @@ int RunWindow(const WindowOptions& options) {
       text_input = want_text;
     }
 
+    // A frame when the screen has changed (an unchanged screen keeps the picture it shows).
     now = NowMs();
-    if (now >= next_frame) {
+    const bool changed = exposed || game.screen().Revision() != drawn_revision;
+    if (changed && now >= next_frame) {
+      exposed = false;
+      drawn_revision = game.screen().Revision();
       renderer.Draw(game.screen(), game.pictures());
       const uint64_t before = NowMs();
       SDL_RenderPresent(sdl.renderer);  // waits for the refresh when vsync is on
@@ -234,7 +251,7 @@ int RunWindow(const WindowOptions& options) {
       continue;
     }
     // Nothing due yet: sleep until the next tick or frame, or until an event comes.
-    const uint64_t wake = std::min(next_tick, next_frame);
+    const uint64_t wake = changed ? std::min(next_tick, next_frame) : next_tick;
     now = NowMs();
     if (wake > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(wake - now, 100)));
   }
