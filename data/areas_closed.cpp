@@ -100,6 +100,32 @@ constexpr Placement kArea11Objects[] = {
     {OnceSet(18), WhileClear(19), Object, {106, 101, 1, 1, 1, 91, 16, 0}},
 };
 
+// The harbour town: a walled town whose gate leads to the open world, the shore below it and
+// the sea with the harbour's boat, until it has been taken. The opening in the town's south
+// wall leads down to the shore.
+constexpr Placement kArea12Terrain[] = {
+    {Fill, {0, MaxX, 0, MaxY, 0, 9, 0}},
+    {House, {80, 120, 60, 90, 0, 9, 13, 14, 100, 60, 1, 40, 43, 3, 0}},
+    {Fill, {100, 100, 90, 90, 0, 9, 0}},
+    {Fill, {0, MaxX, 99, 99, 0, 3, 0}},
+    {Fill, {0, MaxX, 100, MaxY, 0, 10, 2}},
+};
+constexpr Placement kArea12Objects[] = {
+    {WhileClear(22), Object, {100, 100, 35, 0, 2, 0, 0, 105}},
+};
+
+// The gates and doors of the areas 13 to 36 that lead back to the open world, each one cell
+// below the matching entrance; the walls they stand in belong to the towns' plans.
+constexpr Placement kArea13Terrain[] = {
+    {Trigger, {100, 100, 0, 1, 40, 66, 0}},
+};
+constexpr Placement kArea21Terrain[] = {
+    {Trigger, {100, 100, 0, 1, 110, 66, 0}},
+};
+constexpr Placement kArea33Terrain[] = {
+    {Trigger, {100, 55, 0, 1, 12, 51, 0}},
+};
+
 // Town GLOVA: the inn and a chest, the stairs to its altar room.
 constexpr Placement kArea13Objects[] = {
     {Object, {85, 86, 1, 1, 1, 6, 11, 0}},  // the innkeeper
@@ -108,9 +134,19 @@ constexpr Placement kArea13Objects[] = {
     {Trigger, {96, 61, 13, 14, 100, 53, 3}},
 };
 
-// The towns ARBUN, BRUDAN and TARDAN each hold a castle with a plain gate in the north wall.
-constexpr Placement kTownCastle[] = {
+// The towns ARBUN, BRUDAN and TARDAN each hold a castle with a plain gate in the town's north
+// wall, and a gate back to the open world.
+constexpr Placement kArea15Terrain[] = {
     {Castle, {0, 11, 13, 14, 0}},
+    {Trigger, {100, 100, 0, 1, 70, 75, 0}},
+};
+constexpr Placement kArea17Terrain[] = {
+    {Castle, {0, 11, 13, 14, 0}},
+    {Trigger, {100, 75, 0, 1, 75, 96, 0}},
+};
+constexpr Placement kArea19Terrain[] = {
+    {Castle, {0, 11, 13, 14, 0}},
+    {Trigger, {100, 100, 0, 1, 115, 46, 0}},
 };
 
 // A house: three beds, an old man, and a bed with a staircase under it.
@@ -156,20 +192,22 @@ constexpr AreaPlan kPlans[] = {
     {8, kAltarRoom, kArea8Objects},
     {10, kArea10Terrain, kArea10Objects},
     {11, kArea11Terrain, kArea11Objects},
-    {13, {}, kArea13Objects},
+    {12, kArea12Terrain, kArea12Objects},
+    {13, kArea13Terrain, kArea13Objects},
     {14, kAltarRoom, kArea14Objects},
-    {15, kTownCastle, {}},
+    {15, kArea15Terrain, {}},
     {16, kAltarRoom, kArea16Objects},
-    {17, kTownCastle, {}},
+    {17, kArea17Terrain, {}},
     {18, kAltarRoom, kArea18Objects},
-    {19, kTownCastle, {}},
+    {19, kArea19Terrain, {}},
     {20, kAltarRoom, kArea20Objects},
-    {21, {}, kArea21Objects},
+    {21, kArea21Terrain, kArea21Objects},
     {22, kAltarRoom, kArea22Objects},
     {27, kArea27Terrain, {}},
     {28, kArea28Terrain, {}},
     {30, {}, kArea30Objects},
     {31, kArea31Terrain, {}},
+    {33, kArea33Terrain, {}},
 };
 
 }  // namespace
