@@ -191,7 +191,7 @@ TEST(Areas, FlagAndRosterGuards) {
       {"the bed gives way to stairs", 21, [](GameState& s) { s.Flags[23] = 1; }, 100, 95, StepScript, 0, kTriggerScript},
       {"the six bosses go", 30, [](GameState& s) { s.Flags[44] = 1; }, 106, 99, ObjectKind, 3, 0},
       {"the lava cave's guard goes", 10, [](GameState& s) { s.Flags[17] = 1; }, 102, 100, ActionScript, 90, 0},
-      {"the harbour's boat is gone once taken", 12, [](GameState& s) { s.Flags[22] = 1; }, 100, 100, StepScript, 105, 0},
+      {"the harbour's boat is gone once taken", 12, [](GameState& s) { s.Flags[22] = 1; }, 100, 100, ObjectKind, 2, 0},
       {"a chest of GLOVA opens", 13, [](GameState& s) { s.Flags[41] = 1; }, 80, 57, ObjectFrame, 1, 2},
   };
   for (const Case& c : cases) {
