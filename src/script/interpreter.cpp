@@ -476,7 +476,7 @@ void DoSetTarget(const Step& st) {
 
 void DoAffectMember(const Step& st) {
   auto [kind, n] = st.operands<2>();  // Efeito_Magico reads n from the script
-  WithAmountUnderfoot(st, [&] { Efeito_Magico(st.g, kind); });
+  WithAmountUnderfoot(st, [&, kind = kind] { Efeito_Magico(st.g, kind); });
 }
 
 void DoGroupMove4(const Step& st) { GroupMove(st, 4); }
@@ -522,7 +522,7 @@ void DoResumeBattle(const Step& st) {
 
 void DoAffectAll(const Step& st) {
   auto [kind, n] = st.operands<2>();  // Efeito_Magico reads n from the script
-  WithAmountUnderfoot(st, [&] {
+  WithAmountUnderfoot(st, [&, kind = kind] {
     for (int i = 0; i < kMembers; ++i) {
       st.s.AtualAlvo = static_cast<int16_t>(i);
       if (st.Member(i).Present()) Efeito_Magico(st.g, kind);
@@ -606,7 +606,7 @@ void DoSetCellFlag(const Step& st) {
 
 void DoAnimateAllFoes(const Step& st) {
   auto [k] = st.operands<1>();
-  ForEachTarget(st, kFoeSlots, [&](int) { Atacar(st.g, k); });
+  ForEachTarget(st, kFoeSlots, [&, k = k](int) { Atacar(st.g, k); });
   st.Next();
 }
 
