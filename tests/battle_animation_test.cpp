@@ -232,11 +232,7 @@ TEST(BattleAnimation, EveryFoeStepShowsNothingOnEmptySlots) {
   Arena a(9);  // monster 3 in the even slots only
   a.s().AtualPC = 0;
   a.s().SkillNo = 26;  // BUSHES BAND, effect picture 33
-  const std::vector<int16_t> script = {AnimateAllFoes, 14, End};
-  a.s().ScriptData[250] = script.data();
-  a.s().ScriptLength[250] = static_cast<int16_t>(script.size());
-  a.s().AtualDNA = 250;
-  a.s().AtualBase = 0;
+  a.Load({AnimateAllFoes, 14, End});
   Ativar_DNAs(a.g);
   for (int slot = 0; slot < kFoeSlots; ++slot) {
     const int x = a.s().Foes[static_cast<size_t>(slot)][3] - 1, y = a.s().Foes[static_cast<size_t>(slot)][4];
@@ -257,11 +253,14 @@ TEST(BattleAnimation, ArenaStacksLabelsOverTheFrameOverTheCellsAndLargeFoesOnTop
   auto at = [&](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
   EXPECT_TRUE(a.AboveEveryOtherCell(9, 4));
   for (int i = 0; i < kMapCells; ++i)
-    if (i != Lugar(9, 4)) EXPECT_LT(at(Ids::kImgPC + i), at(Ids::kSelecao)) << "cell " << i;
+    if (i != Lugar(9, 4)) {
+      EXPECT_LT(at(Ids::kImgPC + i), at(Ids::kSelecao)) << "cell " << i;
+    }
   for (int i = 0; i < 12; ++i) EXPECT_GT(at(Ids::kEfeito + i), at(Ids::kSelecao)) << "label " << i;
   for (int i = 1; i < kMapCells; ++i)
-    if (i != Lugar(9, 4) && i - 1 != Lugar(9, 4))
+    if (i != Lugar(9, 4) && i - 1 != Lugar(9, 4)) {
       EXPECT_GT(at(Ids::kImgPC + i), at(Ids::kImgPC + i - 1)) << "later cells above earlier ones";
+    }
 }
 
 }  // namespace

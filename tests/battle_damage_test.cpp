@@ -9,6 +9,7 @@
 #include "battle/damage.h"
 #include "battle/monsters.h"
 #include "party/items.h"
+#include "script/opcodes.h"
 
 namespace velmora {
 namespace {
@@ -207,11 +208,7 @@ TEST(BattleDamage, MemberEffectsHealRestoreAndRevive) {
     b.Join(0, 1, 1, 450);
     b.Join(1, 2, 1, c.life, c.mana);
     // The step stands on its amount while the effect runs.
-    const std::vector<int16_t> script = {47, static_cast<int16_t>(c.kind), static_cast<int16_t>(c.amount), 1};
-    b.s().ScriptData[250] = script.data();
-    b.s().ScriptLength[250] = static_cast<int16_t>(script.size());
-    b.s().AtualDNA = 250;
-    b.s().AtualBase = 2;
+    b.Load({AffectMember, static_cast<int16_t>(c.kind), static_cast<int16_t>(c.amount), End}, 2);
     b.s().AtualAlvo = 1;
     Efeito_Magico(b.g, c.kind);
     EXPECT_EQ(b.Member(1)[P::Life], c.expected_life);
@@ -225,11 +222,7 @@ TEST(BattleDamage, RevivedMemberStandsInHisCellAgainInBattleOnly) {
   b.Join(1, 2, 1, 0);
   b.Start(0);
   EXPECT_EQ(b.Shows(2, 4), "L2:25") << "a fallen member is left out of the arena";
-  const std::vector<int16_t> script = {47, 3, 50, 1};
-  b.s().ScriptData[250] = script.data();
-  b.s().ScriptLength[250] = static_cast<int16_t>(script.size());
-  b.s().AtualDNA = 250;
-  b.s().AtualBase = 2;
+  b.Load({AffectMember, 3, 50, End}, 2);
   b.s().AtualAlvo = 1;
   Efeito_Magico(b.g, 3);
   EXPECT_EQ(b.Shows(2, 4), "L2:25+L1.12:4");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/battle.h"
 #include "party/text_table.h"
@@ -55,6 +56,15 @@ struct Battle {
     Ativar_DNAs(g);
   }
 
+  // Installs `elements` in a script number the table leaves empty and runs it from `base`.
+  void Load(std::vector<int16_t> elements, int base = 0) {
+    script = std::move(elements);
+    s().ScriptData[kFreeScript] = script.data();
+    s().ScriptLength[kFreeScript] = static_cast<int16_t>(script.size());
+    s().AtualDNA = kFreeScript;
+    s().AtualBase = static_cast<int16_t>(base);
+  }
+
   // What map cell (x, y) shows, as "L2:25+L1.15:4".
   std::string Shows(int x, int y) const { return g.screen().At(Ids::kImgPC + Lugar(x, y)).picture.Describe(); }
   std::string Line(int i) const { return g.screen().At(Ids::kTexto + i).text; }
@@ -72,7 +82,9 @@ struct Battle {
     return false;
   }
 
+  static constexpr int kFreeScript = 250;
   Generico g;
+  std::vector<int16_t> script;
 };
 
 }  // namespace velmora::testing

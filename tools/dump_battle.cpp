@@ -64,30 +64,28 @@ void DumpSkills(std::ostream& out) {
   out << '\n';
 }
 
-void DumpMonsters(std::ostream& out) {
-  const auto g = BattleTables();
+// Rows of whole numbers: `row(i)` gives row i, any range of 16-bit values.
+template <typename RowOf>
+void WholeNumberRows(std::ostream& out, size_t rows, RowOf row) {
   JsonWriter w(out);
   w.BeginArray();
-  for (int i = 0; i < kMonsterRows; ++i) {
+  for (size_t i = 0; i < rows; ++i) {
     w.BeginArray();
-    for (int16_t f : g->state().Monsters[static_cast<size_t>(i)].f) w.Value(f);
+    for (int16_t v : row(i)) w.Value(v);
     w.EndArray();
   }
   w.EndArray();
   out << '\n';
 }
 
+void DumpMonsters(std::ostream& out) {
+  const auto g = BattleTables();
+  WholeNumberRows(out, kMonsterRows, [&](size_t i) { return g->state().Monsters[i].f; });
+}
+
 void DumpEncounters(std::ostream& out) {
   const auto g = BattleTables();
-  JsonWriter w(out);
-  w.BeginArray();
-  for (const auto& group : g->state().Encounters) {
-    w.BeginArray();
-    for (int16_t m : group) w.Value(m);
-    w.EndArray();
-  }
-  w.EndArray();
-  out << '\n';
+  WholeNumberRows(out, kEncounterGroups, [&](size_t i) { return g->state().Encounters[i]; });
 }
 
 void DumpMultipliers(std::ostream& out) {
