@@ -216,6 +216,27 @@ TEST(HeadlessProtocol, RunAdvancesTheVirtualClockOneTickPerInterval) {
   EXPECT_EQ(state["TimerInterval"].n, 1);
 }
 
+TEST(HeadlessProtocol, ADelayStepStretchesOneIntervalOfVirtualTime) {
+  auto session = NewSession();
+  GameState& s = session->game().state();
+  // Delay 50, Delay 10, then a wait (the steps' numbers: Delay 42).
+  static const int16_t kDelays[] = {42, 50, 42, 10, 0};
+  s.ScriptData[300] = kDelays;
+  s.ScriptLength[300] = 5;
+  s.AtualDNA = 300;
+  s.AtualBase = 0;
+  EXPECT_EQ(Parse(session->Handle("run 50"))["ticks"].n, 1);  // at 1 ms; the next is due at 51
+  EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].n, 50);
+  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].n, 1);   // at 51 ms; the next at 61
+  Json a = Parse(session->Handle("until wait 100"));
+  EXPECT_TRUE(a["met"].b);
+  EXPECT_EQ(a["ms"].n, 0);
+  EXPECT_EQ(Parse(session->Handle("run 9"))["ticks"].n, 0);
+  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].n, 1);   // at 61 ms, and every ms again
+  EXPECT_EQ(Parse(session->Handle("run 5"))["ticks"].n, 5);
+  EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].n, 1);
+}
+
 TEST(HeadlessProtocol, KeysReachTheKeyHandler) {
   auto session = NewSession();
   GameState& s = session->game().state();

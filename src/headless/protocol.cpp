@@ -148,17 +148,21 @@ Session::Session(const Options& options, ScreenshotFn screenshot) : screenshot_(
   game_->Inicializar();
 }
 
+void Session::TickDue() {
+  now_ = next_due_;
+  game_->Tick();
+  // The interval the tick leaves: 1 ms, or the delay its script step asked for.
+  next_due_ = now_ + static_cast<uint64_t>(game_->timer_interval());
+}
+
 uint64_t Session::Advance(int64_t ms) {
   const uint64_t end = now_ + static_cast<uint64_t>(ms < 0 ? 0 : ms);
   uint64_t ticks = 0;
   while (!game_->quit() && next_due_ <= end) {
-    now_ = next_due_;
-    game_->Tick();
+    TickDue();
     ++ticks;
-    next_due_ = now_ + static_cast<uint64_t>(game_->timer_interval());
   }
   now_ = end;
-  if (game_->quit() && next_due_ < now_) next_due_ = now_ + 1;
   return ticks;
 }
 
@@ -181,9 +185,7 @@ bool Session::RunUntil(Condition condition, int64_t max_ms, int64_t* elapsed) {
       *elapsed = static_cast<int64_t>(end - start);
       return false;
     }
-    now_ = next_due_;
-    game_->Tick();
-    next_due_ = now_ + static_cast<uint64_t>(game_->timer_interval());
+    TickDue();
   }
   *elapsed = static_cast<int64_t>(now_ - start);
   return true;

@@ -80,6 +80,7 @@ class Session {
 
  private:
   std::string Execute(const Command& c);
+  void TickDue();  // the clock moves to the next due tick, which runs
 
   ScreenshotFn screenshot_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
