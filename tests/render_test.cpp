@@ -10,6 +10,7 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "party/text_table.h"
 #include "platform/platform.h"
 #endif
 
@@ -232,6 +233,26 @@ TEST_F(RenderTest, CellsShowComposedPicturesWholeAndTheArrowMasked) {
   const int sx = 363 + 78, sy = 144 + 424;
   EXPECT_EQ(At(sx + 10, sy + 5), kBlueBox);
   EXPECT_EQ(At(sx + 20, sy + 5), (Rgb3{255, 255, 255}));
+}
+
+TEST_F(RenderTest, EveryTextOfTheTableFitsTheDialogBox) {
+  platform::Fonts fonts;
+  TTF_Font* font = fonts.Get(Font{FontFace::Arial, 18, true});
+  ASSERT_NE(font, nullptr) << fonts.error();
+  auto measure = [](void* f, const std::string& s) {
+    int w = 0, h = 0;
+    if (!s.empty()) TTF_SizeUTF8(static_cast<TTF_Font*>(f), s.c_str(), &w, &h);
+    return w;
+  };
+  const int skip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+  for (int i = 0; i < kTextRows; ++i)
+    for (const char* text : {kTextTable[i].pt, kTextTable[i].en}) {
+      if (!text) continue;
+      const auto lines = platform::WrapText(text, 467, measure, font);
+      const int height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
+      EXPECT_LE(height, 113) << "row " << i << ": " << text;
+      for (const auto& line : lines) EXPECT_LE(measure(font, line), 467) << "row " << i << ": " << line;
+    }
 }
 
 TEST(RenderText, WrapBreaksAtBlanksAndKeepsLongWords) {
