@@ -10,6 +10,9 @@ shaded after mirroring so the light still comes from the top-left.
 
   python3 tools/art/people.py                 writes assets/list1.txt
   python3 tools/art/people.py --preview DIR   also writes contact sheets people_1x.png, people_3x.png
+  python3 tools/art/people.py --battle DIR    also writes people_battle_9.png and _4.png: the
+      class sets' pictures 9 and 4 on grass with each weapon and spell picture the battle lays
+      over them
 """
 
 import os
@@ -572,12 +575,6 @@ def shaft(c, x, y0, y1):
         c.put(x, y, 'u', 'b')
 
 
-def line(c, x0, y0, x1, y1, m, tone=None):
-    n = max(abs(x1 - x0), abs(y1 - y0))
-    for i in range(n + 1):
-        c.put(round(x0 + (x1 - x0) * i / n), round(y0 + (y1 - y0) * i / n), m, tone)
-
-
 def gem_top(c, x, y):
     """The gem on top of a staff, centred on column x, its lowest pixel on row y."""
     c.stamp({y - 2: '.j.', y - 1: 'jJj', y: '.J.'}, x - 1)
@@ -686,10 +683,31 @@ BEHIND = ('cape',)
 
 # ---------------------------------------------------------------------------------------------
 # Battle poses (picture 9), facing right: the party stands in a column facing the foes.
+# Picture 9 is drawn empty-handed: the battle lays the blow of the hand weapon or the drawn bow
+# over it, and shows it alone for a bare-handed blow and while a spell strikes.  Every one of
+# those pictures holds its grip in front of the chest (columns 13..24 of rows 15..19), so the
+# figure stands back, three columns left of the walking pictures (the front foot stays where it
+# was), and thrusts the near arm straight out at chest height: the grip laid over it covers the
+# fist.  The arm of an archer lies under the arrow of the drawn bow (rows 15..17); the bearded
+# wizard thrusts his lower, under the beard.
 # ---------------------------------------------------------------------------------------------
 
+POSE_DX = -3  # how far left of the walking pictures the lunging figure stands
+FIST_COLUMN = 19  # the right edge of the thrust fist: under every hand weapon's grip
+
+
+def moved(c, dx):
+    """The canvas moved dx columns to the right (left when negative)."""
+    out = Canvas()
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if 0 <= x - dx < SIZE:
+                out.cells[y][x] = c.cells[y][x - dx]
+    return out
+
+
 def pose_body(c, robe):
-    """A lunge towards the right: legs apart, far arm swung back."""
+    """A lunge towards the right: legs apart."""
     for y in range(14, 23):
         c.span(y, 13, 18, 't')
     c.span(21, 13, 18, 'w')
@@ -711,115 +729,32 @@ def pose_body(c, robe):
     c.span(29, 18, 22, 'b')
 
 
+def near_arm_thrust(c, top, reach):
+    """Near arm straight out to the right, two rows from row top, the fist ending on column
+    reach.  Where the arm crosses the chest, seams in the cloth's shadow part it from the body."""
+    c.span(top - 1, 12, 15, 't', 's')
+    c.span(top, 12, reach - 2, 'a', 'h')
+    c.span(top + 1, 12, reach - 2, 'a', 'b')
+    c.span(top + 2, 11, 15, 't', 's')
+    c.rect(reach - 1, top, reach, top + 1, 'k')
+
+
 def far_arm_back(c):
-    c.put(12, 16, 'a', 's')
-    c.put(11, 17, 'a', 's')
-    c.put(10, 18, 'a', 's')
-    c.rect(9, 19, 10, 20, 'k')
-
-
-def arm_forward_up(c):
-    """Near arm swung forward and up, fist at (23..24, 11..12)."""
-    c.span(15, 14, 17, 'a')
-    c.span(16, 15, 17, 'a', 's')
-    c.span(14, 17, 19, 'a')
-    c.span(15, 18, 19, 'a', 's')
-    c.span(13, 19, 21, 'a')
-    c.span(14, 20, 21, 'a', 's')
-    c.span(12, 21, 22, 'a')
-    c.put(22, 13, 'a', 's')
-    c.rect(23, 11, 24, 12, 'k')
-
-
-def pose_strike(c, p, weapon):
-    """The weapon swung up and forward, about to come down on the foe to the right."""
-    pose_body(c, p.get('body') == 'robe')
-    far_arm_back(c)
-    if weapon == 'sword':
-        # blade rising to the right from the fist, cross guard across it
-        for i in range(7):
-            c.put(25 + i, 10 - i, 'q', 'h')
-            c.put(25 + i, 9 - i, 'q', 'h') if i < 6 else None
-            c.put(26 + i, 10 - i, 'q', 's') if i < 6 else None
-        c.put(24, 9, 'g')
-        c.put(23, 10, 'g')
-        c.put(26, 12, 'g')
-        c.put(25, 13, 'g')
-        c.put(22, 13, 'g', 'b')
-    else:
-        # axe: haft from the fist up to the right, a broad bearded blade at its top
-        for i in range(1, 8):
-            c.put(23 + i, 12 - i, 'u', 'b')
-        c.put(22, 13, 'u', 'b')
-        c.stamp({0: '....qq..',
-                 1: '...qqqq.',
-                 2: '..qqqqqq',
-                 3: '.q.qqqqq',
-                 4: '....qqqQ',
-                 5: '.....qQQ',
-                 6: '......Q.'}, 24)
-    draw_head(c, 'right', p, dx=-1)
-    arm_forward_up(c)
-
-
-def pose_bow(c, p):
-    """Bow held out to the right, string drawn back to the chin, arrow on the string."""
-    pose_body(c, p.get('body') == 'robe')
-    # bow arm straight out to the right at shoulder height, fist on the grip
-    c.span(15, 15, 24, 'a')
-    c.span(16, 15, 24, 'a', 's')
-    bow_x = {7: 22, 8: 23, 9: 24, 10: 24, 11: 25, 12: 25, 13: 25, 14: 26, 15: 26, 16: 26,
-             17: 26, 18: 25, 19: 25, 20: 25, 21: 24, 22: 24, 23: 23, 24: 22}
-    for y, x in bow_x.items():
-        c.put(x, y, 'u', 'h' if y < 15 else 'b')
-    # string from the tips back to the drawing hand at the chin
-    for x0, y0 in ((22, 6), (22, 25)):
-        line(c, x0, y0, 18, 15 if y0 > 15 else 14, 'i')
-    # elbow of the drawing arm behind the back
-    c.span(14, 10, 13, 'a', 's')
-    c.span(13, 10, 11, 'a', 's')
-    draw_head(c, 'right', p, dx=-1)
-    # arrow from the drawing hand past the bow
-    for x in range(18, 29):
-        c.put(x, 14, 'u', 'h')
-    c.stamp({13: 'q.', 14: 'qq', 15: 'q.'}, 28)
-    c.put(30, 14, 'q')
-    c.rect(25, 14, 26, 16, 'k')
-    c.rect(17, 13, 18, 14, 'k')
-
-
-def pose_cast(c, p):
-    """Staff raised high in the far hand, near hand thrust out to the right with a burst."""
-    pose_body(c, p.get('body') == 'robe')
-    # far arm raised behind, holding the staff up
-    c.span(14, 12, 13, 'a', 's')
-    c.put(11, 13, 'a', 's')
-    c.put(11, 12, 'a', 's')
-    c.rect(10, 10, 11, 11, 'k')
-    shaft(c, 9, 3, 22)
-    gem_top(c, 9, 2)
-    draw_head(c, 'right', p, dx=-1)
-    # near arm forward to the right, palm open
-    c.span(15, 14, 20, 'a')
-    c.span(16, 15, 20, 'a', 's')
-    c.rect(21, 15, 22, 16, 'k')
-    c.put(23, 15, 'k')
-    # burst of light in front of the hand
-    c.stamp({10: '...*...', 11: '...*...', 12: '.*.*.*.', 13: '..***..', 14: '***f***',
-             15: '..***..', 16: '.*.*.*.', 17: '...*...', 18: '...*...'}, 24)
+    """The far arm swung back behind the body for balance."""
+    c.put(9, 16, 'a', 's')
+    c.put(8, 17, 'a', 's')
+    c.put(7, 18, 'a', 's')
+    c.rect(6, 19, 7, 20, 'k')
 
 
 def draw_pose(p):
+    """Picture 9 of a class set: a bare-handed lunge to the right."""
     c = Canvas()
-    if 'cape' in p.get('extras', []):
-        extra_cape(c, 'right', 0, None)
-    kind = p['pose']
-    if kind in ('sword', 'axe'):
-        pose_strike(c, p, kind)
-    elif kind == 'bow':
-        pose_bow(c, p)
-    else:
-        pose_cast(c, p)
+    pose_body(c, p.get('body') == 'robe')
+    draw_head(c, 'right', p)
+    c = moved(c, POSE_DX)
+    far_arm_back(c)
+    near_arm_thrust(c, p['pose'], FIST_COLUMN)
     return c
 
 
@@ -853,7 +788,7 @@ PEOPLE = [
     dict(n=4, name='blond man in green', hair='short',
          ramps={'t': GREEN, 'l': BROWN, 'h': YELLOW, 'w': BROWN, 'b': BROWN}),
     dict(n=5, name='man in cyan with a jewelled circlet', hair='short', gear=['circlet'],
-         pose='sword',
+         pose=16,
          ramps={'t': CYAN, 'l': ('8', '8', '0'), 'h': BROWN, 'w': BROWN, 'b': BROWN}),
     dict(n=6, name='man in dark cyan', hair='short',
          ramps={'t': DARK_CYAN, 'l': DARK_CYAN, 'h': BROWN, 'w': DARK, 'b': DARK}),
@@ -869,7 +804,7 @@ PEOPLE = [
          ramps={'t': CYAN, 'o': CYAN, 's': SHADED_SKIN, 'w': DARK_CYAN, 'b': DARK}),
     dict(n=11, name='green-haired man in red', hair='short',
          ramps={'t': BRIGHT_RED, 'l': RED, 'h': BRIGHT_GREEN, 'w': DARK, 'b': DARK}),
-    dict(n=12, name='man with a green hood', hair='short', gear=['hood'], pose='bow',
+    dict(n=12, name='man with a green hood', hair='short', gear=['hood'], pose=16,
          ramps={'t': ('6', '6', '4'), 'o': GREEN, 'l': GREEN, 'w': BROWN, 'b': BROWN}),
     dict(n=13, name='crowned king with a red cape', body='robe', hair='short',
          gear=['crown'], extras=['cape', 'collar'],
@@ -879,11 +814,11 @@ PEOPLE = [
          gear=['brows', 'beard'], extras=['cane'],
          ramps={'t': STONE, 'h': METAL, 'y': WHITE, 'w': DARK, 'b': DARK}),
     dict(n=15, name='warrior with a horned helmet', hair='short', gear=['horned', 'shortbeard'],
-         pose='axe',
+         pose=16,
          ramps={'t': BROWN, 'a': STONE, 'l': STONE, 'h': RED, 'y': RED, 'w': GOLD,
                 'b': BROWN}),
     dict(n=16, name='white-bearded wizard in a purple hood', body='robe', hair='bald',
-         gear=['hood', 'beard'], extras=['staff'], pose='cast',
+         gear=['hood', 'beard'], extras=['staff'], pose=18,
          ramps={'t': PURPLE, 'o': BRIGHT_PURPLE, 'w': GOLD, 'b': DARK, 'j': CYAN,
                 'y': WHITE}),
     dict(n=17, name='blonde woman in cyan', body='robe', hair='long',
@@ -934,9 +869,9 @@ def pictures_of(p):
         out.append((i, 'set %d %s, facing %s, step frame %d' % (p['n'], p['name'], f, s),
                     draw_walk(p, f, s)))
     if p.get('pose'):
-        what = {'sword': 'striking with a sword', 'axe': 'striking with an axe',
-                'bow': 'drawing a bow', 'cast': 'casting with a raised staff'}[p['pose']]
-        out.append((9, 'set %d %s, battle pose %s' % (p['n'], p['name'], what), draw_pose(p)))
+        what = 'striking or casting bare-handed'
+        out.append((9, 'set %d %s, battle pose %s, facing right' % (p['n'], p['name'], what),
+                    draw_pose(p)))
     return out
 
 
@@ -1043,6 +978,60 @@ def contact_sheet(pics, path, scale, backgrounds=((0, 0, 128), (0, 128, 0), (128
     write_png(path, w * scale, h * scale, img)
 
 
+def read_list(path):
+    """{(list, number): rows} of a picture file in the assets format."""
+    out, key, rows, h = {}, None, [], 0
+    with open(path, encoding='utf-8') as f:
+        for ln in f:
+            ln = ln.strip()
+            if not ln or ln.startswith('#'):
+                continue
+            if ln.startswith('@picture'):
+                parts = ln.split()
+                key, rows = (parts[1], int(parts[2])), []
+                h = int(parts[3].split('x')[1])
+                continue
+            rows.append(ln)
+            if len(rows) == h:
+                out[key] = rows
+    return out
+
+
+def overlay(under, over):
+    """The battle's composition: over laid on under, the mask colour of over transparent."""
+    return [''.join(o if o != MASK else u for u, o in zip(ur, orow))
+            for ur, orow in zip(under, over)]
+
+
+# The battle shows picture 9 alone (an empty hand striking, a spell's effect) and with the
+# blows of the hand weapons (the second blow picture: sword, dagger, staff, mace), the drawn
+# bow and the casting pictures laid over it; picture 4 carries the wind-up and the released bow.
+BATTLE_OVER_9 = (0, 12, 16, 28, 37, 17, 29, 31, 57)
+BATTLE_OVER_4 = (0, 11, 15, 27, 36, 18, 29, 31, 57)
+
+
+def battle_sheet(pics, repo, path, pose, overs, scale=4):
+    """Each class set on the plain grass, one row per set: the pose alone and with each of
+    the pictures the battle lays over it."""
+    ground = read_list(os.path.join(repo, 'assets', 'list2.txt'))[('L2', 9)]
+    small = read_list(os.path.join(repo, 'assets', 'list3_objects.txt'))
+    by_key = {(s, num): rows for s, num, _, rows in pics}
+    sets = sorted({s for s, num, _, _ in pics if num == 9})
+    cell = SIZE + 2
+    w, h = len(overs) * cell, len(sets) * cell
+    img = [[(40, 40, 40)] * w for _ in range(h)]
+    for row, s in enumerate(sets):
+        for col, n in enumerate(overs):
+            pic = overlay(ground, by_key[(s, pose)])
+            if n:
+                pic = overlay(pic, small[('L3', n)])
+            for y in range(SIZE):
+                for x in range(SIZE):
+                    img[row * cell + 1 + y][col * cell + 1 + x] = PALETTE[int(pic[y][x], 16)]
+    img = [[px for px in r for _ in range(scale)] for r in img for _ in range(scale)]
+    write_png(path, w * scale, h * scale, img)
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     repo = os.path.dirname(os.path.dirname(here))
@@ -1057,6 +1046,10 @@ def main(argv):
             sub = [q for q in pics if part * 6 < q[0] <= part * 6 + 6]
             contact_sheet(sub, os.path.join(d, 'people_4x_%d.png' % (part + 1)), 4,
                           backgrounds=((0, 0, 128),))
+    if '--battle' in argv:
+        d = argv[argv.index('--battle') + 1]
+        battle_sheet(pics, repo, os.path.join(d, 'people_battle_9.png'), 9, BATTLE_OVER_9)
+        battle_sheet(pics, repo, os.path.join(d, 'people_battle_4.png'), 4, BATTLE_OVER_4)
     if '--zoom' in argv:
         d = argv[argv.index('--zoom') + 2] if len(argv) > argv.index('--zoom') + 2 else '/tmp'
         n = int(argv[argv.index('--zoom') + 1])
