@@ -1,6 +1,8 @@
 // A small streaming JSON writer: the headless protocol's answers and the tool's table dumps.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -34,7 +36,10 @@ class JsonWriter {
   JsonWriter& Value(int n) { return Value(static_cast<int64_t>(n)); }
   JsonWriter& Value(int16_t n) { return Value(static_cast<int64_t>(n)); }
   JsonWriter& Value(uint32_t n) { return Value(static_cast<int64_t>(n)); }
-  JsonWriter& Value(double d) { Sep(); out_ << d; return *this; }
+  // The shortest text that reads back as the same double; JSON has no NaN or infinity.
+  JsonWriter& Value(double d) { return Shortest(d); }
+  // A single-precision value: the shortest text that reads back as the same float.
+  JsonWriter& Value(float f) { return Shortest(f); }
   JsonWriter& Null() { Sep(); out_ << "null"; return *this; }
 
   template <typename T>
@@ -75,6 +80,18 @@ class JsonWriter {
   }
 
  private:
+  template <typename F>
+  JsonWriter& Shortest(F v) {
+    Sep();
+    if (!std::isfinite(v)) {
+      out_ << "null";
+      return *this;
+    }
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.write(buf, r.ptr - buf);
+    return *this;
+  }
   void Sep() {
     if (after_key_) { after_key_ = false; return; }
     if (first_.empty()) return;
