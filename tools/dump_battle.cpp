@@ -2,8 +2,7 @@
 // holds them once startup has built them. Skills and monsters are arrays of rows (a row is an
 // object of named fields for skills, the sixteen fields in order for monsters); encounters are
 // 101 rows of twelve monster numbers; multipliers are twelve rows of eleven single-precision
-// numbers, each written with the fewest digits that read back to the same value.
-#include <charconv>
+// numbers.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -28,18 +27,6 @@ std::unique_ptr<Generico> BattleTables() {
   return g;
 }
 
-// The shortest decimal that reads back to `v` (in the precision of T).
-template <typename T>
-void Number(JsonWriter& w, std::ostream& out, T v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  const std::string text(buf, r.ptr);
-  // JsonWriter writes doubles with the stream's precision: give it just enough digits.
-  const auto old = out.precision(static_cast<std::streamsize>(text.size()));
-  w.Value(static_cast<double>(std::stod(text)));
-  out.precision(old);
-}
-
 void DumpSkills(std::ostream& out) {
   const auto g = BattleTables();
   JsonWriter w(out);
@@ -52,10 +39,8 @@ void DumpSkills(std::ostream& out) {
     w.Key("Script").Value(k.Script);
     w.Key("UsableWhere").Value(k.UsableWhere);
     w.Key("AttackKind").Value(k.AttackKind);
-    w.Key("AccuracyFactor");
-    Number(w, out, k.AccuracyFactor);
-    w.Key("PowerFactor");
-    Number(w, out, k.PowerFactor);
+    w.Key("AccuracyFactor").Value(k.AccuracyFactor);
+    w.Key("PowerFactor").Value(k.PowerFactor);
     w.Key("CastPicture").Value(k.CastPicture);
     w.Key("EffectPicture").Value(k.EffectPicture);
     w.EndObject();
@@ -94,7 +79,7 @@ void DumpMultipliers(std::ostream& out) {
   w.BeginArray();
   for (int i = 0; i < kCreatureKinds; ++i) {
     w.BeginArray();
-    for (float m : g->state().KindMultipliers[static_cast<size_t>(i)].m) Number(w, out, m);
+    for (float m : g->state().KindMultipliers[static_cast<size_t>(i)].m) w.Value(m);
     w.EndArray();
   }
   w.EndArray();

@@ -37,7 +37,10 @@ void Selecionar_Alvo(Generico& g) {
 void Posicionar_Selecao(Generico& g, int dir) {
   GameState& s = g.state();
   Screen& sc = g.screen();
-  if (s.InimigoAlvo < 0 || s.InimigoAlvo >= kFoeSlots) s.InimigoAlvo = 0;
+  if (s.InimigoAlvo < 0 || s.InimigoAlvo >= kFoeSlots) {
+    s.InimigoAlvo = 0;
+    TargetCellOfSlot(s);
+  }
   for (int tries = 0; tries < kFoeSlots && !FoeAlive(s, s.InimigoAlvo); ++tries) {
     s.InimigoAlvo = dir == 0 ? Forward(s.InimigoAlvo) : Back(s.InimigoAlvo);
     TargetCellOfSlot(s);
