@@ -223,7 +223,7 @@ void Atacar(Generico& g, int step) {
     case 13:
       st.Put(Stage::G(), st.Ground());
       st.Put(st.A(), Giant(st.ActingFoe()[M::Picture]));
-      for (int k = 0; k < kMembers; ++k) {
+      for (int k = 0; k < kPartyMembers; ++k) {
         st.HideAmount(k);
         st.HomeIfAlive(k);
       }

@@ -10,18 +10,18 @@ namespace velmora {
 
 class Generico;
 
-inline constexpr int kMembers = 4;
+inline constexpr int kPartyMembers = 4;
 inline constexpr int kPartyColumn = 2;   // the party stands in column 2, member k in row 2k + 2
 inline constexpr int kFirstMemberTurn = 12;  // AtualTurno 12..15 are the members' turns
 
 // A member number kept within 0..3 (a number outside names the leader).
-constexpr int MemberIndex(int k) { return k >= 0 && k < kMembers ? k : 0; }
+constexpr int MemberIndex(int k) { return k >= 0 && k < kPartyMembers ? k : 0; }
 inline MemberRecord& MemberAt(GameState& s, int k) { return s.Party[static_cast<size_t>(MemberIndex(k))]; }
 inline const MemberRecord& MemberAt(const GameState& s, int k) {
   return s.Party[static_cast<size_t>(MemberIndex(k))];
 }
 
-// The map cell of member k's home in the arena, and of foe slot `slot`.
+// The map cell of member k's home in the arena.
 constexpr int HomeCell(int k) { return Lugar(kPartyColumn, 2 * k + 2); }
 
 // The plain battle ground, picture Terreno of the ground list.
