@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -72,18 +73,27 @@ struct Placement {
   }
 };
 
-// One area's lists: its terrain (painting list) and its objects (placement list).
+// One area's lists: its terrain (painting list) and its objects (placement list). An area may
+// have a plan in more than one data file: the terrain pass runs the groundwork of all of them
+// (a background, the walls a gate or castle stands in), then their terrain, and the object pass
+// their objects, each in the order of AreaPlans.
 struct AreaPlan {
   int16_t area = -1;
   std::span<const Placement> terrain;
   std::span<const Placement> objects;
+  std::span<const Placement> groundwork = {};
 };
 
 // The plans the data files hold (data/areas*.cpp).
 std::span<const AreaPlan> VillageAndWorldPlans();  // areas 0 and 1
-std::span<const AreaPlan> ClosedAreaPlans();       // the other areas, 2..36
+std::span<const AreaPlan> ClosedAreaPlans();       // the other areas' fixed pieces, 2..36
+std::span<const AreaPlan> TownPlans();             // towns, houses, the harbour, the refuge
+std::span<const AreaPlan> CavePlans();             // caves and the boss rooms at their ends
+std::span<const AreaPlan> CastlePlans();           // the castles and the rooms below them
 
-// The plan of `area`, or nullptr when the area has no painting list.
+// Every plan of `area`, in the order above; empty when the area has no painting list.
+std::vector<const AreaPlan*> AreaPlans(int area);
+// The first plan of `area`, or nullptr when the area has no painting list.
 const AreaPlan* FindAreaPlan(int area);
 
 inline constexpr int kFirstClosedArea = 13;  // Numerar_Moveis2 places the areas 13..36

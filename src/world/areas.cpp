@@ -68,7 +68,7 @@ void RunRow(GameState& s, const Placement& row) {
 
 void RunObjectsOf(GameState& s, int first, int last) {
   if (s.AreaNo < first || s.AreaNo > last) return;
-  if (const AreaPlan* plan = FindAreaPlan(s.AreaNo)) RunPlan(s, plan->objects);
+  for (const AreaPlan* plan : AreaPlans(s.AreaNo)) RunPlan(s, plan->objects);
 }
 
 // Modes 1 and 3 read the four operands after the opcode of the running step, moving the
@@ -108,11 +108,17 @@ void RunPlan(GameState& s, std::span<const Placement> rows) {
     if (GuardsAllow(s, row)) RunRow(s, row);
 }
 
-const AreaPlan* FindAreaPlan(int area) {
-  for (auto plans : {VillageAndWorldPlans(), ClosedAreaPlans()})
+std::vector<const AreaPlan*> AreaPlans(int area) {
+  std::vector<const AreaPlan*> found;
+  for (auto plans : {VillageAndWorldPlans(), ClosedAreaPlans(), TownPlans(), CavePlans(), CastlePlans()})
     for (const AreaPlan& p : plans)
-      if (p.area == area) return &p;
-  return nullptr;
+      if (p.area == area) found.push_back(&p);
+  return found;
+}
+
+const AreaPlan* FindAreaPlan(int area) {
+  const auto plans = AreaPlans(area);
+  return plans.empty() ? nullptr : plans.front();
 }
 
 void Sala(GameState& s, PaintArgs P) {
@@ -183,7 +189,9 @@ void Numerar_Coordenadas(Generico& g) {
   s.MaximoX = kWorldColumns - 1;
   s.MaximoY = kWorldRows - 1;
   Limpar_Mapa(s, 1);
-  if (const AreaPlan* plan = FindAreaPlan(s.AreaNo)) RunPlan(s, plan->terrain);
+  const auto plans = AreaPlans(s.AreaNo);
+  for (const AreaPlan* plan : plans) RunPlan(s, plan->groundwork);
+  for (const AreaPlan* plan : plans) RunPlan(s, plan->terrain);
   Numerar_Moveis(g);
 }
 

@@ -44,7 +44,8 @@ struct Built {
 std::vector<TriggerPlace> ListedTriggers() {
   std::vector<TriggerPlace> out;
   for (int area = 0; area <= kLastArea; ++area)
-    if (const AreaPlan* plan = FindAreaPlan(area)) {
+    for (const AreaPlan* plan : AreaPlans(area)) {
+      Collect(area, plan->groundwork, out);
       Collect(area, plan->terrain, out);
       Collect(area, plan->objects, out);
     }

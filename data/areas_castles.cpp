@@ -1,0 +1,293 @@
+// The castles and what lies around and below them: the castle towns ARBUN, BRUDAN and TARDAN
+// (areas 15, 17, 19), BRUDAN's refuge under the town (25), the dark castle and KROV's hall (27,
+// 31) and the crystal castle (28). Same row form as data/areas.cpp; the castles themselves, the
+// gates to the open world and the hall of area 31 are the closed areas' fixed pieces.
+//
+// The castle's four inner rooms are used alike in the three towns: north-west (81..95, 25..35)
+// holds the stairs, south-west (81..95, 40..50) is the guards' room, north-east (105..119,
+// 25..35) the treasure room behind its red door, south-east (105..119, 40..50) the king's
+// chamber. The king sits at the head of the carpet that runs up from the castle's gate.
+#include "world/area_lists.h"
+
+namespace velmora {
+namespace {
+
+using enum Paint;
+
+// clang-format off
+constexpr Placement kGrass = {Fill, {0, MaxX, 0, MaxY, 0, 9, 0}};
+
+// The walls of a castle town below its castle: the castle's bottom wall is the town's top wall
+// and its gate the way from the town into the castle.
+constexpr Placement kTownWalls[] = {kGrass, {Room, {60, 140, 55, 100, 0, 9, 13, 14, 100, 100, 0, 0}}};
+constexpr Placement kBrudanWalls[] = {kGrass, {Room, {60, 140, 55, 75, 0, 9, 13, 14, 100, 75, 0, 0}}};
+
+// ARBUN: a town of two rows of houses either side of its main street.
+constexpr Placement kArea15Terrain[] = {
+    {Fill, {98, 102, 22, 25, 0, 12, 0}},     // the dais of the throne
+    {Fill, {100, 100, 26, 54, 0, 12, 0}},    // the carpet up from the gate
+    {Fill, {90, 110, 56, 60, 0, 11, 0}},     // the square before the castle
+    {Fill, {99, 101, 61, 99, 0, 11, 0}},     // the main street
+    {Fill, {79, 121, 75, 76, 0, 11, 0}},     // the cross street
+    {Fill, {84, 94, 63, 71, 0, 15, 0}},      // gardens
+    {Fill, {106, 116, 63, 71, 0, 15, 0}},
+    {Room, {62, 78, 62, 74, 0, 11, 13, 14, 78, 68, 0, 1}},     // the inn
+    {Room, {62, 78, 78, 88, 0, 11, 13, 14, 78, 83, 0, 1}},     // the blacksmith
+    {Room, {62, 76, 90, 98, 0, 11, 13, 14, 76, 94, 0, 0}},     // a house
+    {Room, {122, 138, 62, 72, 0, 11, 13, 14, 122, 67, 0, 1}},  // the chemist
+    {Room, {122, 138, 76, 86, 0, 11, 13, 14, 122, 81, 0, 1}},  // the library
+    {Room, {124, 138, 89, 98, 0, 11, 13, 14, 124, 93, 0, 0}},  // a house
+    {Room, {84, 94, 84, 94, 0, 11, 13, 14, 89, 84, 0, 0}},     // a house
+    {Room, {106, 116, 84, 94, 0, 11, 13, 14, 111, 84, 0, 0}},  // a house
+};
+constexpr Placement kArea15Objects[] = {
+    // The castle: the king, his guards and page, the stairs to the altar room, the guards' room,
+    // the treasure room (open once the star is back), the king's chamber.
+    {Object, {100, 24, 1, 1, 1, 118, 13, 0}},
+    {Talker, {98, 24, 1, 8, 264, 0}},
+    {Talker, {102, 24, 1, 8, 264, 0}},
+    {Talker, {97, 31, 1, 7, 131, 132}},
+    {Trigger, {88, 30, 13, 16, 100, 53, 3}},
+    {Talker, {84, 44, 1, 8, 263, 0}},
+    {Talker, {83, 48, 3, 0, 36, 0}},
+    {Talker, {85, 48, 3, 0, 36, 0}},
+    {WhileClear(27), Object, {112, 35, 43, 1, 2, 0, 0, 0}},
+    {Chest, {108, 28, 60, 48}},
+    {Chest, {112, 28, 16, 50}},
+    {Chest, {116, 28, 57, 51}},
+    {Object, {108, 43, 3, 1, 2, 44, 0, 0}},
+    {Talker, {116, 43, 3, 0, 36, 0}},
+    // The town: the sign, the inn, the blacksmith, the chemist, the library, the houses.
+    {Talker, {101, 99, 7, 0, 125, 0}},
+    {Talker, {79, 67, 7, 0, 64, 0}},
+    {Object, {70, 63, 1, 1, 1, 6, 11, 0}},
+    {Object, {70, 64, 0, 1, 0, 6, 0, 0}},
+    {Talker, {63, 69, 3, 0, 36, 0}},
+    {Talker, {63, 71, 3, 0, 36, 0}},
+    {Talker, {65, 69, 3, 0, 36, 0}},
+    {Talker, {65, 71, 3, 0, 36, 0}},
+    {Talker, {79, 82, 7, 0, 65, 0}},
+    {Object, {70, 79, 1, 1, 1, 114, 2, 0}},
+    {Object, {70, 80, 0, 1, 0, 114, 0, 0}},
+    {Talker, {121, 66, 7, 0, 67, 0}},
+    {Object, {130, 63, 1, 1, 1, 28, 1, 0}},
+    {Object, {130, 64, 0, 1, 0, 28, 0, 0}},
+    {Talker, {121, 80, 7, 0, 66, 0}},
+    {Object, {130, 77, 1, 1, 1, 18, 7, 0}},
+    {Object, {130, 78, 0, 1, 0, 18, 0, 0}},
+    {Talker, {126, 84, 3, 7, 250, 0}},
+    {Object, {127, 84, 77, 1, 2, 0, 0, 0}},
+    {Talker, {128, 84, 5, 7, 253, 0}},
+    {Talker, {63, 91, 3, 0, 36, 0}},
+    {Talker, {70, 95, 1, 17, 82, 0}},
+    {Talker, {137, 90, 3, 0, 36, 0}},
+    {Talker, {130, 95, 1, 3, 262, 0}},
+    {Talker, {85, 85, 3, 0, 36, 0}},
+    {Talker, {115, 85, 3, 0, 36, 0}},
+    {Object, {89, 67, 6, 1, 2, 0, 0, 0}},   // wells in the gardens
+    {Object, {111, 67, 6, 1, 2, 0, 0, 0}},
+    {Talker, {96, 76, 1, 9, 242, 0}},       // a townsman on the cross street
+};
+
+// BRUDAN: GORN's spell has ruined the town; its people live in the refuge below (area 25).
+constexpr Placement kArea17Terrain[] = {
+    {Fill, {98, 102, 21, 24, 0, 12, 0}},     // the dais of the throne
+    {Fill, {100, 100, 25, 54, 0, 12, 0}},    // the carpet
+    {Fill, {99, 101, 57, 74, 0, 11, 0}},     // what is left of the main street
+    // Broken walls and rubble of the houses that were.
+    {Fill, {64, 72, 62, 62, 0, 13, 1}}, {Fill, {64, 64, 62, 70, 0, 14, 1}}, {Fill, {64, 68, 70, 70, 0, 13, 1}},
+    {Fill, {82, 92, 62, 62, 0, 13, 1}}, {Fill, {92, 92, 62, 66, 0, 14, 1}}, {Fill, {82, 82, 62, 64, 0, 14, 1}},
+    {Fill, {66, 74, 66, 66, 0, 13, 1}},
+    {Fill, {80, 90, 68, 68, 0, 13, 1}}, {Fill, {80, 80, 68, 72, 0, 14, 1}}, {Fill, {86, 94, 72, 72, 0, 13, 1}},
+    {Fill, {128, 136, 62, 62, 0, 13, 1}}, {Fill, {136, 136, 62, 70, 0, 14, 1}}, {Fill, {130, 134, 70, 70, 0, 13, 1}},
+    {Fill, {104, 107, 66, 66, 0, 13, 1}}, {Fill, {104, 104, 66, 70, 0, 14, 1}},
+    // The one standing house.
+    {Room, {110, 124, 62, 72, 0, 11, 13, 14, 117, 72, 0, 0}},
+    // The alcove in the ruins where the secret passage goes down: a paved way between walls
+    // to a dark red opening at its end.
+    {Fill, {75, 75, 56, 58, 0, 14, 1}},
+    {Fill, {77, 77, 56, 58, 0, 14, 1}},
+    {Fill, {76, 76, 57, 59, 0, 11, 0}},
+    {Fill, {76, 76, 56, 56, 0, 12, 0}},
+};
+constexpr Placement kArea17Objects[] = {
+    {Object, {100, 23, 1, 1, 1, 157, 13, 0}},  // the charmed king
+    {Talker, {98, 23, 1, 8, 264, 0}},
+    // GORN and his guards in the north-west room, where the tunnel from the refuge comes up.
+    {WhileClear(32), Object, {88, 27, 1, 1, 1, 158, 6, 0}},
+    {WhileClear(32), ObjectRect, {86, 90, 26, 26, 1, 1, 1, 158, 8, 0}},
+    {Trigger, {88, 30, 13, 25, 128, 79, 1}},
+    {Trigger, {88, 43, 13, 18, 100, 53, 3}},  // the stairs to the altar room
+    {Talker, {84, 46, 1, 8, 263, 0}},
+    {WhileClear(34), Object, {112, 35, 43, 1, 2, 0, 0, 0}},
+    {Chest, {108, 28, 213, 52}},
+    {Chest, {112, 28, 16, 53}},
+    {Chest, {116, 28, 188, 54}},
+    {Object, {108, 43, 3, 1, 2, 44, 0, 0}},  // the king's bed
+    // The guards at the castle's gate until the star is back; then the townsfolk come home.
+    {WhileClear(33), ObjectRect, {99, 101, 56, 56, 1, 1, 1, 160, 8, 0}},
+    {OnceSet(33), Object, {114, 66, 1, 1, 1, 164, 3, 0}},
+    {OnceSet(33), Object, {118, 68, 1, 1, 1, 164, 17, 0}},
+    {OnceSet(33), Object, {121, 65, 1, 1, 1, 164, 7, 0}},
+    {Talker, {101, 74, 7, 0, 127, 0}},
+    {Trigger, {76, 56, 0, 25, 100, 99, 3}},  // the secret passage to the refuge
+    {Talker, {78, 57, 1, 14, 154, 0}},       // a beggar beside it
+    {Object, {70, 64, 58, 1, 2, 0, 0, 0}},   // rubble
+    {Object, {86, 65, 58, 1, 2, 0, 0, 0}},
+    {Object, {132, 66, 58, 1, 2, 0, 0, 0}},
+    {Object, {84, 70, 58, 1, 2, 0, 0, 0}},
+};
+
+// TARDAN: its houses round a great square with a well.
+constexpr Placement kArea19Terrain[] = {
+    {Fill, {98, 102, 22, 25, 0, 12, 0}},
+    {Fill, {100, 100, 26, 54, 0, 12, 0}},
+    {Fill, {99, 101, 56, 99, 0, 11, 0}},
+    {Fill, {86, 114, 70, 90, 0, 11, 0}},     // the square
+    {Fill, {81, 85, 66, 67, 0, 11, 0}},      // lanes to the shops
+    {Fill, {81, 85, 81, 82, 0, 11, 0}},
+    {Fill, {81, 85, 93, 94, 0, 11, 0}},
+    {Fill, {115, 119, 66, 67, 0, 11, 0}},
+    {Fill, {115, 119, 81, 82, 0, 11, 0}},
+    {Fill, {115, 119, 93, 94, 0, 11, 0}},
+    {Fill, {86, 98, 58, 66, 0, 15, 0}},      // flowers before the castle
+    {Fill, {102, 114, 58, 66, 0, 15, 0}},
+    {Fill, {86, 89, 92, 98, 0, 16, 0}},      // trees by the gate
+    {Fill, {111, 114, 92, 98, 0, 16, 0}},
+    {Room, {62, 80, 60, 72, 0, 11, 13, 14, 80, 66, 0, 1}},     // the inn
+    {Room, {62, 80, 76, 86, 0, 11, 13, 14, 80, 81, 0, 1}},     // the selling shop
+    {Room, {62, 80, 89, 98, 0, 11, 13, 14, 80, 93, 0, 0}},     // a house
+    {Room, {120, 138, 60, 72, 0, 11, 13, 14, 120, 66, 0, 1}},  // the blacksmith
+    {Room, {120, 138, 76, 86, 0, 11, 13, 14, 120, 81, 0, 1}},  // the chemist
+    {Room, {120, 138, 89, 98, 0, 11, 13, 14, 120, 93, 0, 1}},  // the library
+};
+constexpr Placement kArea19Objects[] = {
+    {Object, {100, 24, 1, 1, 1, 150, 13, 0}},
+    {Talker, {98, 24, 1, 8, 264, 0}},
+    {Talker, {102, 24, 1, 8, 264, 0}},
+    {Trigger, {88, 30, 13, 20, 100, 53, 3}},
+    {Talker, {84, 44, 1, 8, 263, 0}},
+    {Talker, {83, 48, 3, 0, 36, 0}},
+    {Talker, {85, 48, 3, 0, 36, 0}},
+    {WhileClear(30), Object, {112, 35, 43, 1, 2, 0, 0, 0}},
+    {Chest, {108, 28, 58, 55}},
+    {Chest, {112, 28, 16, 57}},
+    {Chest, {116, 28, 57, 58}},
+    {Object, {108, 43, 3, 1, 2, 44, 0, 0}},
+    {Talker, {116, 43, 3, 0, 36, 0}},
+    {Talker, {101, 99, 7, 0, 128, 0}},
+    {Object, {100, 80, 6, 1, 2, 0, 0, 0}},    // the well
+    {Talker, {96, 79, 1, 2, 140, 144}},       // a miner
+    {Talker, {106, 84, 1, 9, 269, 0}},        // a merchant
+    {Talker, {92, 88, 1, 12, 277, 0}},        // a traveller
+    {Talker, {81, 65, 7, 0, 64, 0}},
+    {Object, {71, 61, 1, 1, 1, 6, 11, 0}},
+    {Object, {71, 62, 0, 1, 0, 6, 0, 0}},
+    {Talker, {63, 67, 3, 0, 36, 0}}, {Talker, {63, 69, 3, 0, 36, 0}}, {Talker, {65, 67, 3, 0, 36, 0}},
+    {Talker, {65, 69, 3, 0, 36, 0}},
+    {Talker, {81, 80, 7, 0, 68, 0}},
+    {Object, {71, 77, 1, 1, 1, 27, 9, 0}},
+    {Object, {71, 78, 0, 1, 0, 27, 0, 0}},
+    {Talker, {63, 90, 3, 0, 36, 0}},
+    {Talker, {68, 94, 1, 17, 258, 0}},
+    {Talker, {119, 65, 7, 0, 65, 0}},
+    {Object, {129, 61, 1, 1, 1, 115, 2, 0}},
+    {Object, {129, 62, 0, 1, 0, 115, 0, 0}},
+    {Talker, {119, 80, 7, 0, 67, 0}},
+    {Object, {129, 77, 1, 1, 1, 28, 1, 0}},
+    {Object, {129, 78, 0, 1, 0, 28, 0, 0}},
+    {Talker, {119, 92, 7, 0, 66, 0}},
+    {Object, {129, 90, 1, 1, 1, 18, 7, 0}},
+    {Object, {129, 91, 0, 1, 0, 18, 0, 0}},
+    {Talker, {125, 96, 3, 7, 251, 0}},
+    {Object, {126, 96, 77, 1, 2, 0, 0, 0}},
+    {Talker, {127, 96, 5, 7, 252, 0}},
+};
+
+// BRUDAN's refuge: a cellar hall where the townsfolk live, and the tunnel from it up into the
+// castle. It has no background: a block of wall is carved into the hall and the tunnel.
+constexpr Placement kArea25Terrain[] = {
+    {Fill, {90, 135, 74, 106, 0, 14, 1}},
+    {Fill, {95, 111, 91, 102, 0, 11, 0}},    // the hall
+    {Fill, {109, 110, 84, 90, 0, 11, 0}},    // the tunnel: north
+    {Fill, {109, 126, 84, 85, 0, 11, 0}},    // east
+    {Fill, {127, 128, 80, 85, 0, 11, 0}},    // north again
+    {Fill, {127, 128, 79, 79, 0, 11, 0}},    // the stairs up and the cell beside them
+};
+constexpr Placement kArea25Objects[] = {
+    {Trigger, {100, 100, 14, 17, 76, 57, 0}},
+    {Trigger, {127, 79, 14, 17, 88, 31, 0}},
+    {WhileClear(33), Object, {102, 96, 1, 1, 1, 6, 11, 0}},   // the host, who keeps an inn
+    {WhileClear(33), Object, {106, 97, 1, 1, 1, 161, 3, 0}},  // the townsman
+    {WhileClear(33), Talker, {97, 95, 1, 7, 153, 0}},
+    {WhileClear(33), Talker, {104, 93, 1, 17, 152, 0}},
+    {WhileClear(33), Talker, {108, 100, 1, 4, 156, 0}},
+    {WhileClear(33), Talker, {96, 101, 1, 14, 82, 0}},
+    {WhileClear(33), Talker, {96, 92, 3, 0, 36, 0}},
+    {WhileClear(33), Talker, {98, 92, 3, 0, 36, 0}},
+    {WhileClear(33), Talker, {100, 92, 3, 0, 36, 0}},
+    {WhileClear(33), Object, {103, 99, 77, 1, 2, 0, 0, 0}},  // the table
+    {WhileClear(31), ObjectRect, {118, 119, 84, 85, 1, 1, 1, 154, 8, 0}},  // the castle guards
+};
+
+// The dark castle (given: the castle with script 54 and its gate) among trees; its treasure in
+// the north-west room, the stairs to KROV's hall in the north-east room, demons in the hall.
+constexpr Placement kArea27Groundwork[] = {{Fill, {0, MaxX, 0, MaxY, 0, 16, 0}}};
+constexpr Placement kArea27Terrain[] = {
+    {Fill, {100, 100, 21, 54, 54, 12, 0}},   // a carpet up the hall
+};
+constexpr Placement kArea27Objects[] = {
+    {Chest, {84, 28, 65, 59}},
+    {Chest, {88, 28, 66, 60}},
+    {Chest, {92, 28, 56, 61}},
+    {Trigger, {112, 30, 13, 31, 101, 100, 1}},
+    {Object, {98, 38, 82, 1, 2, 197, 0, 0}},
+    {Object, {102, 38, 82, 1, 2, 197, 0, 0}},
+    {Object, {75, 30, 90, 1, 2, 197, 0, 0}},
+    {Object, {125, 30, 90, 1, 2, 197, 0, 0}},
+    {Object, {75, 45, 52, 1, 2, 0, 0, 0}},   // skulls
+    {Object, {125, 45, 52, 1, 2, 0, 0, 0}},
+};
+
+// KROV's hall (given: the closed hall with script 54): the mage at its end between his tables,
+// two demons behind him; they all go once he is beaten.
+constexpr Placement kArea31Objects[] = {
+    {Trigger, {100, 100, 14, 27, 112, 31, 0}},
+    {WhileClear(45), Object, {112, 101, 1, 1, 1, 196, 10, 0}},
+    {WhileClear(45), ObjectRect, {103, 110, 100, 100, 77, 1, 2, 0, 0, 0}},
+    {WhileClear(45), ObjectRect, {103, 110, 102, 102, 77, 1, 2, 0, 0, 0}},
+    {WhileClear(45), ObjectRect, {113, 114, 100, 102, 82, 1, 2, 197, 0, 0}},
+};
+
+// The crystal castle (given: the castle of cyan with script 55 and its gate) in the sea; its
+// treasure in the north-east room, the stairs to the monster's room in the north-west room.
+constexpr Placement kArea28Groundwork[] = {{Fill, {0, MaxX, 0, MaxY, 0, 10, 2}}};
+constexpr Placement kArea28Objects[] = {
+    {Chest, {108, 28, 67, 62}},
+    {Chest, {112, 28, 68, 63}},
+    {Chest, {116, 28, 188, 64}},
+    {Trigger, {88, 30, 13, 32, 101, 100, 1}},
+    {Object, {98, 38, 55, 1, 2, 197, 0, 0}},  // ghosts
+    {Object, {102, 38, 55, 1, 2, 197, 0, 0}},
+    {Object, {72, 22, 60, 1, 2, 0, 0, 0}},    // ice
+    {Object, {128, 22, 60, 1, 2, 0, 0, 0}},
+    {Object, {75, 45, 60, 1, 2, 0, 0, 0}},
+    {Object, {125, 45, 60, 1, 2, 0, 0, 0}},
+};
+// clang-format on
+
+constexpr AreaPlan kPlans[] = {
+    {15, kArea15Terrain, kArea15Objects, kTownWalls},
+    {17, kArea17Terrain, kArea17Objects, kBrudanWalls},
+    {19, kArea19Terrain, kArea19Objects, kTownWalls},
+    {25, kArea25Terrain, kArea25Objects},
+    {27, kArea27Terrain, kArea27Objects, kArea27Groundwork},
+    {28, {}, kArea28Objects, kArea28Groundwork},
+    {31, {}, kArea31Objects},
+};
+
+}  // namespace
+
+std::span<const AreaPlan> CastlePlans() { return kPlans; }
+
+}  // namespace velmora
