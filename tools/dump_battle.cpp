@@ -13,6 +13,7 @@
 #include "shell/generico.h"
 #include "shell/operations.h"
 #include "util/json.h"
+#include "util/record_json.h"
 
 namespace velmora::tool {
 namespace {
@@ -33,17 +34,7 @@ void DumpSkills(std::ostream& out) {
   w.BeginArray();
   for (int i = 0; i < kSkillRows; ++i) {
     const SkillRecord& k = g->state().Skills[static_cast<size_t>(i)];
-    w.BeginObject();
-    w.Key("NameText").Value(k.NameText);
-    w.Key("ManaCost").Value(k.ManaCost);
-    w.Key("Script").Value(k.Script);
-    w.Key("UsableWhere").Value(k.UsableWhere);
-    w.Key("AttackKind").Value(k.AttackKind);
-    w.Key("AccuracyFactor").Value(k.AccuracyFactor);
-    w.Key("PowerFactor").Value(k.PowerFactor);
-    w.Key("CastPicture").Value(k.CastPicture);
-    w.Key("EffectPicture").Value(k.EffectPicture);
-    w.EndObject();
+    WriteRecord(w, k);
   }
   w.EndArray();
   out << '\n';

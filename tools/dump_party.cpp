@@ -10,6 +10,7 @@
 #include "shell/generico.h"
 #include "shell/operations.h"
 #include "util/json.h"
+#include "util/record_json.h"
 
 namespace {
 
@@ -67,16 +68,7 @@ void DumpClasses(std::ostream& out) {
   JsonWriter w(out);
   w.BeginArray();
   for (const velmora::ClassRecord& c : s.ClassStats) {
-    w.BeginObject();
-    w.Key("LifeFactor").Value(c.LifeFactor);
-    w.Key("ManaFactor").Value(c.ManaFactor);
-    w.Key("AccuracyFactor").Value(c.AccuracyFactor);
-    w.Key("AttackFactor").Value(c.AttackFactor);
-    w.Key("EvasionFactor").Value(c.EvasionFactor);
-    w.Key("DefenseFactor").Value(c.DefenseFactor);
-    w.Key("CreatureKind").Value(c.CreatureKind);
-    w.Key("SpriteSet").Value(c.SpriteSet);
-    w.EndObject();
+    WriteRecord(w, c);
   }
   w.EndArray();
   out << '\n';

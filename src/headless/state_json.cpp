@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "util/record_json.h"
+
 namespace velmora::headless {
 
 namespace {
@@ -103,34 +105,11 @@ void Tables(JsonWriter& j, const GameState& s) {
   j.EndArray();
 
   j.Key("Skills").BeginArray();
-  for (const auto& k : s.Skills) {
-    j.BeginObject();
-    j.Key("NameText").Value(k.NameText);
-    j.Key("ManaCost").Value(k.ManaCost);
-    j.Key("Script").Value(k.Script);
-    j.Key("UsableWhere").Value(k.UsableWhere);
-    j.Key("AttackKind").Value(k.AttackKind);
-    j.Key("AccuracyFactor").Value(k.AccuracyFactor);
-    j.Key("PowerFactor").Value(k.PowerFactor);
-    j.Key("CastPicture").Value(k.CastPicture);
-    j.Key("EffectPicture").Value(k.EffectPicture);
-    j.EndObject();
-  }
+  for (const auto& k : s.Skills) WriteRecord(j, k);
   j.EndArray();
 
   j.Key("ClassStats").BeginArray();
-  for (const auto& c : s.ClassStats) {
-    j.BeginObject();
-    j.Key("LifeFactor").Value(c.LifeFactor);
-    j.Key("ManaFactor").Value(c.ManaFactor);
-    j.Key("AccuracyFactor").Value(c.AccuracyFactor);
-    j.Key("AttackFactor").Value(c.AttackFactor);
-    j.Key("EvasionFactor").Value(c.EvasionFactor);
-    j.Key("DefenseFactor").Value(c.DefenseFactor);
-    j.Key("CreatureKind").Value(c.CreatureKind);
-    j.Key("SpriteSet").Value(c.SpriteSet);
-    j.EndObject();
-  }
+  for (const auto& c : s.ClassStats) WriteRecord(j, c);
   j.EndArray();
 
   // The script table, element 0 of script 0 to the last element of script 300.
