@@ -1,0 +1,109 @@
+// The world's content against the script table: what every area's lists name, what the quest
+// needs placed, the towns' services, the chests' flags and the cells that IfFacing steps face.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "world/content_check.h"
+
+namespace velmora {
+namespace {
+
+using enum Paint;
+
+bool Mentions(const std::vector<std::string>& faults, const std::string& part) {
+  return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
+}
+
+TEST(Content, TheAreasAsBuiltPassEveryCheck) {
+  const ContentReport r = CheckContent();
+  for (const auto& f : r.faults) ADD_FAILURE() << f;
+  EXPECT_GT(r.placed, 500u);
+  EXPECT_EQ(r.required, RequiredScripts().size());
+  EXPECT_GE(r.chests, 24u);
+}
+
+TEST(Content, RowsNameTheScriptsTheirOperationsGiveTheirCells) {
+  const Placement rows[] = {
+      {Object, {10, 11, 1, 1, 1, 52, 14, 7}},          // action 52, step 7
+      {Chest, {12, 13, 56, 8}},                        // 56, and 15 once open
+      {Talker, {14, 15, 7, 0, 64, 0}},                 // 35
+      {Trigger, {16, 17, 13, 5, 100, 53, 3}},          // step 32
+      {Boss, {18, 19, 11, 59}},                        // 59
+      {FlagObject, {20, 21, 7, 102, 103, 22}},         // 102 and 103
+      {ObjectRect, {1, 3, 4, 6, 1, 1, 1, 160, 8, 0}},  // 160 at the first cell
+      {Room, {30, 40, 30, 40, 49, 25, 24, 24, 35, 40, 0, 0}},  // floor 49 inside the walls
+      {Fill, {0, 9, 0, 9, 0, 9, 0}},                   // no script
+  };
+  const auto placed = ScriptsOfRows(7, rows);
+  struct Want {
+    int column, row, script;
+    bool step;
+  };
+  const Want want[] = {{10, 11, 52, false}, {10, 11, 7, true},  {12, 13, 56, false}, {12, 13, 15, false},
+                       {14, 15, 35, false}, {16, 17, 32, true}, {18, 19, 59, false}, {20, 21, 102, false},
+                       {20, 21, 103, false}, {1, 4, 160, false}, {31, 31, 49, true}};
+  ASSERT_EQ(placed.size(), std::size(want));
+  for (size_t i = 0; i < placed.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(placed[i].area, 7);
+    EXPECT_EQ(placed[i].column, want[i].column);
+    EXPECT_EQ(placed[i].row, want[i].row);
+    EXPECT_EQ(placed[i].script, want[i].script);
+    EXPECT_EQ(placed[i].step, want[i].step);
+  }
+}
+
+TEST(Content, AScriptOutsideTheTableOrNeverPlacedIsAFault) {
+  const PlacedScript placed[] = {{3, 1, 2, 52, false}, {3, 4, 5, 218, false}, {3, 6, 7, 0 - 1, true}, {3, 8, 9, 71, true}};
+  const auto missing = MissingScriptFaults(placed);
+  EXPECT_EQ(missing.size(), 2u);
+  EXPECT_TRUE(Mentions(missing, "area 3 (4, 5) names action script 218"));
+  EXPECT_TRUE(Mentions(missing, "area 3 (6, 7) names step script -1"));
+
+  // A step script does not place a person: 71 stands only as a step script here.
+  const int required[] = {52, 71, 204};
+  const auto unplaced = UnplacedFaults(placed, required);
+  EXPECT_EQ(unplaced.size(), 2u);
+  EXPECT_TRUE(Mentions(unplaced, "script 71 "));
+  EXPECT_TRUE(Mentions(unplaced, "script 204 "));
+}
+
+TEST(Content, ATownWithoutItsInnIsAFault) {
+  const PlacedScript placed[] = {{3, 1, 2, 6, false}, {3, 1, 3, 18, true}, {7, 1, 2, 18, false}};
+  const int services[] = {6, 18};
+  const TownServices towns[] = {{3, "AGRILIA", services}, {7, "CURINIA", services}};
+  const auto faults = TownServiceFaults(placed, towns);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_TRUE(Mentions(faults, "AGRILIA (area 3) has no cell with script 18"));
+  EXPECT_TRUE(Mentions(faults, "CURINIA (area 7) has no cell with script 6"));
+}
+
+TEST(Content, ChestsNeedAFlagOfTheirOwnAndAScriptThatMarksIt) {
+  const ChestPlace chests[] = {
+      {3, 10, 10, 56, 8},   // fine
+      {3, 11, 10, 57, 8},   // shares flag 8
+      {7, 12, 10, 16, 20},  // flag 20 is set by script 3 (ELDEN joined)
+      {7, 13, 10, 3, 65},   // script 3 is no chest script
+      {7, 14, 10, 56, 71},  // no flag 71
+  };
+  const auto faults = ChestFaults(chests);
+  EXPECT_EQ(faults.size(), 4u);
+  EXPECT_TRUE(Mentions(faults, "area 3 (11, 10) shares flag 8 with the chest at area 3 (10, 10)"));
+  EXPECT_TRUE(Mentions(faults, "flag 20, which a story script sets"));
+  EXPECT_TRUE(Mentions(faults, "script 3, which does not mark the chest opened"));
+  EXPECT_TRUE(Mentions(faults, "flag 71, outside 1..70"));
+}
+
+TEST(Content, EveryChestOfTheQuestHasItsOwnFlag) {
+  const auto chests = ListedChests();
+  std::vector<int> flags;
+  for (const auto& c : chests) flags.push_back(c.flag);
+  std::sort(flags.begin(), flags.end());
+  EXPECT_EQ(std::adjacent_find(flags.begin(), flags.end()), flags.end());
+}
+
+}  // namespace
+}  // namespace velmora

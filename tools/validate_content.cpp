@@ -1,0 +1,22 @@
+// velmora-tool validate: the world's content against the script table.
+#include <ostream>
+
+#include "registry.h"
+#include "world/content_check.h"
+
+namespace {
+
+int CheckContentOfAreas(std::ostream& out) {
+  const velmora::ContentReport r = velmora::CheckContent();
+  out << "   " << r.placed << " scripts named by the cells of the areas 0..36: each exists\n"
+      << "   " << r.required << " scripts the quest needs: each is the action script of a cell\n"
+      << "   " << r.towns << " towns: each has its inn, library and shops\n"
+      << "   " << r.chests << " chests: each has a flag of its own that no story script sets\n"
+      << "   the cells the IfFacing steps name: each can be faced\n";
+  for (const auto& f : r.faults) out << "   fault: " << f << "\n";
+  return static_cast<int>(r.faults.size());
+}
+
+VELMORA_VALIDATE_CHECK("content", CheckContentOfAreas);
+
+}  // namespace
