@@ -1,0 +1,1009 @@
+// The walk graph over areas, cells and story flags.
+#include "world/walk_graph.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "party/records.h"
+#include "script/opcodes.h"
+#include "script/script_table.h"
+#include "shell/generico.h"
+#include "shell/operations.h"
+#include "world/area_lists.h"
+#include "world/areas.h"
+#include "world/world_check.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCols = kWorldColumns;
+constexpr int kCells = kWorldColumns * kWorldRows;
+constexpr int kAreas = kLastArea + 1;
+constexpr int kBoatBase = kAreas * kCells;  // the boat's nodes follow the foot nodes
+constexpr int kNodes = kBoatBase + kCells;
+constexpr int kOpenWorld = 1;
+constexpr int kItems = 51;
+constexpr int kVictoryScript = 217;    // the victory screen, which ends the program
+constexpr int kFieldMenuScript = 1;    // a script that chains back to the field menu is done
+constexpr int kMaxPaths = 256;         // paths followed through one script
+constexpr int kMaxPathSteps = 4096;
+
+std::string Cell(int area, int column, int row) {
+  return "area " + std::to_string(area) + " (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+}
+
+// The neighbour of a cell in facing f (0 down, 1 right, 2 left, 3 up), wrapped like a step.
+void Neighbour(int max_x, int max_y, int facing, int& c, int& r) {
+  switch (facing) {
+    case 0: r = r >= max_y ? 0 : r + 1; break;
+    case 1: c = c >= max_x ? 0 : c + 1; break;
+    case 2: c = c <= 0 ? max_x : c - 1; break;
+    case 3: r = r <= 0 ? max_y : r - 1; break;
+    default: break;
+  }
+}
+int Opposite(int facing) { return 3 - facing; }
+
+// The quest as far as the places care: flags, companions, items, the boat.
+struct Quest {
+  std::array<int16_t, kFlagCount> flags{};
+  std::array<int32_t, 4> classes{};
+  std::array<int32_t, kItems> items{};
+  bool boat = false;         // taken: the boat is on the sea that holds (sea_c, sea_r)
+  int sea_c = -1, sea_r = -1;
+};
+
+// One area as built for one state of the quest: the whole grid, layer by layer.
+struct Grid {
+  int area = 0;
+  int max_x = 0, max_y = 0;
+  std::vector<int16_t> cells;
+  int16_t at(int layer, int c, int r) const {
+    return cells[static_cast<size_t>(layer) * kCells + static_cast<size_t>(r) * kCols + static_cast<size_t>(c)];
+  }
+  bool in(int c, int r) const { return c >= 0 && c <= max_x && r >= 0 && r <= max_y; }
+};
+
+// Builds areas on a scratch game with the quest's flags and roster, as the game builds an
+// area entered from another one (the grid keeps what the area before left where the new
+// area paints nothing).
+class Builder {
+ public:
+  Builder() : g_(Host{}) {
+    Inicializar_PCs(g_);
+    Numerar_Itens(g_);
+    Numerar_Variaveis(g_);
+  }
+  // The start of a new quest, until the first area is built.
+  const GameState& start() const { return g_.state(); }
+  int builds() const { return builds_; }
+  // Forgets the areas built, when there are many; only between walks, which hold them.
+  void Trim() {
+    if (cache_.size() > 48) cache_.clear();
+  }
+
+  const Grid& Get(int from, int area, const Quest& q) {
+    std::vector<int16_t> key{static_cast<int16_t>(from), static_cast<int16_t>(area)};
+    AddKey(from, q, key);
+    AddKey(area, q, key);
+    if (auto it = cache_.find(key); it != cache_.end()) return *it->second;
+    GameState& s = g_.state();
+    std::memset(&s.World[0][0][0], 0, sizeof s.World);
+    s.Flags = q.flags;
+    for (size_t k = 0; k < 4; ++k) s.Party[k][MemberRecord::Class] = q.classes[k];
+    s.TravelMode = 1;  // no boat object: the walk follows the boat itself
+    for (int a : {from, area}) {
+      s.AreaNo = static_cast<int16_t>(a);
+      Numerar_Coordenadas(g_);
+    }
+    auto grid = std::make_unique<Grid>();
+    grid->area = area;
+    grid->max_x = s.MaximoX;
+    grid->max_y = s.MaximoY;
+    const int16_t* w = &s.World[0][0][0];
+    grid->cells.assign(w, w + static_cast<size_t>(kWorldLayers) * kCells);
+    ++builds_;
+    return *cache_.emplace(std::move(key), std::move(grid)).first->second;
+  }
+
+ private:
+  // The values an area's lists read: the flags and roster its guards test, the chest and
+  // flag-object flags.
+  static void AddKey(int area, const Quest& q, std::vector<int16_t>& key) {
+    auto flag = [&](int f) { return f >= 0 && f < kFlagCount ? q.flags[static_cast<size_t>(f)] : int16_t{0}; };
+    for (const AreaPlan* plan : AreaPlans(area))
+      for (auto rows : {plan->groundwork, plan->terrain, plan->objects})
+        for (const Placement& p : rows) {
+        for (const Condition& c : p.when) {
+          if (c.guard == Guard::MemberNoClass)
+            key.push_back(c.arg >= 0 && c.arg < 4 && q.classes[static_cast<size_t>(c.arg)] > 0 ? 1 : 0);
+          else if (c.guard != Guard::Always)
+            key.push_back(flag(c.arg));
+        }
+        const auto a = p.Args();
+        if (p.op == Paint::Chest && a.size() > 3) key.push_back(flag(a[3]));
+        if (p.op == Paint::FlagObject && a.size() > 5) key.push_back(flag(a[5]));
+      }
+  }
+
+  Generico g_;
+  std::map<std::vector<int16_t>, std::unique_ptr<Grid>> cache_;
+  int builds_ = 0;
+};
+
+// ---- following a script without running the game ---------------------------------------
+
+// What one path through a script does to the quest.
+struct Outcome {
+  std::vector<int16_t> flags;                      // set, in order
+  std::vector<std::pair<int16_t, int16_t>> items;  // (item, amount)
+  std::vector<int16_t> joins;                      // classes that join
+  int travel = -1;                                 // TravelMode set
+  bool moves = false;                              // the party is put elsewhere
+  int to_area = 0, to_c = 0, to_r = 0;
+  bool victory = false, quits = false, pays = false;
+  std::vector<int16_t> battles;                    // the groups fought (and won)
+
+  bool Changes() const { return !flags.empty() || !items.empty() || !joins.empty() || travel >= 0 || victory; }
+  std::string Describe() const {
+    std::ostringstream o;
+    const char* sep = "";
+    auto part = [&](const std::string& s) {
+      o << sep << s;
+      sep = ", ";
+    };
+    for (int16_t b : battles) part("a battle with group " + std::to_string(b));
+    for (int16_t f : flags) part("sets flag " + std::to_string(f));
+    for (auto [k, n] : items) part((n > 0 ? "gives item " : "takes item ") + std::to_string(k));
+    for (int16_t c : joins) part("class " + std::to_string(c) + " joins");
+    if (travel >= 0) part("travel mode " + std::to_string(travel));
+    if (moves) part("moves the party to " + Cell(to_area, to_c, to_r));
+    if (victory) part("ends the quest with the victory");
+    else if (quits) part("ends the program");
+    if (pays) part("takes gold");
+    std::string s = o.str();
+    return s.empty() ? "nothing" : s;
+  }
+};
+
+struct Context {
+  int area = 0;
+  int leader_c = 0, leader_r = 0;  // the party's cell (a door reads its parameters)
+  int faced_c = -1, faced_r = -1;  // the cell in front
+  const Grid* grid = nullptr;
+  const std::array<ItemRecord, kItems>* items = nullptr;
+};
+
+std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int16_t, kFlagCount>& flags) {
+  struct Path {
+    int script = 0, pos = 0;
+    std::array<int16_t, kFlagCount> flags{};
+    Outcome out;
+    std::vector<int32_t> seen;
+    std::vector<int32_t> values;
+    std::vector<int16_t> shop;
+    int16_t band = 0;
+    int steps = 0;
+  };
+  std::vector<Outcome> done;
+  std::vector<Path> stack;
+  Path first;
+  first.script = script;
+  first.flags = flags;
+  stack.push_back(std::move(first));
+  int paths = 1;
+  auto fork = [&](const Path& p, int script_no, int pos) {
+    if (paths >= kMaxPaths) return;
+    ++paths;
+    Path q = p;
+    q.script = script_no;
+    q.pos = pos;
+    stack.push_back(std::move(q));
+  };
+  auto flag_of = [](int f) { return f >= 0 && f < kFlagCount; };
+  while (!stack.empty()) {
+    Path p = std::move(stack.back());
+    stack.pop_back();
+    bool running = true;
+    while (running) {
+      const std::span<const int16_t> el = ScriptElements(p.script);
+      const int P = p.pos;
+      if (P < 0 || P >= static_cast<int>(el.size()) || ++p.steps > kMaxPathSteps) break;
+      const int32_t here = p.script * 64 + P;
+      if (std::find(p.seen.begin(), p.seen.end(), here) != p.seen.end()) break;  // a loop: done
+      p.seen.push_back(here);
+      auto E = [&](int i) -> int { return P + i < static_cast<int>(el.size()) ? el[static_cast<size_t>(P + i)] : 0; };
+      const int op = el[static_cast<size_t>(P)];
+      if (!IsOp(op)) break;  // the script halts here for good
+      const int len = Info(op).length + (Info(op).counted ? E(1) : 0);
+      switch (op) {
+        case op::End: running = false; break;
+        case op::Quit:
+          p.out.quits = true;
+          running = false;
+          break;
+        case op::SetFlag:
+          if (flag_of(E(1))) p.flags[static_cast<size_t>(E(1))] = 1;
+          p.out.flags.push_back(static_cast<int16_t>(E(1)));
+          p.pos = P + 2;
+          break;
+        case op::IfFlag:
+          p.pos = flag_of(E(1)) && p.flags[static_cast<size_t>(E(1))] ? P + 3 : P + 2 + E(2);
+          break;
+        case op::Jump: p.pos = E(1); break;
+        case op::Chain:
+          if (E(1) == kFieldMenuScript) {
+            running = false;
+            break;
+          }
+          if (E(1) == kVictoryScript) p.out.victory = true;
+          p.script = E(1);
+          p.pos = 0;
+          break;
+        case op::BattleStart:
+          p.out.battles.push_back(p.band);
+          p.pos = P + 2;
+          break;
+        case op::GroupMove1:
+          p.out.moves = true;
+          p.out.to_area = E(1);
+          p.out.to_c = E(2);
+          p.out.to_r = E(3);
+          p.pos = P + 5;
+          break;
+        case op::SetValues:
+          p.values.clear();
+          for (int i = 0; i <= E(1); ++i) p.values.push_back(E(2 + i));
+          p.pos = P + len;
+          break;
+        case op::RunChoice: {
+          bool falls = p.values.empty();
+          for (int32_t v : p.values) {
+            if (v <= 0) {
+              falls = true;
+            } else if (v != kFieldMenuScript) {
+              Path q = p;
+              if (v == kVictoryScript) q.out.victory = true;
+              fork(q, v, 0);
+            }
+          }
+          if (falls) {
+            p.pos = P + 1;
+          } else {
+            running = false;
+          }
+          break;
+        }
+        case op::OpenChoice: p.pos = P + 3; break;  // never opens a quest
+        case op::NextTurn:
+        case op::Return: running = false; break;
+        case op::Pay:
+          fork(p, p.script, P + 2 + E(2));  // short of gold
+          p.out.pays = true;
+          p.pos = P + 3;
+          break;
+        case op::ShopMenu:
+          p.shop.clear();
+          for (int i = 0; i < E(1); ++i) p.shop.push_back(static_cast<int16_t>(E(2 + i)));
+          p.pos = P + len;
+          break;
+        case op::Buy: {
+          fork(p, p.script, P + 2 + E(2));  // option 0
+          fork(p, p.script, P + 1 + E(1));  // too dear
+          if (p.shop.empty()) {
+            running = false;
+            break;
+          }
+          auto bought = [&](Path& q, size_t i) {
+            const int k = p.shop[i];
+            const int unit = ctx.items && k >= 0 && k < kItems ? (*ctx.items)[static_cast<size_t>(k)][ItemRecord::Unit] : 1;
+            q.out.items.emplace_back(static_cast<int16_t>(k), static_cast<int16_t>(unit));
+            q.out.pays = true;
+          };
+          for (size_t i = 1; i < p.shop.size(); ++i) {
+            Path q = p;
+            bought(q, i);
+            fork(q, q.script, P + 3);
+          }
+          bought(p, 0);
+          p.pos = P + 3;
+          break;
+        }
+        case op::GiveItem:
+          p.out.items.emplace_back(static_cast<int16_t>(E(2)), static_cast<int16_t>(E(1)));
+          p.pos = P + 3;
+          break;
+        case op::Join:
+          p.out.joins.push_back(static_cast<int16_t>(E(2)));
+          p.pos = P + 5;
+          break;
+        case op::SetBand:
+          p.band = static_cast<int16_t>(E(1));
+          p.pos = P + 2;
+          break;
+        case op::IfFacing: {
+          const bool match = ctx.area == E(1) && ctx.faced_c == E(2) && ctx.faced_r == E(3);
+          p.pos = match ? P + 5 : P + 4 + E(4);
+          break;
+        }
+        case op::SetTravel:
+          p.out.travel = E(1);
+          p.pos = P + 2;
+          break;
+        case op::SetCellFlag: {
+          int f = 0;
+          if (ctx.grid && ctx.grid->in(ctx.faced_c, ctx.faced_r)) f = ctx.grid->at(Param1, ctx.faced_c, ctx.faced_r);
+          if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
+          p.out.flags.push_back(static_cast<int16_t>(f));
+          p.pos = P + 1;
+          break;
+        }
+        case op::GroupMove10:
+          if (ctx.grid && ctx.grid->in(ctx.leader_c, ctx.leader_r)) {
+            p.out.moves = true;
+            p.out.to_area = ctx.grid->at(Param1, ctx.leader_c, ctx.leader_r);
+            p.out.to_c = ctx.grid->at(Param2, ctx.leader_c, ctx.leader_r);
+            p.out.to_r = ctx.grid->at(Param3, ctx.leader_c, ctx.leader_r);
+          }
+          p.pos = P + 1;
+          break;
+        default: {
+          // Every other step goes on where the step table says; a question, an encounter, a
+          // payment of mana, a sale go both ways.
+          if (P + len > static_cast<int>(el.size())) {
+            running = false;
+            break;
+          }
+          const NextPositions next = Successors(&el[static_cast<size_t>(P)], P);
+          if (next.count == 0) {
+            running = false;
+            break;
+          }
+          for (int k = 1; k < next.count; ++k) fork(p, p.script, next.at[static_cast<size_t>(k)]);
+          p.pos = next.at[0];
+          break;
+        }
+      }
+    }
+    done.push_back(std::move(p.out));
+  }
+  return done;
+}
+
+// Whether a script's outcome can depend on where it runs or on the flags: then it is followed
+// anew for every cell; otherwise once.
+bool ContextFree(int script, std::set<int>& seen) {
+  if (!seen.insert(script).second) return true;
+  const std::span<const int16_t> el = ScriptElements(script);
+  for (size_t p = 0; p < el.size();) {
+    const int op = el[p];
+    if (!IsOp(op)) return false;
+    if (op == op::IfFlag || op == op::IfFacing || op == op::SetCellFlag || op == op::GroupMove10) return false;
+    if (op == op::Chain && p + 1 < el.size() && !ContextFree(el[p + 1], seen)) return false;
+    const int len = Info(op).length + (Info(op).counted && p + 1 < el.size() ? el[p + 1] : 0);
+    p += static_cast<size_t>(std::max(1, len));
+  }
+  return true;
+}
+
+// ---- one breadth-first walk -----------------------------------------------------------
+
+struct Position {
+  int area = 0, c = 0, r = 0;
+  bool aboard = false;
+  int from = 0;  // the area this one was built after
+};
+
+int FootNode(int area, int c, int r) { return area * kCells + r * kCols + c; }
+int BoatNode(int c, int r) { return kBoatBase + r * kCols + c; }
+
+// A step onto a cell whose step script changes the quest.
+struct StepHit {
+  int area = 0, c = 0, r = 0, facing = 0;
+  int before = -1;  // the node the step was made from
+};
+
+class Walk {
+ public:
+  Walk(Builder& builder, const Quest& quest, std::map<int, std::vector<Outcome>>& step_cache,
+       const std::array<ItemRecord, kItems>& items)
+      : builder_(builder), quest_(quest), step_cache_(step_cache), items_(items),
+        parent_(kNodes, -2), depth_(kNodes, -1) {}
+
+  void Run(const Position& start) {
+    built_from_.fill(-1);
+    GridOf(start.area, start.from);
+    if (quest_.boat) MarkSea();
+    const int root = start.aboard ? BoatNode(start.c, start.r) : FootNode(start.area, start.c, start.r);
+    Visit(root, -1);
+    while (!queue_.empty()) {
+      const int n = queue_.front();
+      queue_.pop_front();
+      Expand(n);
+    }
+  }
+
+  const Grid* grid(int area) const { return area >= 0 && area < kAreas ? grids_[static_cast<size_t>(area)] : nullptr; }
+  bool Reached(int node) const { return node >= 0 && node < kNodes && parent_[static_cast<size_t>(node)] != -2; }
+  int Depth(int node) const { return depth_[static_cast<size_t>(node)]; }
+  int Parent(int node) const { return parent_[static_cast<size_t>(node)]; }
+  bool Entered(int area) const { return grid(area) != nullptr; }
+  int built_from(int area) const { return built_from_[static_cast<size_t>(area)]; }
+  const std::vector<StepHit>& hits() const { return hits_; }
+  const std::set<std::array<int, 3>>& triggers() const { return triggers_; }
+  const std::map<int, std::string>& open_areas() const { return open_; }
+  const std::set<std::string>& dead_ends() const { return dead_; }
+  long foot() const { return foot_; }
+  long boat() const { return boat_; }
+  const std::vector<int>& foot_nodes() const { return foot_nodes_; }
+
+  // Where the step from `before` onto (c, r) of `area` in `facing` goes, by the cell's step
+  // script. A step script that changes the quest is a place of its own (a StepHit).
+  std::vector<Outcome> StepOutcomes(int area, int c, int r, int facing) {
+    const Grid* g = grid(area);
+    const int s = g->at(StepScript, c, r);
+    if (auto it = step_cache_.find(s); it != step_cache_.end()) return it->second;
+    Context ctx;
+    ctx.area = area;
+    ctx.leader_c = c;
+    ctx.leader_r = r;
+    ctx.faced_c = c;
+    ctx.faced_r = r;
+    Neighbour(g->max_x, g->max_y, facing, ctx.faced_c, ctx.faced_r);
+    ctx.grid = g;
+    ctx.items = &items_;
+    std::vector<Outcome> out = Follow(s, ctx, quest_.flags);
+    std::set<int> seen;
+    if (ContextFree(s, seen)) step_cache_[s] = out;
+    return out;
+  }
+
+ private:
+  const Grid* GridOf(int area, int from) {
+    if (area < 0 || area >= kAreas) return nullptr;
+    const Grid*& slot = grids_[static_cast<size_t>(area)];
+    if (!slot) {
+      slot = &builder_.Get(from, area, quest_);
+      built_from_[static_cast<size_t>(area)] = from;
+    }
+    return slot;
+  }
+
+  void MarkSea() {
+    const Grid* g = GridOf(kOpenWorld, kOpenWorld);
+    sea_.assign(kCells, 0);
+    if (!g->in(quest_.sea_c, quest_.sea_r)) return;
+    std::vector<int> todo{quest_.sea_r * kCols + quest_.sea_c};
+    sea_[static_cast<size_t>(todo[0])] = 1;
+    while (!todo.empty()) {
+      const int i = todo.back();
+      todo.pop_back();
+      for (int d = 0; d < 4; ++d) {
+        int c = i % kCols, r = i / kCols;
+        Neighbour(g->max_x, g->max_y, d, c, r);
+        const int j = r * kCols + c;
+        if (!sea_[static_cast<size_t>(j)] && g->at(Blocking, c, r) == 2) {
+          sea_[static_cast<size_t>(j)] = 1;
+          todo.push_back(j);
+        }
+      }
+    }
+  }
+  bool Sea(int c, int r) const { return !sea_.empty() && sea_[static_cast<size_t>(r * kCols + c)]; }
+
+  void Visit(int node, int from) {
+    if (parent_[static_cast<size_t>(node)] != -2) return;
+    parent_[static_cast<size_t>(node)] = from;
+    depth_[static_cast<size_t>(node)] = from < 0 ? 0 : depth_[static_cast<size_t>(from)] + 1;
+    queue_.push_back(node);
+    if (node >= kBoatBase) {
+      ++boat_;
+      return;
+    }
+    ++foot_;
+    foot_nodes_.push_back(node);
+    const int area = node / kCells, i = node % kCells, c = i % kCols, r = i / kCols;
+    const Grid* g = grid(area);
+    if (g && g->at(Ground, c, r) < 1 && !open_.count(area))
+      open_[area] = "the walk leaves the painted ground of area " + std::to_string(area) + " at (" +
+                    std::to_string(c) + ", " + std::to_string(r) + "): a cell with no ground and no wall";
+  }
+
+  void Expand(int node) {
+    if (node >= kBoatBase) {
+      const Grid* g = grid(kOpenWorld);
+      const int i = node - kBoatBase;
+      for (int d = 0; d < 4; ++d) {
+        int c = i % kCols, r = i / kCols;
+        Neighbour(g->max_x, g->max_y, d, c, r);
+        const int b = g->at(Blocking, c, r);
+        if (b == 2) Visit(BoatNode(c, r), node);
+        if (b == 0) Enter(node, kOpenWorld, c, r, d);  // ashore
+      }
+      return;
+    }
+    const int area = node / kCells, i = node % kCells;
+    const Grid* g = grid(area);
+    for (int d = 0; d < 4; ++d) {
+      int c = i % kCols, r = i / kCols;
+      Neighbour(g->max_x, g->max_y, d, c, r);
+      const int b = g->at(Blocking, c, r);
+      if (b == 0) Enter(node, area, c, r, d);
+      if (b == 2 && area == kOpenWorld && quest_.boat && Sea(c, r)) Visit(BoatNode(c, r), node);
+    }
+  }
+
+  void Enter(int before, int area, int c, int r, int facing) {
+    const Grid* g = grid(area);
+    if (g->at(StepScript, c, r) == 0) {
+      Visit(FootNode(area, c, r), before);
+      return;
+    }
+    bool hit = false;
+    for (const Outcome& o : StepOutcomes(area, c, r, facing)) {
+      if (o.Changes()) {
+        if (!hit) hits_.push_back({area, c, r, facing, before});
+        hit = true;
+        continue;
+      }
+      if (!o.moves) {
+        Visit(FootNode(area, c, r), before);
+        continue;
+      }
+      triggers_.insert({area, c, r});
+      const std::string from = "the step trigger at " + Cell(area, c, r);
+      if (o.to_area < 0 || o.to_area >= kAreas || !FindAreaPlan(o.to_area)) {
+        dead_.insert(from + " leads into area " + std::to_string(o.to_area) + ", which has no list yet");
+        continue;
+      }
+      const Grid* to = GridOf(o.to_area, area);
+      if (!to->in(o.to_c, o.to_r)) {
+        dead_.insert(from + " leads outside the bounds of area " + std::to_string(o.to_area));
+        continue;
+      }
+      Visit(FootNode(o.to_area, o.to_c, o.to_r), before);
+    }
+  }
+
+  Builder& builder_;
+  const Quest& quest_;
+  std::map<int, std::vector<Outcome>>& step_cache_;
+  const std::array<ItemRecord, kItems>& items_;
+  std::vector<int32_t> parent_, depth_;
+  std::deque<int> queue_;
+  std::array<const Grid*, kAreas> grids_{};
+  std::array<int, kAreas> built_from_{};
+  std::vector<char> sea_;
+  std::vector<StepHit> hits_;
+  std::set<std::array<int, 3>> triggers_;
+  std::map<int, std::string> open_;
+  std::set<std::string> dead_;
+  std::vector<int> foot_nodes_;
+  long foot_ = 0, boat_ = 0;
+};
+
+// ---- the story, goal by goal ------------------------------------------------------------
+
+class StoryWalker {
+ public:
+  explicit StoryWalker(WalkReport& report) : report_(report) {
+    const GameState& s = builder_.start();
+    for (size_t k = 0; k < 4; ++k) quest_.classes[k] = s.Party[k][MemberRecord::Class];
+    for (size_t k = 0; k < kItems; ++k) quest_.items[k] = s.Items[k][ItemRecord::Count];
+    items_ = s.Items;
+    at_.area = s.AreaNo;
+    at_.from = s.AreaNo;
+    at_.c = s.Party[0][MemberRecord::Column];
+    at_.r = s.Party[0][MemberRecord::Row];
+    report_.start = Cell(at_.area, at_.c, at_.r);
+  }
+
+  void Goal(const StoryGoal& goal) {
+    GoalResult result;
+    result.goal = &goal;
+    builder_.Trim();
+    Walk walk(builder_, quest_, step_cache_, items_);
+    walk.Run(at_);
+    ++report_.walks;
+    Note(walk);
+    switch (goal.kind) {
+      case GoalKind::kAct:
+      case GoalKind::kUseItem: Face(goal, walk, result); break;
+      case GoalKind::kStepOn: StepOn(goal, walk, result); break;
+      case GoalKind::kStand: Stand(goal, walk, result); break;
+    }
+    if (!result.reached || !result.faults.empty()) Assume(goal);
+    for (const std::string& f : result.faults)
+      report_.faults.push_back("step " + std::to_string(goal.step) + " (" + goal.what + "): " + f);
+    report_.goals.push_back(std::move(result));
+  }
+
+  void Finish() {
+    report_.builds = builder_.builds();
+    report_.areas_entered.assign(entered_.begin(), entered_.end());
+    report_.triggers_used = static_cast<int>(triggers_.size());
+    report_.actions_found = static_cast<int>(actions_.size());
+    for (const auto& [area, text] : open_) report_.faults.push_back(text);
+  }
+
+ private:
+  // The route from the walk's start to `node`, as the areas passed and the boat.
+  std::string Route(const Walk& walk, int node) const {
+    std::vector<std::string> legs;
+    for (int n = node; n >= 0; n = walk.Parent(n)) {
+      const std::string leg = n >= kBoatBase ? "boat" : std::to_string(n / kCells);
+      if (legs.empty() || legs.back() != leg) legs.push_back(leg);
+    }
+    std::reverse(legs.begin(), legs.end());
+    std::string s;
+    for (const std::string& l : legs) s += (s.empty() ? "" : " > ") + l;
+    return s;
+  }
+
+  void Note(Walk& walk) {
+    for (int a = 0; a < kAreas; ++a)
+      if (walk.Entered(a)) entered_.insert(a);
+    triggers_.insert(walk.triggers().begin(), walk.triggers().end());
+    for (const auto& [area, text] : walk.open_areas()) open_.emplace(area, text);
+    report_.cells_on_foot += walk.foot();
+    report_.cells_by_boat += walk.boat();
+    // The action cells next to the cells reached whose scripts would change the quest now.
+    std::set<std::array<int, 3>> looked;
+    for (int node : walk.foot_nodes()) {
+      const int area = node / kCells, i = node % kCells;
+      const Grid* g = walk.grid(area);
+      for (int d = 0; d < 4; ++d) {
+        int c = i % kCols, r = i / kCols;
+        Neighbour(g->max_x, g->max_y, d, c, r);
+        const int s = g->at(ActionScript, c, r);
+        if (s <= 0 || s == kTalkerScript || actions_.count({area, c, r}) || !looked.insert({area, c, r}).second) continue;
+        Context ctx{area, i % kCols, i / kCols, c, r, g, &items_};
+        for (const Outcome& o : Follow(s, ctx, quest_.flags))
+          if (o.Changes()) {
+            actions_.insert({area, c, r});
+            break;
+          }
+      }
+    }
+  }
+
+  // Why a place of `area` was not reached.
+  std::string WhyNot(const Walk& walk, int area, int c, int r) const {
+    if (!FindAreaPlan(area)) return "area " + std::to_string(area) + " has no painting list yet";
+    if (!walk.Entered(area)) {
+      std::string ways;
+      for (const TriggerPlace& t : ListedTriggers()) {
+        if (t.to_area != area || t.area == area) continue;
+        ways += (ways.empty() ? "" : "; ") + Cell(t.area, t.column, t.row) +
+                (walk.Entered(t.area) ? " (its area was entered, the trigger was not reached)" : " (its area was not entered)");
+      }
+      return "area " + std::to_string(area) + " was never entered from " + Cell(at_.area, at_.c, at_.r) +
+             (ways.empty() ? ": no step trigger leads into it" : "; the triggers leading into it: " + ways);
+    }
+    // The nearest cell reached in that area.
+    int best = -1, best_d = 1 << 30;
+    long count = 0;
+    for (int node : walk.foot_nodes()) {
+      if (node / kCells != area) continue;
+      ++count;
+      const int i = node % kCells, d = std::abs(i % kCols - c) + std::abs(i / kCols - r);
+      if (d < best_d) {
+        best_d = d;
+        best = i;
+      }
+    }
+    std::string s = "area " + std::to_string(area) + " was entered (" + std::to_string(count) + " cells reached)";
+    if (best >= 0)
+      s += "; the nearest cell reached is (" + std::to_string(best % kCols) + ", " + std::to_string(best / kCols) +
+           "), " + std::to_string(best_d) + " steps away as the crow flies";
+    return s;
+  }
+
+  // The cells of the block of `script` holding (c, r): the cell and its neighbours of the
+  // same action script (a boss, a row of guards).
+  static std::vector<std::array<int, 2>> Block(const Grid& g, int c, int r) {
+    std::vector<std::array<int, 2>> out{{c, r}};
+    const int s = g.at(ActionScript, c, r);
+    if (s == 0) return out;
+    for (size_t k = 0; k < out.size() && out.size() < 64; ++k)
+      for (int d = 0; d < 4; ++d) {
+        int nc = out[k][0], nr = out[k][1];
+        Neighbour(g.max_x, g.max_y, d, nc, nr);
+        if (g.at(ActionScript, nc, nr) == s && std::find(out.begin(), out.end(), std::array<int, 2>{nc, nr}) == out.end())
+          out.push_back({nc, nr});
+      }
+    return out;
+  }
+
+  void Face(const StoryGoal& goal, Walk& walk, GoalResult& result) {
+    if (goal.kind == GoalKind::kUseItem &&
+        (goal.item <= 0 || goal.item >= kItems || quest_.items[static_cast<size_t>(goal.item)] <= 0)) {
+      result.faults.push_back("item " + std::to_string(goal.item) + " is not held at this point");
+      return;
+    }
+    if (!walk.Entered(goal.area)) {
+      result.faults.push_back("not reached: " + WhyNot(walk, goal.area, goal.column, goal.row));
+      return;
+    }
+    const Grid& g = *walk.grid(goal.area);
+    int tc = goal.column, tr = goal.row;
+    if (!g.in(tc, tr)) {
+      result.faults.push_back(Cell(goal.area, tc, tr) + " lies outside the area's bounds");
+      return;
+    }
+    int script = 0;
+    if (goal.kind == GoalKind::kAct) {
+      script = goal.script;
+      if (script > 0 && g.at(ActionScript, tc, tr) != script) {
+        // Where the script is placed in that area, if anywhere.
+        int fc = -1, fr = -1, fd = 1 << 30;
+        for (int r = 0; r <= g.max_y; ++r)
+          for (int c = 0; c <= g.max_x; ++c)
+            if (g.at(ActionScript, c, r) == script && std::abs(c - tc) + std::abs(r - tr) < fd) {
+              fd = std::abs(c - tc) + std::abs(r - tr);
+              fc = c;
+              fr = r;
+            }
+        std::string held = "the cell's action script is " + std::to_string(g.at(ActionScript, tc, tr)) +
+                           ", not " + std::to_string(script);
+        if (fc < 0) {
+          result.faults.push_back(Cell(goal.area, tc, tr) + ": " + held + ", and script " + std::to_string(script) +
+                                  " is placed nowhere in area " + std::to_string(goal.area) + " now");
+          return;
+        }
+        result.faults.push_back(Cell(goal.area, tc, tr) + ": " + held + "; the script stands at (" +
+                                std::to_string(fc) + ", " + std::to_string(fr) + ") (the story and the lists disagree)");
+        tc = fc;
+        tr = fr;
+      }
+    } else {
+      script = items_[static_cast<size_t>(goal.item)][ItemRecord::UseScript];
+    }
+    // Where the party can stand facing a cell of the block.
+    int best = -1, best_depth = 1 << 30, fc = 0, fr = 0;
+    for (const auto& [bc, br] : Block(g, tc, tr)) {
+      const bool blocked = g.at(Blocking, bc, br) != 0;
+      for (int d = 0; d < 4; ++d) {
+        int nc = bc, nr = br;
+        Neighbour(g.max_x, g.max_y, Opposite(d), nc, nr);  // the party's cell, facing d
+        const int node = FootNode(goal.area, nc, nr);
+        if (!walk.Reached(node)) continue;
+        if (!blocked) {
+          // A free cell is faced only by arriving from behind.
+          int bc2 = nc, br2 = nr;
+          Neighbour(g.max_x, g.max_y, Opposite(d), bc2, br2);
+          if (!walk.Reached(FootNode(goal.area, bc2, br2)) || g.at(StepScript, nc, nr) != 0) continue;
+        }
+        if (walk.Depth(node) < best_depth) {
+          best_depth = walk.Depth(node);
+          best = node;
+          fc = bc;
+          fr = br;
+        }
+      }
+    }
+    if (best < 0) {
+      result.faults.push_back("not reached: no cell beside " + Cell(goal.area, tc, tr) + " is reached; " +
+                              WhyNot(walk, goal.area, tc, tr));
+      return;
+    }
+    const int i = best % kCells;
+    Context ctx{goal.area, i % kCols, i / kCols, fc, fr, &g, &items_};
+    if (goal.kind == GoalKind::kAct) script = g.at(ActionScript, fc, fr);
+    result.reached = true;
+    result.how = "from (" + std::to_string(i % kCols) + ", " + std::to_string(i / kCols) + "), route " + Route(walk, best) +
+                 ", script " + std::to_string(script);
+    Position after{goal.area, i % kCols, i / kCols, false, walk.built_from(goal.area)};
+    Apply(goal, Follow(script, ctx, quest_.flags), after, result);
+  }
+
+  void StepOn(const StoryGoal& goal, Walk& walk, GoalResult& result) {
+    for (const StepHit& h : walk.hits()) {
+      if (h.area != goal.area || h.c != goal.column || h.r != goal.row) continue;
+      const Grid& g = *walk.grid(h.area);
+      const int s = g.at(StepScript, h.c, h.r);
+      if (goal.script > 0 && s != goal.script)
+        result.faults.push_back(Cell(h.area, h.c, h.r) + ": the step script is " + std::to_string(s) + ", not " +
+                                std::to_string(goal.script));
+      result.reached = true;
+      result.how = "a step from route " + Route(walk, h.before) + ", step script " + std::to_string(s);
+      Position after{h.area, h.c, h.r, false, walk.built_from(h.area)};
+      Apply(goal, walk.StepOutcomes(h.area, h.c, h.r, h.facing), after, result);
+      return;
+    }
+    std::string why = WhyNot(walk, goal.area, goal.column, goal.row);
+    if (const Grid* g = walk.grid(goal.area); g && g->in(goal.column, goal.row))
+      why += "; the cell's step script is " + std::to_string(g->at(StepScript, goal.column, goal.row)) + ", blocking " +
+             std::to_string(g->at(Blocking, goal.column, goal.row));
+    result.faults.push_back("not reached: no step onto " + Cell(goal.area, goal.column, goal.row) + " that changes the quest; " + why);
+  }
+
+  void Stand(const StoryGoal& goal, Walk& walk, GoalResult& result) {
+    const int node = FootNode(goal.area, goal.column, goal.row);
+    if (goal.area < 0 || goal.area >= kAreas || !walk.Reached(node)) {
+      result.faults.push_back("not reached: " + WhyNot(walk, goal.area, goal.column, goal.row));
+      return;
+    }
+    result.reached = true;
+    result.how = "route " + Route(walk, node);
+    at_ = {goal.area, goal.column, goal.row, false, walk.built_from(goal.area)};
+  }
+
+  // Takes the first path that gives what the goal needs.
+  void Apply(const StoryGoal& goal, const std::vector<Outcome>& outcomes, Position after, GoalResult& result) {
+    auto gives = [&](const Outcome& o) {
+      for (int16_t f : goal.sets)
+        if (f > 0 && std::find(o.flags.begin(), o.flags.end(), f) == o.flags.end()) return false;
+      if (goal.gains > 0 &&
+          std::none_of(o.items.begin(), o.items.end(), [&](auto it) { return it.first == goal.gains && it.second > 0; }))
+        return false;
+      if (goal.joins > 0 && std::find(o.joins.begin(), o.joins.end(), goal.joins) == o.joins.end()) return false;
+      if (goal.ends && !o.victory) return false;
+      return true;
+    };
+    const Outcome* chosen = nullptr;
+    for (const Outcome& o : outcomes)
+      if (gives(o) && (!chosen || (o.Changes() < chosen->Changes()))) chosen = &o;
+    if (!chosen) {
+      std::string ways;
+      for (const Outcome& o : outcomes) ways += (ways.empty() ? "" : " | ") + o.Describe();
+      result.faults.push_back("reached, but it does not give what the story needs with the flags held; its paths: " + ways);
+      return;
+    }
+    result.how += "; " + chosen->Describe();
+    for (int16_t f : chosen->flags)
+      if (f >= 0 && f < kFlagCount) quest_.flags[static_cast<size_t>(f)] = 1;
+    for (auto [k, n] : chosen->items)
+      if (k >= 0 && k < kItems) quest_.items[static_cast<size_t>(k)] = std::max(0, quest_.items[static_cast<size_t>(k)] + n);
+    for (int16_t cls : chosen->joins) Join(cls, result);
+    if (chosen->moves) after = {chosen->to_area, chosen->to_c, chosen->to_r, chosen->travel == 1, after.area};
+    if (chosen->moves && chosen->travel == 1) {
+      quest_.boat = true;
+      quest_.sea_c = chosen->to_c;
+      quest_.sea_r = chosen->to_r;
+    }
+    if (chosen->victory) report_.finished = true;
+    at_ = after;
+  }
+
+  void Join(int cls, GoalResult& result) {
+    for (size_t k = 1; k < 4; ++k)
+      if (quest_.classes[k] == 0) {
+        quest_.classes[k] = cls;
+        return;
+      }
+    result.faults.push_back("class " + std::to_string(cls) + " cannot join: the party is full");
+  }
+
+  // A goal that failed: take what it should have given, so the walk can go on.
+  void Assume(const StoryGoal& goal) {
+    for (int16_t f : goal.sets)
+      if (f > 0) quest_.flags[static_cast<size_t>(f)] = 1;
+    if (goal.gains > 0) quest_.items[static_cast<size_t>(goal.gains)] += 1;
+    if (goal.kind == GoalKind::kUseItem && goal.item > 0)
+      quest_.items[static_cast<size_t>(goal.item)] = std::max(0, quest_.items[static_cast<size_t>(goal.item)] - 1);
+    if (goal.joins > 0) {
+      GoalResult ignored;
+      Join(goal.joins, ignored);
+    }
+  }
+
+  WalkReport& report_;
+  Builder builder_;
+  Quest quest_;
+  Position at_;
+  std::array<ItemRecord, kItems> items_{};
+  std::map<int, std::vector<Outcome>> step_cache_;
+  std::set<int> entered_;
+  std::set<std::array<int, 3>> triggers_, actions_;
+  std::map<int, std::string> open_;
+};
+
+// clang-format off
+using K = GoalKind;
+constexpr StoryGoal kGoals[] = {
+    // Act I: the first island and the cave.
+    {2,  "the trunk's gold in the village hall",     K::kAct,     0, 106, 46, 16,  0, {1}},
+    {8,  "AGRILIA's keeper tells of the theft",       K::kAct,     3, 100, 48, 52,  0, {2}},
+    {10, "ARVIUS joins",                              K::kAct,     2, 100, 49, 25,  0, {3}, 0, 2},
+    {13, "the red demons' den in the Gremlins cave",  K::kAct,     6, 155, 137, 61, 0, {7}},
+    {15, "the stairs up to the open world's north",   K::kStand,   1, 69, 11, 0,    0, {}},
+    {16, "COLIN in CURINIA's hospital",               K::kAct,     7, 100, 69, 71,  0, {}},
+    {16, "the patient who needs GABANIMBO MILK",      K::kAct,     7, 104, 73, 74,  0, {56}},
+    {17, "the FIREFLOWER SEED under the guest bed",   K::kAct,     3, 118, 61, 78,  0, {9}, 11},
+    {17, "the VELMORA POWDER on AGRILIA's altar",     K::kAct,     5, 100, 49, 80,  0, {11}, 12},
+    {17, "the farmer's GABANIMBO MILK",               K::kAct,     9, 106, 97, 84,  0, {13}, 13},
+    {17, "the man-eating plant's leaf",               K::kAct,     1, 73, 24, 86,   0, {14}, 14},
+    {17, "the FIREFLOWER SEED for COLIN",             K::kUseItem, 7, 100, 69, 0,  11, {10}},
+    {17, "the VELMORA POWDER for COLIN",              K::kUseItem, 7, 100, 69, 0,  12, {12}},
+    {17, "the GABANIMBO MILK for COLIN",              K::kUseItem, 7, 100, 69, 0,  13, {13}},
+    {17, "the CARNIVOROUS PLANT LEAF for COLIN",      K::kUseItem, 7, 100, 69, 0,  14, {15}},
+    {18, "COLIN joins",                               K::kAct,     7, 100, 69, 71,  0, {16}, 0, 3},
+    {20, "the fiend of the lava cave",                K::kAct,    10, 102, 99, 90,  0, {17}},
+    {21, "ELDEN's brother freed",                     K::kAct,    11, 106, 100, 91, 0, {18, 19}},
+    {22, "ELDEN joins",                               K::kAct,     0, 100, 49, 3,   0, {20}, 0, 4},
+    {23, "ELDEN's boatman makes the boat ready",      K::kAct,    12, 100, 90, 103, 0, {21}},
+    {24, "ELDEN's boat",                              K::kStepOn, 12, 100, 100, 105, 0, {22}},
+    // Act II: the seven stolen stars and the eighth.
+    {25, "GLOVA's keeper",                            K::kAct,    13, 100, 58, 110, 0, {}},
+    {26, "the ogre and the GLOVA STAR",               K::kAct,    34, 103, 99, 174, 0, {40}, 26},
+    {27, "the GLOVA STAR on its altar",               K::kUseItem, 14, 100, 49, 0, 26, {39}},
+    {27, "GLOVA's keeper gives the MISTIC ROBE",      K::kAct,    13, 100, 58, 110, 0, {47}, 42},
+    {28, "ARBUN's king",                              K::kAct,    15, 100, 24, 118, 0, {}},
+    {31, "the townsman of BRUDAN's refuge",           K::kAct,    25, 106, 97, 161, 0, {}},
+    {32, "the castle guards in the refuge's tunnel",  K::kAct,    25, 118, 84, 154, 0, {31}},
+    {33, "GORN and the BRUDAN STAR",                  K::kAct,    17, 88, 27, 158,  0, {32}, 21},
+    {34, "the BRUDAN STAR on its altar",              K::kUseItem, 18, 100, 49, 0, 21, {33}},
+    {35, "BRUDAN's king opens the treasure room",     K::kAct,    17, 100, 23, 157, 0, {34}},
+    {35, "the SWORD OF THE STAR",                     K::kAct,    17, 108, 28, 213, 0, {52}, 29},
+    {36, "TARDAN's king",                             K::kAct,    19, 100, 24, 150, 0, {}},
+    {37, "the stoneman and the TARDAN STAR",          K::kAct,    36, 103, 99, 59,  0, {28}, 20},
+    {38, "the TARDAN STAR on its altar",              K::kUseItem, 20, 100, 49, 0, 20, {29}},
+    {38, "TARDAN's king opens the treasure room",     K::kAct,    19, 100, 24, 150, 0, {30}},
+    {38, "the MISTIC LEATHER ARMOUR",                 K::kAct,    19, 108, 28, 58,  0, {55}, 45},
+    {39, "the staircase under the bed",               K::kAct,    21, 100, 95, 138, 0, {23}},
+    {40, "SUBARTA's keeper",                          K::kAct,    23, 100, 52, 212, 0, {}},
+    {41, "the PASS from the pirates' office",         K::kAct,    23, 117, 77, 184, 0, {}, 27},
+    {42, "GLUMB's neighbour",                         K::kAct,    23, 84, 92, 142,  0, {24}},
+    {42, "GLUMB hands over the ARBUN STAR",           K::kAct,    23, 82, 78, 141,  0, {25}, 19},
+    {43, "the six fiends and the SUBARTA STAR",       K::kAct,    30, 102, 97, 191, 0, {44}, 25},
+    {44, "the SUBARTA STAR on its altar",             K::kUseItem, 22, 100, 49, 0, 25, {38}},
+    {44, "SUBARTA's keeper gives the HELMET OF THE STAR", K::kAct, 23, 100, 52, 212, 0, {49}, 40},
+    {29, "the ARBUN STAR on its altar",               K::kUseItem, 16, 100, 49, 0, 19, {26}},
+    {29, "ARBUN's king opens the treasure room",      K::kAct,    15, 100, 24, 118, 0, {27}},
+    {29, "the shield of the star",                    K::kAct,    15, 108, 28, 60,  0, {48}, 37},
+    {45, "the PASS shown to the pirates' door guard", K::kUseItem, 13, 80, 74, 0,  27, {42}},
+    {46, "ARTUN's seventh trunk",                     K::kAct,    13, 80, 57, 183,  0, {41}, 22},
+    {47, "ELDEN'S VILLAGE STAR on its altar",         K::kUseItem, 4, 100, 49, 0,  22, {35}},
+    {48, "the MISTIC BRACELET in the dark castle",    K::kAct,    27, 84, 28, 65,   0, {59}, 46},
+    {49, "KROV and the AGRILIA STAR",                 K::kAct,    31, 112, 101, 196, 0, {45}, 24},
+    {50, "the AGRILIA STAR on its altar",             K::kUseItem, 5, 100, 49, 0,  24, {37}},
+    {50, "AGRILIA's keeper gives the ARMOUR OF THE STAR", K::kAct, 3, 100, 48, 52,  0, {67}, 34},
+    {51, "the SACRED MACE in the crystal castle",     K::kAct,    28, 108, 28, 67,  0, {62}, 48},
+    {52, "the crystal monster and the CURINIA STAR",  K::kAct,    32, 104, 99, 202, 0, {46}, 23},
+    {53, "the CURINIA STAR on its altar",             K::kUseItem, 8, 100, 49, 0,  23, {36}},
+    {55, "the sage summons SADRON",                   K::kAct,    33, 100, 48, 204, 0, {}, 0, 0, true},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const StoryGoal> StoryGoals() { return kGoals; }
+
+WalkReport WalkStory(std::span<const StoryGoal> goals) {
+  WalkReport report;
+  StoryWalker walker(report);
+  for (const StoryGoal& g : goals) walker.Goal(g);
+  walker.Finish();
+  return report;
+}
+
+void PrintWalkReport(const WalkReport& report, std::ostream& out) {
+  out << "   from the start of a new quest at " << report.start << ", " << report.goals.size()
+      << " places of docs/story.md in order (on foot, through the step triggers, by boat):\n";
+  for (const GoalResult& r : report.goals) {
+    const StoryGoal& g = *r.goal;
+    out << "   step " << g.step << ", " << g.what << ", " << Cell(g.area, g.column, g.row) << ": ";
+    if (r.reached && r.faults.empty()) {
+      out << "reached " << r.how << "\n";
+    } else if (r.reached) {
+      out << "reached with faults, " << r.how << "\n";
+    } else {
+      out << "NOT REACHED\n";
+    }
+  }
+  out << "   explored: " << report.walks << " walks, " << report.builds << " area builds, " << report.cells_on_foot
+      << " cells on foot and " << report.cells_by_boat << " by boat, " << report.triggers_used
+      << " step triggers passed, " << report.actions_found << " places whose scripts change the quest; areas entered:";
+  for (int a : report.areas_entered) out << " " << a;
+  out << "\n   the quest " << (report.finished ? "ends with the victory" : "does not reach its end") << "\n";
+  for (const std::string& f : report.faults) out << "   fault: " << f << "\n";
+}
+
+}  // namespace velmora
