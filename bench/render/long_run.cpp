@@ -1,0 +1,121 @@
+// The long run. The soak's monkey plays (a game that ends by its quit step is followed by the
+// next seed's, from the soak's scenes in turn) on the virtual clock, a tick every interval the
+// game asks for; a frame is drawn whenever the screen has changed, at most one per 16 virtual
+// ms as on a 60 Hz display. Every virtual minute the resident memory (from /proc/self/statm),
+// the renderer's textures and the compositions made so far are written out.
+//
+// A new game in this process gets new picture lists; the composition memo is emptied between
+// games as a new process would start with it empty (within one game it keeps every picture it
+// has composed, which the figures show levelling off).
+#include "long_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "../../tests/soak_monkey.h"
+#include "screen/compose.h"
+#include "software_screen.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr uint64_t kMinuteMs = 60'000;
+constexpr uint64_t kFrameMs = 16;
+
+uint64_t ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  uint64_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+struct Sample {
+  uint64_t minute, rss_kb, textures, compositions, games, ticks, frames;
+};
+
+}  // namespace
+
+int LongRun(int argc, char** argv) {
+  const uint64_t minutes = argc >= 1 ? std::strtoull(argv[0], nullptr, 10) : 60;
+  if (minutes < 2) {
+    std::fprintf(stderr, "velmora_render_bench --long-run MINUTES: at least 2 minutes\n");
+    return 2;
+  }
+  SoftwareScreen screen(640, 480);
+  std::vector<Sample> samples;
+  uint64_t now = 0, next_sample = kMinuteMs, games = 0, ticks = 0, frames = 0;
+  uint64_t seed = 1;
+  while (now < minutes * kMinuteMs) {
+    uint64_t game_now = 0;
+    auto g = std::make_unique<Generico>(Host{640, 480, "/nonexistent/velmora-long-run", seed, [&game_now] { return game_now; }});
+    g->Inicializar();
+    soak::Monkey monkey(seed);
+    const auto scene = static_cast<soak::Scene>(seed % 3);
+    ++seed;
+    if (!soak::SetUpScene(*g, scene, monkey)) continue;
+    ++games;
+    uint64_t drawn_revision = 0, last_frame = 0;
+    while (!g->quit() && now < minutes * kMinuteMs) {
+      const int pause = monkey.Pause();
+      for (int i = 0; i < pause && !g->quit(); ++i) {
+        g->Tick();
+        ++ticks;
+        const uint64_t step = static_cast<uint64_t>(g->timer_interval());
+        now += step;
+        game_now += step;
+        if (g->screen().Revision() != drawn_revision && now - last_frame >= kFrameMs) {
+          screen.Frame(*g);
+          drawn_revision = g->screen().Revision();
+          last_frame = now;
+          ++frames;
+        }
+        while (now >= next_sample) {
+          samples.push_back(Sample{next_sample / kMinuteMs, ResidentKb(), screen.renderer().cached_textures(),
+                                   CompositionsMade(), games, ticks, frames});
+          const Sample& s = samples.back();
+          std::printf("minute %3llu: resident %6llu KB, textures %5llu, compositions %6llu, games %4llu, ticks %9llu, "
+                      "frames %7llu\n",
+                      static_cast<unsigned long long>(s.minute), static_cast<unsigned long long>(s.rss_kb),
+                      static_cast<unsigned long long>(s.textures), static_cast<unsigned long long>(s.compositions),
+                      static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.ticks),
+                      static_cast<unsigned long long>(s.frames));
+          std::fflush(stdout);
+          next_sample += kMinuteMs;
+        }
+      }
+      if (!g->quit()) g->KeyDown(monkey.Key(g->state()));
+    }
+    g.reset();
+    ForgetComposedPictures();
+  }
+
+  // Flat: after the first tenth of the run (the caches filling), the resident memory of the
+  // last minute is within 2 MB of the least seen since, and the textures of the second half
+  // never pass the most of the first half by more than a tenth.
+  const size_t warm = std::max<size_t>(1, samples.size() / 10);
+  uint64_t least = UINT64_MAX, most_first = 0, most_second = 0;
+  for (size_t i = warm; i < samples.size(); ++i) least = std::min(least, samples[i].rss_kb);
+  for (size_t i = 0; i < samples.size(); ++i)
+    (i < samples.size() / 2 ? most_first : most_second) =
+        std::max(i < samples.size() / 2 ? most_first : most_second, samples[i].textures);
+  const uint64_t last = samples.back().rss_kb;
+  const bool memory_flat = last <= least + 2048;
+  const bool textures_flat = most_second <= most_first + most_first / 10;
+  std::printf("resident: %llu KB at minute %llu, %llu KB at the end (least since: %llu KB): %s\n",
+              static_cast<unsigned long long>(samples[warm].rss_kb), static_cast<unsigned long long>(samples[warm].minute),
+              static_cast<unsigned long long>(last), static_cast<unsigned long long>(least),
+              memory_flat ? "flat" : "GROWING");
+  std::printf("textures: at most %llu in the first half, %llu in the second: %s\n",
+              static_cast<unsigned long long>(most_first), static_cast<unsigned long long>(most_second),
+              textures_flat ? "flat" : "GROWING");
+  return memory_flat && textures_flat ? 0 : 1;
+}
+
+}  // namespace velmora::bench

@@ -1,0 +1,165 @@
+// The renderer's figures, in the game's real renderer on SDL's software back end (no display
+// needed): a steady frame of the busiest screen, the battle against the twelve foes of
+// encounter group 37 with the status panel, beside an empty clear-and-present frame of the
+// same renderer; and the time from the start of a process to its first frame, beside a process
+// that only opens SDL and presents an empty frame. The same binary runs the long run
+// (--long-run, long_run.cpp).
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "../../tests/soak_monkey.h"
+#include "long_run.h"
+#include "platform/fonts.h"
+#include "platform/renderer.h"
+#include "software_screen.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+constexpr int kMemberTurn = 9;  // the action menu of a member's turn
+
+// A party of four in the battle against group 37, standing on the first member's action menu.
+std::unique_ptr<Generico> BusyBattle() {
+  auto g = std::make_unique<Generico>(Host{kWidth, kHeight, "/nonexistent/velmora-bench", 1, {}});
+  g->Inicializar();
+  soak::Monkey m(1);
+  if (!soak::BeginQuest(*g, false)) return nullptr;
+  soak::JoinParty(*g, m);
+  soak::ToOpenWorld(*g, m);
+  soak::StartBattle(*g, soak::kBusiestGroup);
+  GameState& s = g->state();
+  for (int i = 0; i < 1000 && !(s.AtualDNA == kMemberTurn && s.Script(s.AtualDNA, s.AtualBase) == 0); ++i) g->Tick();
+  if (s.AtualDNA != kMemberTurn || s.Combatendo != 1) return nullptr;
+  return g;
+}
+
+int VisibleFoes(const Generico& g) {
+  int n = 0;
+  for (const FoeRecord& foe : g.state().Foes) n += foe[0] > 0 && foe[1] > 0;
+  return n;
+}
+
+void BM_SteadyBattleFrame(benchmark::State& st) {
+  auto g = BusyBattle();
+  if (!g) return st.SkipWithError("the battle did not reach the action menu");
+  SoftwareScreen screen(kWidth, kHeight);
+  screen.Frame(*g);  // the first frame makes the textures
+  screen.Frame(*g);
+  const platform::RenderCounters before = screen.renderer().counters();
+  for (auto _ : st) screen.Frame(*g);
+  const platform::RenderCounters& after = screen.renderer().counters();
+  const double frames = static_cast<double>(after.frames - before.frames);
+  st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
+  st.counters["rasterisations/frame"] = static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  st.counters["foes"] = VisibleFoes(*g);
+  st.counters["textures"] = static_cast<double>(screen.renderer().cached_textures());
+}
+
+void BM_EmptyFrame(benchmark::State& st) {
+  SoftwareScreen screen(kWidth, kHeight);
+  for (auto _ : st) screen.Empty();
+}
+
+// --- start to first frame -------------------------------------------------------------------
+
+// The child: what the window does from the start of the process to its first frame (SDL, the
+// fonts, the window and its renderer, the game's startup, the first tick, the first frame), or
+// with `empty` only SDL, the window and one empty frame. Writes one byte to `fd` once the frame
+// is presented.
+int FirstFrame(bool empty, int fd) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return 2;
+  SDL_Window* window = SDL_CreateWindow("VELMORA", 0, 0, kWidth, kHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!window) return 3;
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) return 4;
+  {
+    std::unique_ptr<platform::Fonts> fonts;
+    std::unique_ptr<Generico> game;
+    std::unique_ptr<platform::Renderer> renderer;
+    if (!empty) {
+      fonts = std::make_unique<platform::Fonts>();
+      if (!fonts->CheckAll()) return 5;
+      game = std::make_unique<Generico>(Host{kWidth, kHeight, ".", 0, {}});
+      game->Inicializar();
+      renderer = std::make_unique<platform::Renderer>(sdl, *fonts);
+    }
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderPresent(sdl);
+    SDL_ShowWindow(window);
+    if (!empty) {
+      game->Tick();
+      renderer->Draw(game->screen(), game->pictures());
+      SDL_RenderPresent(sdl);
+    }
+    const char done = 1;
+    if (write(fd, &done, 1) != 1) return 6;
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+// Starts this program again as the child above; the time until its byte arrives.
+double TimeToFirstFrame(bool empty) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  using Clock = std::chrono::steady_clock;
+  const auto t0 = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    execl("/proc/self/exe", "velmora_render_bench", empty ? "--first-frame-empty" : "--first-frame", fd.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  char byte = 0;
+  const bool got = read(fds[0], &byte, 1) == 1;
+  const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return got && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+void StartToFrame(benchmark::State& st, bool empty) {
+  for (auto _ : st) {
+    const double seconds = TimeToFirstFrame(empty);
+    if (seconds < 0) return st.SkipWithError("the child did not present its frame");
+    st.SetIterationTime(seconds);
+  }
+}
+void BM_StartToFirstFrame(benchmark::State& st) { StartToFrame(st, false); }
+void BM_StartToEmptyFrame(benchmark::State& st) { StartToFrame(st, true); }
+
+BENCHMARK(BM_SteadyBattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToEmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+  using namespace velmora::bench;
+  if (argc == 3 && (std::strcmp(argv[1], "--first-frame") == 0 || std::strcmp(argv[1], "--first-frame-empty") == 0))
+    return FirstFrame(std::strcmp(argv[1], "--first-frame-empty") == 0, std::atoi(argv[2]));
+  if (argc >= 2 && std::strcmp(argv[1], "--long-run") == 0) return LongRun(argc - 2, argv + 2);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
