@@ -87,6 +87,14 @@ constexpr Placement kArea15Objects[] = {
     {Object, {89, 67, 6, 1, 2, 0, 0, 0}},   // wells in the gardens
     {Object, {111, 67, 6, 1, 2, 0, 0, 0}},
     {Talker, {96, 76, 1, 9, 242, 0}},       // a townsman on the cross street
+    {Talker, {98, 98, 1, 8, 260, 0}},       // the gate's guard: "WELCOME!"
+    {Talker, {98, 45, 1, 8, 264, 0}},       // guards along the carpet
+    {Talker, {102, 45, 1, 8, 264, 0}},
+    {Object, {72, 22, 77, 1, 2, 0, 0, 0}},  // tables in the towers
+    {Object, {128, 22, 77, 1, 2, 0, 0, 0}},
+    {Object, {88, 90, 77, 1, 2, 0, 0, 0}},
+    {Object, {110, 90, 77, 1, 2, 0, 0, 0}},
+    {Object, {130, 93, 77, 1, 2, 0, 0, 0}},
 };
 
 // BRUDAN: GORN's spell has ruined the town; its people live in the refuge below (area 25).
@@ -202,6 +210,12 @@ constexpr Placement kArea19Objects[] = {
     {Talker, {125, 96, 3, 7, 251, 0}},
     {Object, {126, 96, 77, 1, 2, 0, 0, 0}},
     {Talker, {127, 96, 5, 7, 252, 0}},
+    {Talker, {98, 98, 1, 8, 260, 0}},       // the gate's guard: "WELCOME!"
+    {Talker, {98, 45, 1, 8, 264, 0}},
+    {Talker, {102, 45, 1, 8, 264, 0}},
+    {Object, {72, 22, 77, 1, 2, 0, 0, 0}},
+    {Object, {128, 22, 77, 1, 2, 0, 0, 0}},
+    {Object, {72, 95, 77, 1, 2, 0, 0, 0}},
 };
 
 // BRUDAN's refuge: a cellar hall where the townsfolk live, and the tunnel from it up into the

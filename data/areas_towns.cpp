@@ -63,6 +63,9 @@ constexpr Placement kArea3Objects[] = {
     {Trigger, {94, 46, 13, 5, 100, 53, 3}},   // the stairs to the altar room
     {Talker, {101, 99, 7, 0, 70, 0}},
     {Talker, {97, 97, 1, 4, 254, 0}},         // a hunter by the gate
+    {Talker, {103, 97, 1, 8, 260, 0}},        // the gate's guard: "WELCOME!"
+    {ObjectRect, {92, 97, 51, 51, 44, 1, 2, 0, 0, 0}},   // the temple's benches
+    {ObjectRect, {103, 108, 51, 51, 44, 1, 2, 0, 0, 0}},
     {Talker, {102, 70, 1, 17, 173, 0}},       // a woman in the street
     {Object, {93, 94, 6, 1, 2, 0, 0, 0}},     // the well
     {Talker, {89, 61, 7, 0, 65, 0}},
@@ -101,6 +104,11 @@ constexpr Placement kArea3Objects[] = {
     {Talker, {112, 92, 1, 3, 258, 0}},
     {Talker, {92, 71, 3, 0, 36, 0}},
     {Object, {95, 76, 77, 1, 2, 0, 0, 0}},
+    {Talker, {92, 84, 3, 0, 36, 0}},
+    {Object, {95, 88, 77, 1, 2, 0, 0, 0}},
+    {Object, {82, 48, 77, 1, 2, 0, 0, 0}},
+    {Object, {112, 67, 77, 1, 2, 0, 0, 0}},
+    {Object, {110, 93, 77, 1, 2, 0, 0, 0}},
 };
 
 // CURINIA: COLIN's hospital at the top of the town, the shops either side.
@@ -136,6 +144,7 @@ constexpr Placement kArea7Objects[] = {
     {Talker, {108, 71, 3, 0, 36, 0}}, {Talker, {108, 73, 3, 0, 36, 0}},
     {Trigger, {94, 66, 13, 8, 100, 53, 3}},
     {Talker, {91, 99, 7, 0, 83, 0}},
+    {Talker, {92, 97, 1, 8, 260, 0}},        // the gate's guard: "WELCOME!"
     {Object, {88, 80, 1, 1, 1, 62, 17, 0}},  // she tells where ELDEN's brother went
     {Talker, {93, 86, 1, 17, 174, 0}},
     {Talker, {110, 80, 1, 9, 268, 0}},
@@ -165,8 +174,13 @@ constexpr Placement kArea7Objects[] = {
     {Talker, {77, 81, 3, 0, 36, 0}},
     {Talker, {111, 85, 3, 0, 36, 0}},
     {Talker, {106, 89, 1, 3, 241, 0}},
+    {Object, {108, 88, 77, 1, 2, 0, 0, 0}},
     {Talker, {125, 91, 3, 0, 36, 0}},
+    {Object, {121, 95, 77, 1, 2, 0, 0, 0}},
     {Talker, {135, 91, 3, 0, 36, 0}},
+    {Object, {132, 95, 77, 1, 2, 0, 0, 0}},
+    {Object, {66, 72, 77, 1, 2, 0, 0, 0}},
+    {Object, {81, 85, 77, 1, 2, 0, 0, 0}},
     {Talker, {81, 95, 1, 4, 257, 0}},
 };
 
@@ -218,6 +232,7 @@ constexpr Placement kArea12Objects[] = {
     {Object, {89, 84, 77, 1, 2, 0, 0, 0}},
     {Talker, {88, 86, 1, 14, 257, 0}},
     {Talker, {97, 80, 1, 18, 165, 166}},      // a sailor
+    {Talker, {98, 62, 1, 8, 260, 0}},         // the gate's guard: "WELCOME!"
     {Talker, {103, 85, 1, 17, 258, 0}},
     {Talker, {104, 97, 1, 9, 249, 0}},        // a fisherman on the quay
     {Talker, {86, 92, 3, 0, 36, 0}},
@@ -253,6 +268,13 @@ constexpr Placement kArea13Objects[] = {
     {Talker, {80, 66, 1, 18, 172, 0}},
     {Object, {84, 64, 77, 1, 2, 0, 0, 0}},
     {Talker, {86, 61, 1, 18, 249, 0}},
+    {Talker, {76, 66, 1, 18, 171, 0}},
+    {Object, {76, 64, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {83, 88, 56, 56, 44, 1, 2, 0, 0, 0}},  // the pirates' counter
+    {Talker, {98, 97, 1, 8, 260, 0}},         // the gate's guard: "WELCOME!"
+    {ObjectRect, {93, 97, 64, 64, 44, 1, 2, 0, 0, 0}},  // the temple's benches
+    {ObjectRect, {103, 107, 64, 64, 44, 1, 2, 0, 0, 0}},
+    {Object, {72, 79, 77, 1, 2, 0, 0, 0}},
     {Talker, {72, 70, 3, 0, 36, 0}}, {Talker, {74, 70, 3, 0, 36, 0}},
     {Talker, {86, 70, 3, 0, 36, 0}}, {Talker, {88, 70, 3, 0, 36, 0}},
     {Talker, {93, 90, 7, 0, 64, 0}},
@@ -319,6 +341,10 @@ constexpr Placement kArea23Objects[] = {
     {Trigger, {100, 100, 14, 21, 100, 96, 0}},
     {Trigger, {88, 49, 13, 22, 100, 53, 3}},
     {Talker, {102, 98, 7, 0, 129, 0}},
+    {Talker, {97, 97, 1, 14, 260, 0}},        // "WELCOME!"
+    {ObjectRect, {90, 97, 53, 53, 44, 1, 2, 0, 0, 0}},   // the temple's benches
+    {ObjectRect, {103, 110, 53, 53, 44, 1, 2, 0, 0, 0}},
+    {Object, {83, 95, 77, 1, 2, 0, 0, 0}},
     {Object, {100, 52, 1, 1, 1, 212, 14, 0}},  // the keeper of the star
     {Talker, {104, 76, 1, 2, 270, 271}},       // a miner
     {Talker, {96, 86, 1, 14, 276, 0}},         // a scholar

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/generico.h"
+#include "shell/operations.h"
 #include "world/content_check.h"
+#include "world/world_check.h"
 
 namespace velmora {
 namespace {
@@ -103,6 +106,34 @@ TEST(Content, EveryChestOfTheQuestHasItsOwnFlag) {
   for (const auto& c : chests) flags.push_back(c.flag);
   std::sort(flags.begin(), flags.end());
   EXPECT_EQ(std::adjacent_find(flags.begin(), flags.end()), flags.end());
+}
+
+// An area is built the same whichever area the party comes from: the objects of the area left
+// behind take no wall, rock or water of the new one with them (ARBUN's castle guards stand
+// where its altar room has its top wall, GLOVA's shops where the open world has sea).
+TEST(Content, AnAreaKeepsItsWallsWhereTheAreaBeforeHadObjects) {
+  auto build = [](std::initializer_list<int> areas) {
+    auto g = std::make_unique<Generico>(Host{});
+    Inicializar_PCs(*g);
+    for (int a : areas) {
+      g->state().AreaNo = static_cast<int16_t>(a);
+      Numerar_Coordenadas(*g);
+    }
+    return g;
+  };
+  int pairs = 0;
+  for (const TriggerPlace& t : ListedTriggers()) {
+    const auto fresh = build({t.to_area});
+    const auto after = build({t.area, t.to_area});
+    const GameState &f = fresh->state(), &a = after->state();
+    int differ = 0;
+    for (int r = 0; r < kWorldRows; ++r)
+      for (int c = 0; c < kWorldColumns; ++c)
+        if (f.Cell(Ground, r, c) > 0 && f.Cell(Blocking, r, c) != a.Cell(Blocking, r, c)) ++differ;
+    EXPECT_EQ(differ, 0) << "area " << t.to_area << " entered from area " << t.area;
+    ++pairs;
+  }
+  EXPECT_GT(pairs, 70);
 }
 
 }  // namespace

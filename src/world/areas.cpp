@@ -188,6 +188,9 @@ void Numerar_Coordenadas(Generico& g) {
   GameState& s = g.state();
   s.MaximoX = kWorldColumns - 1;
   s.MaximoY = kWorldRows - 1;
+  // The objects of the area left behind go first: left standing until the object pass, their
+  // clearing would take away the blocking that this area's walls, rock and water put there.
+  Limpar_Mapa(s, 0);
   Limpar_Mapa(s, 1);
   const auto plans = AreaPlans(s.AreaNo);
   for (const AreaPlan* plan : plans) RunPlan(s, plan->groundwork);
