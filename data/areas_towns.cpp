@@ -61,6 +61,7 @@ constexpr Placement kArea3Terrain[] = {
 constexpr Placement kArea3Objects[] = {
     {Object, {100, 48, 1, 1, 1, 52, 14, 0}},  // the keeper of the star
     {Trigger, {94, 46, 13, 5, 100, 53, 3}},   // the stairs to the altar room
+    {Talker, {92, 46, 1, 7, 240, 0}},         // the altar is down these stairs
     {Talker, {101, 99, 7, 0, 70, 0}},
     {Talker, {97, 97, 1, 4, 254, 0}},         // a hunter by the gate
     {Talker, {103, 97, 1, 8, 260, 0}},        // the gate's guard: "WELCOME!"
@@ -248,6 +249,8 @@ constexpr Placement kArea13Terrain[] = {
     {Fill, {67, 109, 74, 75, 0, 11, 0}},     // the street before the pirates' house
     {Fill, {103, 108, 88, 98, 0, 15, 0}},    // flowers
     {Room, {70, 90, 54, 73, 0, 11, 13, 14, 80, 73, 0, 0}},     // the pirates' house
+    {Fill, {79, 79, 74, 74, 0, 14, 1}},      // its porch: the guard is faced from the street
+    {Fill, {81, 81, 74, 74, 0, 14, 1}},
     {Room, {92, 108, 54, 66, 0, 11, 13, 14, 100, 66, 0, 0}},   // the temple
     {Fill, {100, 100, 59, 65, 0, 12, 0}},
     {Room, {78, 92, 85, 97, 0, 11, 13, 14, 92, 91, 0, 1}},     // the inn
@@ -262,7 +265,7 @@ constexpr Placement kArea13Objects[] = {
     {Object, {100, 58, 1, 1, 1, 110, 14, 0}},  // the keeper of the star
     // The pirates' house: its guard at the door until the PASS is shown, ARTUN, his trunks.
     {WhileClear(42), Object, {80, 74, 1, 1, 1, 181, 18, 0}},
-    {OnceSet(42), Object, {81, 74, 1, 1, 1, 181, 18, 0}},
+    {OnceSet(42), Object, {81, 75, 1, 1, 1, 181, 18, 0}},
     {Talker, {78, 76, 1, 18, 167, 168}},
     {ObjectRect, {74, 79, 57, 57, 1, 1, 2, 15, 0, 0}},
     {Talker, {80, 66, 1, 18, 172, 0}},
