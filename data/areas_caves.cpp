@@ -129,7 +129,7 @@ constexpr Placement kArea29Terrain[] = {
 constexpr Placement kArea29Objects[] = {
     {Trigger, {100, 100, 14, 1, 120, 67, 0}},
     {Trigger, {114, 100, 13, 30, 101, 100, 1}},
-    {Chest, {115, 78, 188, 68}},
+    {Chest, {115, 78, 188, 0}},   // flag 0: every saved flag above it is taken
     {Object, {131, 95, 52, 1, 2, 0, 0, 0}},  // bones in the dead end
 };
 

@@ -91,13 +91,15 @@ TEST(Content, ChestsNeedAFlagOfTheirOwnAndAScriptThatMarksIt) {
       {7, 12, 10, 16, 20},  // flag 20 is set by script 3 (ELDEN joined)
       {7, 13, 10, 3, 65},   // script 3 is no chest script
       {7, 14, 10, 56, 71},  // no flag 71
+      {7, 15, 10, 56, 68},  // flag 68 is not kept by the quest file
   };
   const auto faults = ChestFaults(chests);
-  EXPECT_EQ(faults.size(), 4u);
+  EXPECT_EQ(faults.size(), 5u);
   EXPECT_TRUE(Mentions(faults, "area 3 (11, 10) shares flag 8 with the chest at area 3 (10, 10)"));
   EXPECT_TRUE(Mentions(faults, "flag 20, which a story script sets"));
   EXPECT_TRUE(Mentions(faults, "script 3, which does not mark the chest opened"));
-  EXPECT_TRUE(Mentions(faults, "flag 71, outside 1..70"));
+  EXPECT_TRUE(Mentions(faults, "flag 71, outside the saved flags 0..67"));
+  EXPECT_TRUE(Mentions(faults, "flag 68, outside the saved flags 0..67"));
 }
 
 TEST(Content, EveryChestOfTheQuestHasItsOwnFlag) {

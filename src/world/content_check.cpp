@@ -1,6 +1,8 @@
 // Checks of the world's content against the script table.
 #include "world/content_check.h"
 
+#include "party/save_file.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -171,8 +173,11 @@ std::vector<std::string> ChestFaults(std::span<const ChestPlace> chests) {
   std::map<int, const ChestPlace*> owner;
   for (const ChestPlace& c : chests) {
     const std::string at = "the chest at " + Cell(c.area, c.column, c.row);
-    if (c.flag < 1 || c.flag >= kFlagCount) {
-      faults.push_back(at + " names flag " + std::to_string(c.flag) + ", outside 1..70");
+    // A chest's flag must be one the quest file keeps, or an opened chest fills again after
+    // the quest is saved and opened.
+    if (c.flag < 0 || c.flag >= kSavedFlags) {
+      faults.push_back(at + " names flag " + std::to_string(c.flag) + ", outside the saved flags 0.." +
+                       std::to_string(kSavedFlags - 1));
       continue;
     }
     if (story.count(c.flag)) faults.push_back(at + " has flag " + std::to_string(c.flag) + ", which a story script sets");
