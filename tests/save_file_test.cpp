@@ -207,6 +207,33 @@ TEST_F(QuestFiles, DamagedFileIsRefusedWholeAndChangesNothing) {
   ASSERT_TRUE(ParseQuest(kFixtureFile).has_value());
 }
 
+// A member's cell is kept anywhere inside the grid of the quest's area: the open world's
+// 126 x 111 cells, or the 200 x 199 cells of every other area.
+TEST(QuestCells, MembersCellMayBeAnyCellOfTheAreasGrid) {
+  struct Case {
+    int16_t area;
+    int32_t column, row;
+    bool kept;
+  };
+  const Case cases[] = {
+      {1, 125, 110, true}, {1, 126, 110, false}, {1, 125, 111, false},
+      {2, 199, 198, true}, {2, 200, 198, false}, {2, 199, 199, false},
+      {0, 0, 198, true},   {36, 199, 198, true},
+  };
+  for (const Case& c : cases) {
+    const std::optional<SavedQuest> fixture = ParseQuest(kFixtureFile);
+    ASSERT_TRUE(fixture.has_value());
+    SavedQuest q = *fixture;
+    q.area = c.area;
+    q.party[1][F::Column] = c.column;
+    q.party[1][F::Row] = c.row;
+    EXPECT_EQ(QuestValuesValid(q), c.kept) << c.area << " (" << c.column << ", " << c.row << ")";
+    if (c.kept) {
+      EXPECT_EQ(ParseQuest(FormatQuest(q)), q) << c.area << " (" << c.column << ", " << c.row << ")";
+    }
+  }
+}
+
 TEST_F(QuestFiles, SlotThatIsNotAFileIsRefused) {
   testing::NewQuest q(dir_.string());
   fs::create_directory(dir_ / "BUSCA1");

@@ -60,7 +60,7 @@ bool Within(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 
 // The largest column and row of an area's grid: the open world wraps at 126 x 111 cells.
 int LastColumn(int area) { return area == 1 ? 125 : kWorldColumns - 1; }
-int LastRow(int area) { return area == 1 ? 110 : kWorldRows - 2; }
+int LastRow(int area) { return area == 1 ? 110 : kWorldRows - 1; }
 
 bool MemberValid(const MemberRecord& m, int area) {
   using F = MemberRecord;
