@@ -330,6 +330,17 @@ constexpr Placement kArea23Terrain[] = {
     {Fill, {127, 129, 70, 75, 0, 24, 1}},
     {Fill, {92, 95, 91, 95, 0, 25, 1}},      // pools of lava
     {Fill, {104, 106, 89, 92, 0, 25, 1}},
+    {Fill, {99, 101, 74, 99, 0, 12, 0}},     // the road from the stairs
+    {Fill, {86, 109, 72, 73, 0, 12, 0}},     // round the library
+    {Fill, {86, 88, 59, 71, 0, 12, 0}},      // up to the temple
+    {Fill, {107, 109, 59, 71, 0, 12, 0}},
+    {Fill, {89, 106, 59, 60, 0, 12, 0}},
+    {Fill, {95, 95, 79, 80, 0, 24, 1}},      // pillars of rock
+    {Fill, {105, 105, 79, 80, 0, 24, 1}},
+    {Fill, {95, 95, 97, 98, 0, 24, 1}},
+    {Fill, {105, 105, 96, 97, 0, 24, 1}},
+    {Fill, {125, 126, 77, 78, 0, 24, 1}},
+    {Fill, {73, 74, 89, 90, 0, 24, 1}},
     {Room, {84, 116, 44, 58, 0, 11, 13, 14, 100, 58, 0, 0}},   // the temple
     {Fill, {100, 100, 53, 57, 0, 12, 0}},
     {Room, {73, 84, 60, 70, 0, 11, 13, 14, 84, 65, 0, 1}},     // the blacksmith
@@ -345,6 +356,7 @@ constexpr Placement kArea23Objects[] = {
     {Trigger, {88, 49, 13, 22, 100, 53, 3}},
     {Talker, {102, 98, 7, 0, 129, 0}},
     {Talker, {97, 97, 1, 14, 260, 0}},        // "WELCOME!"
+    {Object, {100, 86, 6, 1, 2, 0, 0, 0}},    // the well on the road
     {ObjectRect, {90, 97, 53, 53, 44, 1, 2, 0, 0, 0}},   // the temple's benches
     {ObjectRect, {103, 110, 53, 53, 44, 1, 2, 0, 0, 0}},
     {Object, {83, 95, 77, 1, 2, 0, 0, 0}},
