@@ -57,8 +57,10 @@ TEST(Movement, DownTheStreetThroughTheGateIntoTheOpenWorld) {
     EXPECT_EQ(w.Column(0), 100);
     EXPECT_EQ(w.s().Movendo, 0);
     for (int k = 1; k < 4; ++k) EXPECT_EQ(Of(w.Member(k)), before[static_cast<size_t>(k - 1)]) << k;
-    if (w.Row(0) < 100) EXPECT_EQ(w.s().AtualDNA, 0);
-    EXPECT_EQ(w.Screenful(), w.Redrawn()) << "after the step to row " << w.Row(0);
+    if (w.Row(0) < 100) {
+      EXPECT_EQ(w.s().AtualDNA, 0);
+    }
+    EXPECT_TRUE(w.ShowsAsRedrawn()) << "after the step to row " << w.Row(0);
   }
   EXPECT_EQ(steps, 50);
   w.RunDoor();
@@ -107,7 +109,7 @@ TEST(Movement, BumpingTurnsTheLeaderAndMovesNobody) {
                 "+L1.15:" + std::to_string(WalkingPicture(c.facing, 1 - step)))
           << c.name;
     }
-    EXPECT_EQ(w.Screenful(), w.Redrawn()) << c.name;
+    EXPECT_TRUE(w.ShowsAsRedrawn()) << c.name;
   }
 }
 
@@ -247,7 +249,7 @@ TEST(Movement, TheBoatSailsOverWaterAndLandsOnAFreeCell) {
   EXPECT_EQ(w.Column(0), 41);
   EXPECT_EQ(w.Row(0), 47);
   EXPECT_EQ(w.Shows(7, 5), "L2:10+L3:35");
-  EXPECT_EQ(w.Screenful(), w.Redrawn());
+  EXPECT_TRUE(w.ShowsAsRedrawn());
   w.Walk(kUp);
   w.Walk(kUp);  // onto the shore at (41, 45)
   EXPECT_EQ(w.Row(0), 45);
@@ -262,7 +264,7 @@ TEST(Movement, TheBoatSailsOverWaterAndLandsOnAFreeCell) {
   EXPECT_EQ(w.Shows(7, 5), "L2:3+L1.15:7");
   EXPECT_EQ(w.At(StepScript, 41, 46), 106);  // and is an object again, to board
   EXPECT_EQ(w.At(ObjectFrame, 41, 46), 35);
-  EXPECT_EQ(w.Screenful(), w.Redrawn());
+  EXPECT_TRUE(w.ShowsAsRedrawn());
   // The party spreads out again over the following steps.
   w.Walk(kLeft);
   EXPECT_EQ(w.Column(1), 41);
@@ -271,7 +273,7 @@ TEST(Movement, TheBoatSailsOverWaterAndLandsOnAFreeCell) {
   EXPECT_EQ(w.Column(1), 40);
   EXPECT_EQ(w.Column(2), 41);
   EXPECT_EQ(w.Column(3), 41);
-  EXPECT_EQ(w.Screenful(), w.Redrawn());
+  EXPECT_TRUE(w.ShowsAsRedrawn());
 }
 
 TEST(Movement, SailingPastTheLastColumnShowsTheOtherSideWithoutASeam) {
@@ -280,7 +282,7 @@ TEST(Movement, SailingPastTheLastColumnShowsTheOtherSideWithoutASeam) {
   w.Enter(1, 124, 69, 1);
   for (int i = 0; i < 3; ++i) {
     w.Walk(kRight);
-    EXPECT_EQ(w.Screenful(), w.Redrawn()) << "at column " << w.Column(0);
+    EXPECT_TRUE(w.ShowsAsRedrawn()) << "at column " << w.Column(0);
   }
   EXPECT_EQ(w.Column(0), 1);
   EXPECT_EQ(w.Row(0), 69);

@@ -82,6 +82,19 @@ struct World {
     RedrawAll(g);
     return Screenful();
   }
+  // Whether every map cell shows what a full redraw from the world shows. The screen is read
+  // first: the redraw replaces what it showed.
+  ::testing::AssertionResult ShowsAsRedrawn() {
+    const std::vector<std::string> shown = Screenful();
+    const std::vector<std::string> redrawn = Redrawn();
+    if (shown == redrawn) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    for (int i = 0; i < kMapCells; ++i)
+      if (shown[static_cast<size_t>(i)] != redrawn[static_cast<size_t>(i)])
+        failure << "cell (" << i % 15 << ", " << i / 15 << ") shows \"" << shown[static_cast<size_t>(i)]
+                << "\", a redraw \"" << redrawn[static_cast<size_t>(i)] << "\"; ";
+    return failure;
+  }
 
   Generico g;
   std::vector<int16_t> script;
