@@ -1,5 +1,6 @@
-// velmora: the game. With no options it opens its window; --headless runs it on a virtual
-// clock driven by commands on standard input (docs/automation.md).
+// velmora: the game. With no options it opens full screen, with --windowed in a window;
+// --headless runs it on a virtual clock driven by commands on standard input
+// (docs/automation.md).
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -13,22 +14,31 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmora [--headless] [--seed N] [--screen WxH]\n"
+    "usage: velmora [--windowed] [--scale N] [--seed N]\n"
+    "       velmora --headless [--screen WxH] [--scale N] [--seed N]\n"
     "\n"
-    "  (no option)    open the game's window (the whole desktop)\n"
+    "  (no option)    open the game full screen\n"
+    "  --windowed     open it in a window of the play area at the scale factor\n"
+    "  --scale N      draw the 640x480 play area N times larger (1..16); default: the\n"
+    "                 largest whole factor that fits the screen (or the desktop, for the window)\n"
     "  --headless     no window: read automation commands, one a line, from standard input\n"
     "                 and answer each with one line of JSON (see docs/automation.md)\n"
+    "  --screen WxH   with --headless: the size of the screen in pixels (default 640x480);\n"
+    "                 screenshots have this size, the game centres on it divided by the factor\n"
     "  --seed N       seed the random source from N (with --headless every run of the same\n"
     "                 commands then gives the same states); default 0\n"
-    "  --screen WxH   with --headless: the screen size the play area is centred on\n"
-    "                 (default 640x480)\n"
     "  --help         this text\n"
     "\n"
     "Keys: arrows or keypad 8/2/4/6 walk and move in menus, Ctrl acts, Space opens the field menu.\n"
+    "Alt+Enter or F11 switch between full screen and the window, Tab held runs the game four\n"
+    "times faster, F12 saves a screenshot in the working directory.\n"
+    "Controller: D-pad or left stick walk, A (Cross) acts, Start or Y (Triangle) open the menu.\n"
     "Quests are saved in the working directory.\n";
 
 struct Options {
   bool headless = false;
+  bool windowed = false;
+  int scale = 0;
   uint64_t seed = 0;
   bool has_screen = false;
   int width = 640, height = 480;
@@ -77,6 +87,13 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--windowed") {
+      o.windowed = true;
+    } else if (a == "--scale") {
+      const char* v = value("--scale");
+      uint64_t n = 0;
+      if (!v || !ParseUnsigned(v, 16, &n) || n == 0) return Bad("--scale needs a whole factor 1..16");
+      o.scale = static_cast<int>(n);
     } else if (a == "--seed") {
       const char* v = value("--seed");
       if (!v || !ParseUnsigned(v, UINT64_MAX, &o.seed)) return Bad("--seed needs a whole number");
@@ -90,11 +107,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (o.headless && o.windowed) return Bad("--windowed is for the window; --headless opens none");
   if (o.headless) {
     velmora::headless::Options h;
     h.seed = o.seed;
     h.screen_width = o.width;
     h.screen_height = o.height;
+    h.scale = o.scale;
     h.save_dir = ".";
     velmora::headless::Session session(h, velmora::platform::WriteScreenshot);
     return velmora::headless::Serve(session, std::cin, std::cout);
@@ -103,5 +122,8 @@ int main(int argc, char** argv) {
   velmora::platform::WindowOptions w;
   w.seed = o.seed;
   w.save_dir = ".";
+  w.screenshot_dir = ".";
+  w.scale = o.scale;
+  w.windowed = o.windowed;
   return velmora::platform::RunWindow(w);
 }

@@ -137,10 +137,12 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
   return true;
 }
 
-Session::Session(const Options& options, ScreenshotFn screenshot) : screenshot_(std::move(screenshot)) {
+Session::Session(const Options& options, ScreenshotFn screenshot)
+    : screenshot_(std::move(screenshot)),
+      layout_(platform::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
   Host host;
-  host.screen_width = options.screen_width;
-  host.screen_height = options.screen_height;
+  host.screen_width = layout_.logical_width;
+  host.screen_height = layout_.logical_height;
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
   host.now_ms = [this] { return now_; };
@@ -222,7 +224,7 @@ std::string Session::Execute(const Command& c) {
     case CommandKind::Screenshot: {
       if (!screenshot_) return ErrorAnswer("screenshot: this build has no renderer");
       std::string error;
-      if (!screenshot_(*game_, c.path, &error)) return ErrorAnswer("screenshot: " + error);
+      if (!screenshot_(*game_, layout_, c.path, &error)) return ErrorAnswer("screenshot: " + error);
       return OkAnswer();
     }
     case CommandKind::Quit:

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/presentation.h"
 #include "shell/generico.h"
 
 namespace velmora::headless {
@@ -46,13 +47,17 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error);
 
 struct Options {
   uint64_t seed = 0;          // seed_base of the random source
-  int screen_width = 640;     // the screen size that centring sees
-  int screen_height = 480;
+  int screen_width = 640;     // the physical screen: the play area is drawn at the largest
+  int screen_height = 480;    // whole factor that fits it, and the game centres on its size
+                              // divided by that factor
+  int scale = 0;              // a factor 1..16 instead of the largest that fits; 0: that one
   std::string save_dir = ".";
 };
 
-// Writes the PNG of the game's screen to `path`; false with *error set on failure.
-using ScreenshotFn = std::function<bool(const Generico& game, const std::string& path, std::string* error)>;
+// Writes the PNG of the game's screen, the whole physical screen of `layout`, to `path`; false
+// with *error set on failure.
+using ScreenshotFn = std::function<bool(const Generico& game, const platform::ScreenLayout& layout,
+                                        const std::string& path, std::string* error)>;
 
 // One game on a virtual clock. The game is started (Inicializar) at virtual time 0; a tick falls
 // due every timer_interval() ms of virtual time, the first at 1 ms.
@@ -68,6 +73,8 @@ class Session {
   bool finished() const { return finished_; }
 
   Generico& game() { return *game_; }
+  // The physical screen, its factor and the logical size the game was started with.
+  const platform::ScreenLayout& layout() const { return layout_; }
   const Generico& game() const { return *game_; }
   uint64_t now_ms() const { return now_; }
 
@@ -83,6 +90,7 @@ class Session {
   void TickDue();  // the clock moves to the next due tick, which runs
 
   ScreenshotFn screenshot_;
+  platform::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due
   std::unique_ptr<Generico> game_;

@@ -87,9 +87,9 @@ Fonts::~Fonts() {
   if (ttf_ok_) TTF_Quit();
 }
 
-TTF_Font* Fonts::Get(const Font& font) {
+TTF_Font* Fonts::Get(const Font& font, int scale) {
   if (!ttf_ok_) return nullptr;
-  const int px = PixelSize(font.points);
+  const int px = PixelSize(font.points) * std::max(scale, 1);
   const auto key = std::make_tuple(static_cast<int>(font.face), font.bold, px);
   auto it = open_.find(key);
   if (it != open_.end()) return it->second.font;

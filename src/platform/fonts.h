@@ -23,8 +23,9 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // The opened font for a label's font, or nullptr (error() then says what to install).
-  TTF_Font* Get(const Font& font);
+  // The opened font for a label's font drawn at a whole scale factor (the pixel size of its
+  // points at 96 dpi, times the factor), or nullptr (error() then says what to install).
+  TTF_Font* Get(const Font& font, int scale = 1);
   // Opens every face the screen uses (Arial, Arial bold, Times New Roman); false with error()
   // naming the package to install when one is missing.
   bool CheckAll();

@@ -51,17 +51,25 @@ bool Offscreen::Render(const Screen& screen, const PictureLists& lists, std::vec
   return true;
 }
 
-bool WriteScreenshot(const Generico& game, const std::string& path, std::string* error) {
+bool WriteScreenPng(Offscreen& offscreen, const Generico& game, const Placement& placement, const std::string& path,
+                    std::string* error) {
+  offscreen.set_placement(placement);
+  std::vector<uint8_t> rgba;
+  if (!offscreen.Render(game.screen(), game.pictures(), &rgba, error)) return false;
+  return WritePng(path, offscreen.width(), offscreen.height(), rgba, error);
+}
+
+bool WriteScreenshot(const Generico& game, const ScreenLayout& layout, const std::string& path, std::string* error) {
   static std::unique_ptr<Offscreen> offscreen;
-  const int w = game.host().screen_width, h = game.host().screen_height;
+  const int w = layout.physical_width, h = layout.physical_height;
   if (!offscreen || offscreen->width() != w || offscreen->height() != h) {
     offscreen.reset();
     offscreen = Offscreen::Create(w, h, error);
     if (!offscreen) return false;
   }
-  std::vector<uint8_t> rgba;
-  if (!offscreen->Render(game.screen(), game.pictures(), &rgba, error)) return false;
-  return WritePng(path, w, h, rgba, error);
+  const Placement placement =
+      PlaceOn(game.host().screen_width, game.host().screen_height, w, h, layout.scale);
+  return WriteScreenPng(*offscreen, game, placement, path, error);
 }
 
 }  // namespace velmora::platform

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/presentation.h"
 #include "platform/renderer.h"
 #include "shell/generico.h"
 
@@ -15,12 +18,22 @@ namespace velmora::platform {
 struct WindowOptions {
   uint64_t seed = 0;             // added to the clock when the random source is seeded
   std::string save_dir = ".";    // quest files
+  std::string screenshot_dir = ".";  // where F12 writes its pictures
+  int scale = 0;                 // the drawing factor 1..16; 0: the largest that fits
+  bool windowed = false;         // start in a window sized to the play area at the factor
 };
 
-// Opens the borderless desktop-size window, starts the game and runs it until its quit step or
-// until the window is closed. Returns the process exit status; on failure (no display, no
-// font) writes a message saying what to do to stderr and returns 1.
+// Opens the game's window (full screen on the desktop, or with `windowed` a window of the play
+// area at the factor), starts the game and runs it until its quit step or until the window is
+// closed. Alt+Enter and F11 switch between full screen and the window, Tab held runs the game
+// clock four times faster, F12 writes a screenshot. Returns the process exit status; on
+// failure (no display, no font) writes a message saying what to do to stderr and returns 1.
 int RunWindow(const WindowOptions& options);
+
+// The file name F12 gives a screenshot taken at the local time `when`:
+// velmora-YYYYMMDD-HHMMSS.png, with -2, -3 ... before the extension when `exists` says the
+// name is taken.
+std::string ScreenshotName(const std::tm& when, const std::function<bool(const std::string&)>& exists);
 
 // The virtual-key code of an SDL key event (scancode and keycode), or -1 for a key the game
 // has no code for. Both Ctrl keys give 17; the keypad arrows give 98, 100, 102, 104 whatever
@@ -40,6 +53,8 @@ class Offscreen {
   // Draws the screen; *rgba gets width * height * 4 bytes, row-major. False with *error when a
   // font is missing (the message names the package to install).
   bool Render(const Screen& screen, const PictureLists& lists, std::vector<uint8_t>* rgba, std::string* error);
+  // The game's window pixels to this surface's (default: 1x, unmoved).
+  void set_placement(const Placement& placement) { renderer_->set_placement(placement); }
   int width() const { return width_; }
   int height() const { return height_; }
   const RenderCounters& counters() const { return renderer_->counters(); }
@@ -53,8 +68,13 @@ class Offscreen {
   std::unique_ptr<Renderer> renderer_;
 };
 
-// The headless screenshot: the game's whole screen (its host's screen size) as a PNG file.
-// Keeps one Offscreen between calls, so unchanged pictures are not made again.
-bool WriteScreenshot(const Generico& game, const std::string& path, std::string* error);
+// Draws the game's screen into `offscreen` at `placement` and writes it to `path` as a PNG.
+bool WriteScreenPng(Offscreen& offscreen, const Generico& game, const Placement& placement, const std::string& path,
+                    std::string* error);
+
+// The headless screenshot: the whole physical screen of `layout` (the play area drawn at its
+// factor, centred) as a PNG file. Keeps one Offscreen between calls, so unchanged pictures
+// are not made again.
+bool WriteScreenshot(const Generico& game, const ScreenLayout& layout, const std::string& path, std::string* error);
 
 }  // namespace velmora::platform

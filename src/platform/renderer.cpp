@@ -9,8 +9,6 @@
 
 namespace velmora::platform {
 
-int RoundPixel(double v) { return static_cast<int>(std::lround(v)); }
-
 std::vector<std::string> WrapText(const std::string& text, int width, int (*measure)(void*, const std::string&),
                                   void* context) {
   std::vector<std::string> lines;
@@ -59,22 +57,22 @@ bool Renderer::PictureKey::operator<(const PictureKey& o) const {
 }
 
 namespace {
-using TextTuple = std::tuple<const std::string&, int, float, bool, int, int, int, int, bool, bool, int, int>;
+using TextTuple = std::tuple<const std::string&, int, float, bool, int, int, int, int, bool, bool, int, int, int>;
 TextTuple TextTie(const std::string& text, const Font& f, const Rgb8& c, Align a, bool wrap, bool autosize, int w,
-                  int h) {
+                  int h, int scale) {
   return TextTuple(text, static_cast<int>(f.face), f.points, f.bold, c.r, c.g, c.b, static_cast<int>(a), wrap,
-                   autosize, w, h);
+                   autosize, w, h, scale);
 }
 }  // namespace
 
 bool Renderer::TextKey::operator<(const TextKey& o) const {
-  return TextTie(text, font, color, align, wrap, autosize, width, height) <
-         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height);
+  return TextTie(text, font, color, align, wrap, autosize, width, height, scale) <
+         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height, o.scale);
 }
 
 bool Renderer::TextKey::operator==(const TextKey& o) const {
-  return TextTie(text, font, color, align, wrap, autosize, width, height) ==
-         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height);
+  return TextTie(text, font, color, align, wrap, autosize, width, height, scale) ==
+         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height, o.scale);
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
@@ -132,14 +130,87 @@ int Measure(void* font, const std::string& s) {
   return w;
 }
 
+// The code points of a UTF-8 string, each with the byte offset where it ends (a malformed
+// byte stands for itself).
+std::vector<std::pair<uint32_t, size_t>> CodePoints(const std::string& s) {
+  std::vector<std::pair<uint32_t, size_t>> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    uint32_t c = extra == 3 ? (b & 0x07u) : extra == 2 ? (b & 0x0Fu) : extra == 1 ? (b & 0x1Fu) : b;
+    bool ok = i + extra < s.size();
+    for (size_t k = 1; ok && k <= extra; ++k) {
+      const auto n = static_cast<unsigned char>(s[i + k]);
+      ok = (n & 0xC0) == 0x80;
+      c = (c << 6) | (n & 0x3Fu);
+    }
+    i += ok ? 1 + extra : 1;
+    out.emplace_back(ok ? c : b, i);
+  }
+  return out;
+}
+
+// Merges a rendered surface's coverage into `alpha` (w x h) at (x0, y0), by the larger alpha.
+void MergeCoverage(SDL_Surface* rendered, int x0, int y0, int w, int h, std::vector<uint8_t>* alpha) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const int ty = y0 + y;
+    if (ty < 0 || ty >= h) continue;
+    const uint32_t* src =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      const int tx = x0 + x;
+      if (tx < 0 || tx >= w) continue;
+      const uint8_t a = static_cast<uint8_t>(src[x] >> 24);
+      uint8_t& d = (*alpha)[static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)];
+      d = std::max(d, a);
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+}
+
 }  // namespace
 
+LineLayout PlaceGlyphs(TTF_Font* font, const std::string& line) {
+  // Shaping (kerning included) places a glyph where it stands in every prefix that ends with
+  // it, and such a prefix is as wide as the line up to the glyph's right: its advance or its
+  // ink, whichever reaches further.
+  LineLayout out;
+  for (const auto& [code, end] : CodePoints(line)) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, code, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, line.substr(0, end).c_str(), &w, &h);
+    out.glyphs.push_back(GlyphPlace{code, w - std::max(maxx, advance)});
+    out.top = std::max(out.top, GlyphRise(font, code));
+  }
+  return out;
+}
+
+int GlyphRise(TTF_Font* font, uint32_t code) {
+  int minx = 0, maxx = 0, miny = 0, maxy = 0;
+  if (TTF_GlyphMetrics32(font, code, &minx, &maxx, &miny, &maxy, nullptr) != 0) return 0;
+  return std::max(0, maxy - TTF_FontAscent(font));
+}
+
+// Text is laid out with the font of its point size (line breaks, line height, the place of
+// every glyph, the width for centring), the layout the play area was designed with. At 1x
+// each line is rendered whole; at a larger factor the layout is multiplied and every glyph
+// is rendered at its place with the font of the scaled size, so the text is as sharp as a
+// font of that size and still stands exactly where it stands at 1x (a font made larger is
+// not exactly proportionally wider, and the panel's labels leave no room for that).
 Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
   auto it = texts_.find(key);
   if (it != texts_.end()) return it->second;
   TexturePtr t;
+  const int s = std::max(key.scale, 1);
   TTF_Font* font = key.text.empty() ? nullptr : fonts_.Get(key.font);
-  if (font) {
+  TTF_Font* ink = font && s > 1 ? fonts_.Get(key.font, s) : font;
+  if (font && ink) {
     std::vector<std::string> lines;
     if (key.wrap && !key.autosize) {
       lines = WrapText(key.text, key.width, Measure, font);
@@ -156,46 +227,46 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
     int widest = 0;
     for (const auto& l : lines) widest = std::max(widest, Measure(font, l));
     const int full_height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
-    const int w = key.autosize ? widest : key.width;
-    const int h = key.autosize ? full_height : std::min(full_height, key.height);
+    const int w1 = key.autosize ? widest : key.width;
+    const int h1 = key.autosize ? full_height : std::min(full_height, key.height);
+    const int w = w1 * s, h = h1 * s;
     if (w > 0 && h > 0) {
       // The lines' coverage, merged by the larger alpha (all lines share one colour).
       std::vector<uint8_t> alpha(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
       const SDL_Color colour{key.color.r, key.color.g, key.color.b, 255};
       for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), colour);
-        ++counters_.rasterisations;
-        if (!line) continue;
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(line);
-        if (!argb) continue;
         int x0 = 0;
-        if (key.align == Align::Center) x0 = (w - argb->w) / 2;
-        if (key.align == Align::Right) x0 = w - argb->w;
+        const int line_width = Measure(font, lines[i]);
+        if (key.align == Align::Center) x0 = (w1 - line_width) / 2;
+        if (key.align == Align::Right) x0 = w1 - line_width;
         const int y0 = static_cast<int>(i) * skip;
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-          const int ty = y0 + y;
-          if (ty < 0 || ty >= h) continue;
-          const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                  static_cast<size_t>(y) * argb->pitch);
-          for (int x = 0; x < argb->w; ++x) {
-            const int tx = x0 + x;
-            if (tx < 0 || tx >= w) continue;
-            const uint8_t a = static_cast<uint8_t>(src[x] >> 24);
-            uint8_t& d = alpha[static_cast<size_t>(ty) * w + tx];
-            d = std::max(d, a);
+        ++counters_.rasterisations;
+        if (s == 1) {
+          SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), colour);
+          if (!line) continue;
+          MergeCoverage(line, x0, y0, w, h, &alpha);
+          SDL_FreeSurface(line);
+          continue;
+        }
+        const LineLayout layout = PlaceGlyphs(font, lines[i]);
+        for (const GlyphPlace& g : layout.glyphs) {
+          int minx = 0, maxx = 0, miny = 0, maxy = 0;
+          if (TTF_GlyphMetrics32(ink, g.code, &minx, &maxx, &miny, &maxy, nullptr) != 0) continue;
+          if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(ink, g.code, colour)) {
+            // A glyph reaching left of its pen is drawn with that overhang inside its surface,
+            // one reaching above the ascent with those rows.
+            MergeCoverage(glyph, (x0 + g.x) * s + std::min(minx, 0), (y0 + layout.top) * s - GlyphRise(ink, g.code), w,
+                          h, &alpha);
+            SDL_FreeSurface(glyph);
           }
         }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
       }
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-      if (s) {
-        SDL_LockSurface(s);
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      if (surface) {
+        SDL_LockSurface(surface);
         for (int y = 0; y < h; ++y) {
-          uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+          uint8_t* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
           for (int x = 0; x < w; ++x) {
             row[4 * x + 0] = key.color.r;
             row[4 * x + 1] = key.color.g;
@@ -203,12 +274,12 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
             row[4 * x + 3] = alpha[static_cast<size_t>(y) * w + x];
           }
         }
-        SDL_UnlockSurface(s);
+        SDL_UnlockSurface(surface);
         t = std::make_shared<Texture>();
-        t->texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t->texture = SDL_CreateTextureFromSurface(renderer_, surface);
         t->width = w;
         t->height = h;
-        SDL_FreeSurface(s);
+        SDL_FreeSurface(surface);
         if (t->texture) {
           SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
           ++counters_.uploads;
@@ -217,7 +288,7 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
     }
   }
   // A missing font is not remembered, so the text comes once the font can be opened.
-  if (font || key.text.empty()) texts_.emplace(key, t);
+  if ((font && ink) || key.text.empty()) texts_.emplace(key, t);
   return t;
 }
 
@@ -232,7 +303,8 @@ void Renderer::DrawPicture(int id, const Element& e, const PictureLists& lists) 
   }
   if (!m.texture || !m.texture->texture) return;
   m.texture->used = counters_.frames;
-  const SDL_Rect dst{RoundPixel(e.left), RoundPixel(e.top), m.texture->width, m.texture->height};
+  const int s = placement_.scale;
+  const SDL_Rect dst{placement_.X(e.left), placement_.Y(e.top), m.texture->width * s, m.texture->height * s};
   SDL_RenderCopy(renderer_, m.texture->texture, nullptr, &dst);
 }
 
@@ -245,18 +317,20 @@ void Renderer::DrawLabel(int id, const Element& e) {
   key.align = e.align;
   key.wrap = e.wrap;
   key.autosize = e.autosize;
+  const int s = placement_.scale;
   key.width = e.autosize ? 0 : e.width;
   key.height = e.autosize ? 0 : e.height;
+  key.scale = s;
   if (!m.has_text || !(m.text == key) || (!m.texture && !key.text.empty())) {
     m.texture = TextTexture(key);
     m.text = std::move(key);
     m.has_text = true;
     m.has_picture = false;
   }
-  const int x = RoundPixel(e.left), y = RoundPixel(e.top);
+  const int x = placement_.X(e.left), y = placement_.Y(e.top);
   const bool has_text = m.texture && m.texture->texture;
   if (e.opaque) {
-    SDL_Rect box{x, y, e.width, e.height};
+    SDL_Rect box{x, y, e.width * s, e.height * s};
     if (e.autosize) box = SDL_Rect{x, y, has_text ? m.texture->width : 0, has_text ? m.texture->height : 0};
     if (box.w > 0 && box.h > 0) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

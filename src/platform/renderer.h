@@ -2,6 +2,10 @@
 // natural size, labels rasterised with SDL2_ttf, the entry box. Textures are cached by
 // picture ref and by text and style, and each element remembers what it drew last, so an
 // unchanged frame uploads and rasterises nothing.
+//
+// At a scale factor above 1 (the placement) pictures are drawn that many times larger,
+// nearest-neighbour, from the same textures, and text is rasterised at the scaled pixel size
+// so it stays sharp.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/presentation.h"
 #include "screen/screen.h"
 #include "world/picture_lists.h"
 
@@ -24,14 +29,27 @@ struct RenderCounters {
   uint64_t rasterisations = 0;  // lines of text rendered by SDL2_ttf
 };
 
-// A window position of the model (which may hold a half pixel from the centring), rounded
-// half away from zero.
-int RoundPixel(double v);
-
 // The lines a text is broken into inside a box `width` pixels wide: at blanks, greedily; a
 // word wider than the box stands on a line of its own. `measure` gives a string's width.
 std::vector<std::string> WrapText(const std::string& text, int width, int (*measure)(void*, const std::string&),
                                   void* context);
+
+// Where the glyphs of a line stand when SDL2_ttf renders the line whole, in pixels of `font`:
+// each glyph's pen in the line's surface, and how many rows the surface has above the font's
+// ascent (a glyph reaching above it, like an accented capital, moves the whole line down).
+// Every glyph rendered alone at its place (its own rows above the ascent taken off, see
+// GlyphRise) gives the line's picture.
+struct GlyphPlace {
+  uint32_t code = 0;
+  int x = 0;
+};
+struct LineLayout {
+  int top = 0;
+  std::vector<GlyphPlace> glyphs;
+};
+LineLayout PlaceGlyphs(TTF_Font* font, const std::string& line);
+// The rows a glyph rendered alone has above the font's ascent.
+int GlyphRise(TTF_Font* font, uint32_t code);
 
 class Renderer {
  public:
@@ -42,6 +60,10 @@ class Renderer {
 
   // Clears to the screen's background and draws every visible element in stacking order.
   void Draw(const Screen& screen, const PictureLists& lists);
+  // How the game's window pixels map to the output's (default: 1x, unmoved). Text is made
+  // again for a new factor; pictures keep their textures.
+  void set_placement(const Placement& placement) { placement_ = placement; }
+  const Placement& placement() const { return placement_; }
   const RenderCounters& counters() const { return counters_; }
   // Textures currently held by the caches.
   size_t cached_textures() const { return pictures_.size() + texts_.size(); }
@@ -67,7 +89,8 @@ class Renderer {
     Rgb8 color;
     Align align = Align::Left;
     bool wrap = false, autosize = false;
-    int width = 0, height = 0;  // the box (0 for autosize)
+    int width = 0, height = 0;  // the box (0 for autosize), in the game's pixels
+    int scale = 1;              // drawn at this factor
     bool operator<(const TextKey& o) const;
     bool operator==(const TextKey& o) const;
   };
@@ -92,6 +115,7 @@ class Renderer {
   std::map<PictureKey, TexturePtr> pictures_;
   std::map<TextKey, TexturePtr> texts_;
   const PictureLists* lists_ = nullptr;  // the lists the picture cache was made from
+  Placement placement_;
 };
 
 }  // namespace velmora::platform

@@ -1,9 +1,14 @@
-// The window and the real-time loop: key-down events in, ticks at the timer interval from a
-// monotonic clock, one frame drawn per display refresh.
+// The window and the real-time loop: key-down events and controllers in, ticks at the timer
+// interval in game time from a monotonic clock, one frame drawn per display refresh at the
+// whole scale factor of the output, the window modes and the screenshot key.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
+#include "platform/input.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
 #include "screen/assets.h"
 #include "screen/palette.h"
@@ -122,12 +127,72 @@ struct SdlSession {
   }
 };
 
+constexpr int kTitleBarAllowance = 64;  // room left for the window's frame and the desktop's panels
+constexpr int kMaxTicksPerPass = 2000;
+constexpr uint64_t kMaxSleepMs = 50;
+
+void NoDisplay(const char* what) {
+  std::cerr << "velmora: " << what << " (" << SDL_GetError()
+            << "): set DISPLAY or run under xvfb-run, or use --headless\n";
+}
+
+// Full screen on the desktop, or a framed window of the play area at its factor, centred.
+void ApplyMode(SDL_Window* window, bool fullscreen, int window_w, int window_h) {
+  if (fullscreen) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowResizable(window, SDL_TRUE);
+    SDL_SetWindowSize(window, window_w, window_h);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
+  }
+  SDL_RaiseWindow(window);
+}
+
+// F12: the picture the window shows, at its size, drawn again by the software renderer into a
+// PNG file in `dir`.
+void TakeScreenshot(const Generico& game, const Placement& placement, int w, int h, const std::string& dir,
+                    std::unique_ptr<Offscreen>* offscreen) {
+  std::string error;
+  if (!*offscreen || (*offscreen)->width() != w || (*offscreen)->height() != h) {
+    offscreen->reset();
+    *offscreen = Offscreen::Create(w, h, &error);
+    if (!*offscreen) {
+      std::cerr << "velmora: no screenshot: " << error << "\n";
+      return;
+    }
+  }
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const std::filesystem::path folder(dir);
+  const std::string name = ScreenshotName(local, [&](const std::string& n) {
+    std::error_code ec;
+    return std::filesystem::exists(folder / n, ec);
+  });
+  const std::string path = (folder / name).string();
+  if (WriteScreenPng(**offscreen, game, placement, path, &error)) {
+    std::cerr << "velmora: screenshot " << path << "\n";
+  } else {
+    std::cerr << "velmora: no screenshot: " << error << "\n";
+  }
+}
+
 }  // namespace
+
+std::string ScreenshotName(const std::tm& when, const std::function<bool(const std::string&)>& exists) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &when);
+  const std::string base = std::string("velmora-") + stamp;
+  std::string name = base + ".png";
+  for (int n = 2; exists(name) && n < 10000; ++n) name = base + "-" + std::to_string(n) + ".png";
+  return name;
+}
 
 int RunWindow(const WindowOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "velmora: no display (" << SDL_GetError()
-              << "): set DISPLAY or run under xvfb-run, or use --headless\n";
+    NoDisplay("no display");
     return 1;
   }
   SdlSession sdl;
@@ -140,31 +205,46 @@ int RunWindow(const WindowOptions& options) {
     std::cerr << "velmora: no display: set DISPLAY or run under xvfb-run, or use --headless\n";
     return 1;
   }
+  // Controllers are welcome, not needed: without the subsystem the keyboard still plays.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   Fonts fonts;
   if (!fonts.CheckAll()) {
     std::cerr << "velmora: " << fonts.error() << "\n";
     return 1;
   }
 
-  // Borderless and as large as the desktop: the maximised window of the game.
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
-    std::cerr << "velmora: no display mode (" << SDL_GetError()
-              << "): set DISPLAY or run under xvfb-run, or use --headless\n";
+    NoDisplay("no display mode");
     return 1;
   }
+  SDL_Rect usable{0, 0, desktop.w, desktop.h};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, desktop.w, desktop.h};
+  // The window mode's size: the play area at the factor asked for, or the largest whose
+  // window fits the desktop with its frame.
+  const int window_scale =
+      options.scale > 0 ? options.scale : FitScale(usable.w, std::max(usable.h - kTitleBarAllowance, 1));
+  const int window_w = kPlayWidth * window_scale, window_h = kPlayHeight * window_scale;
+
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  sdl.window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
-                                desktop.w, desktop.h,
-                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_MAXIMIZED |
-                                    SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  bool fullscreen = !options.windowed;
+  if (fullscreen) {
+    // The game's own window: borderless, without a task-bar entry, over the whole desktop.
+    sdl.window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
+                                  desktop.w, desktop.h,
+                                  SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                                      SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  } else {
+    sdl.window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                  window_w, window_h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  }
   if (!sdl.window) {
-    std::cerr << "velmora: cannot open the window (" << SDL_GetError()
-              << "): set DISPLAY or run under xvfb-run, or use --headless\n";
+    NoDisplay("cannot open the window");
     return 1;
   }
-  SDL_SetWindowPosition(sdl.window, 0, 0);
+  SDL_SetWindowMinimumSize(sdl.window, kPlayWidth, kPlayHeight);
   sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl.renderer) {
@@ -173,12 +253,15 @@ int RunWindow(const WindowOptions& options) {
   }
   SDL_ShowCursor(SDL_DISABLE);
 
-  // The screen size the play area is centred on: the window's size in pixels.
-  int width = desktop.w, height = desktop.h;
-  SDL_GetRendererOutputSize(sdl.renderer, &width, &height);
+  // The factor for an output of w x h pixels, and the screen the game centres on: the output
+  // it starts with, divided by that factor.
+  auto scale_for = [&](int w, int h) { return options.scale > 0 ? options.scale : FitScale(w, h); };
+  int out_w = fullscreen ? desktop.w : window_w, out_h = fullscreen ? desktop.h : window_h;
+  SDL_GetRendererOutputSize(sdl.renderer, &out_w, &out_h);
+  const ScreenLayout layout = LayoutFor(out_w, out_h, scale_for(out_w, out_h));
   Host host;
-  host.screen_width = width;
-  host.screen_height = height;
+  host.screen_width = layout.logical_width;
+  host.screen_height = layout.logical_height;
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
   host.now_ms = NowMs;
@@ -187,46 +270,68 @@ int RunWindow(const WindowOptions& options) {
   SetIcon(sdl.window, game.pictures());
 
   Renderer renderer(sdl.renderer, fonts);
+  std::unique_ptr<Offscreen> screenshots;  // made at the first F12
+  Input input;
   SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl.renderer);
   SDL_RenderPresent(sdl.renderer);
   SDL_ShowWindow(sdl.window);
   SDL_RaiseWindow(sdl.window);
 
-  const int refresh = desktop.refresh_rate > 0 ? desktop.refresh_rate : 60;
-  const uint64_t frame_ms = std::max<uint64_t>(1, static_cast<uint64_t>(1000 / refresh));
-  constexpr uint64_t kMaxCatchUpMs = 250;  // after a stall the game goes on, it does not race
-  constexpr int kMaxTicksPerPass = 2000;
-
-  uint64_t next_tick = NowMs() + 1;  // Timer1's first tick, one interval after the load
-  uint64_t next_frame = NowMs();
+  FramePacer pacer(desktop.refresh_rate);
+  GameTimer timer(NowMs());
   bool text_input = false;
   bool running = true;
   bool exposed = true;                 // the window needs its picture again
   uint64_t drawn_revision = 0;         // the screen's revision the last frame showed
+  std::vector<Action> actions;
+  auto placement_now = [&](int* w, int* h) {
+    SDL_GetRendererOutputSize(sdl.renderer, w, h);
+    return PlaceOn(game.host().screen_width, game.host().screen_height, *w, *h, scale_for(*w, *h));
+  };
   while (running && !game.quit()) {
+    actions.clear();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) {
-        running = false;
-      } else if (ev.type == SDL_WINDOWEVENT) {
-        exposed = true;
-      } else if (ev.type == SDL_KEYDOWN) {
-        TypeIntoEntry(game, ev);
-        const int code = VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
-        if (code >= 0) game.KeyDown(code);
-      } else if (ev.type == SDL_TEXTINPUT) {
-        TypeIntoEntry(game, ev);
+      switch (ev.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_WINDOWEVENT:
+          exposed = true;
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+          break;
+        case SDL_TEXTINPUT: TypeIntoEntry(game, ev); break;
+        case SDL_KEYDOWN:
+          if (UseOfKey(ev.key.keysym) == KeyUse::Game) TypeIntoEntry(game, ev);
+          input.Handle(ev, NowMs(), &actions);
+          break;
+        default: input.Handle(ev, NowMs(), &actions); break;
       }
     }
     if (!running) break;
+    input.Repeat(NowMs(), &actions);
+    for (const Action& a : actions) {
+      switch (a.kind) {
+        case Action::GameKey: game.KeyDown(a.code); break;
+        case Action::ToggleFullscreen:
+          fullscreen = !fullscreen;
+          ApplyMode(sdl.window, fullscreen, window_w, window_h);
+          exposed = true;
+          break;
+        case Action::Screenshot: {
+          int w = 0, h = 0;
+          const Placement p = placement_now(&w, &h);
+          TakeScreenshot(game, p, w, h, options.screenshot_dir, &screenshots);
+          break;
+        }
+      }
+    }
 
-    // The ticks due for the time that has passed, at the interval each tick leaves.
-    uint64_t now = NowMs();
-    if (now > next_tick + kMaxCatchUpMs) next_tick = now - kMaxCatchUpMs;
-    for (int n = 0; n < kMaxTicksPerPass && next_tick <= now && !game.quit(); ++n) {
+    // The ticks due in game time, at the interval each tick leaves.
+    const int speed = input.clock_speed();
+    timer.Advance(NowMs(), speed);
+    for (int n = 0; n < kMaxTicksPerPass && timer.Due() && !game.quit(); ++n) {
       game.Tick();
-      next_tick += static_cast<uint64_t>(game.timer_interval());
+      timer.Ticked(game.timer_interval());
     }
     if (game.quit()) break;
 
@@ -237,23 +342,25 @@ int RunWindow(const WindowOptions& options) {
     }
 
     // A frame when the screen has changed (an unchanged screen keeps the picture it shows).
-    now = NowMs();
+    uint64_t now = NowMs();
     const bool changed = exposed || game.screen().Revision() != drawn_revision;
-    if (changed && now >= next_frame) {
+    if (changed && pacer.Due(now)) {
       exposed = false;
       drawn_revision = game.screen().Revision();
+      int w = 0, h = 0;
+      renderer.set_placement(placement_now(&w, &h));
       renderer.Draw(game.screen(), game.pictures());
       const uint64_t before = NowMs();
       SDL_RenderPresent(sdl.renderer);  // waits for the refresh when vsync is on
-      const uint64_t after = NowMs();
-      // With vsync the present paced the frame; without it, the next frame waits its turn.
-      next_frame = after - before >= frame_ms / 2 ? after : std::max(next_frame + frame_ms, after);
+      pacer.Presented(before, NowMs());
       continue;
     }
-    // Nothing due yet: sleep until the next tick or frame, or until an event comes.
-    const uint64_t wake = changed ? std::min(next_tick, next_frame) : next_tick;
+    // Nothing due yet: sleep until the next tick, frame or controller repeat, or an event.
     now = NowMs();
-    if (wake > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(wake - now, 100)));
+    uint64_t wake = now + timer.RealMsUntilTick(speed);
+    if (changed) wake = std::min(wake, pacer.next());
+    wake = std::min(wake, input.next_repeat());
+    if (wake > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wake - now, kMaxSleepMs)));
   }
   if (text_input) SDL_StopTextInput();
   return 0;
