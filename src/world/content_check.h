@@ -53,7 +53,8 @@ struct ChestPlace {
   int area = 0, column = 0, row = 0, script = 0, flag = 0;
 };
 std::vector<ChestPlace> ListedChests();
-// A chest whose flag another chest shares, lies outside 1..70 or is set by a script's SetFlag;
+// A chest whose flag another chest shares, lies outside the flags a quest file keeps (0..67: the
+// chest would fill again after opening the quest) or is set by a script's SetFlag;
 // a chest whose script does not begin by marking its own flag (it would never show open).
 std::vector<std::string> ChestFaults(std::span<const ChestPlace> chests);
 
