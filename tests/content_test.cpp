@@ -102,6 +102,22 @@ TEST(Content, ChestsNeedAFlagOfTheirOwnAndAScriptThatMarksIt) {
   EXPECT_TRUE(Mentions(faults, "flag 68, outside the saved flags 0..67"));
 }
 
+TEST(Content, EncounterScriptsLieOnlyWhereTheirAreasTableGivesThem) {
+  const int cave[] = {49};
+  const AreaEncounters table[] = {{24, cave}};
+  const PlacedScript placed[] = {
+      {24, 97, 94, 49, true},   // the stoneman's cave: fine
+      {3, 100, 60, 42, true},   // a town floor with the south-west's encounters
+      {1, 10, 10, 39, true},    // the open world is not a closed area
+      {24, 99, 99, 36, false},  // an action script is no floor
+  };
+  const auto faults = EncounterFaults(placed, table);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_TRUE(Mentions(faults, "area 3 (100, 60) carries encounter script 42"));
+  const auto none = EncounterFaults(std::span(placed).subspan(1), table);
+  EXPECT_TRUE(Mentions(none, "area 24 carries its encounter script 49 on no floor or passage"));
+}
+
 TEST(Content, EveryChestOfTheQuestHasItsOwnFlag) {
   const auto chests = ListedChests();
   std::vector<int> flags;

@@ -12,7 +12,8 @@ int CheckContentOfAreas(std::ostream& out) {
       << "   " << r.required << " scripts the quest needs: each is the action script of a cell\n"
       << "   " << r.towns << " towns: each has its inn, library and shops\n"
       << "   " << r.chests << " chests: each has a flag of its own that no story script sets\n"
-      << "   the cells the IfFacing steps name: each can be faced\n";
+      << "   the cells the IfFacing steps name: each can be faced\n"
+      << "   the closed areas' encounter scripts: on the floors of the caves, castles and boss rooms only\n";
   for (const auto& f : r.faults) out << "   fault: " << f << "\n";
   return static_cast<int>(r.faults.size());
 }

@@ -71,6 +71,25 @@ constexpr TownServices kTowns[] = {
     {17, "BRUDAN", kBrudan},          {19, "TARDAN", kTardan},   {23, "SUBARTA", kSubarta},
 };
 
+// The encounter scripts of the closed areas' floors and passages.
+constexpr int kCave6[] = {36, 38};
+constexpr int kLava[] = {38};
+constexpr int kStoneman[] = {49};
+constexpr int kOgre[] = {41};
+constexpr int kDark[] = {54};
+constexpr int kCrystal[] = {55};
+constexpr int kFiends[] = {53};
+constexpr AreaEncounters kEncounters[] = {
+    {6, kCave6},     {10, kLava},  {11, kLava},    {24, kStoneman}, {35, kStoneman}, {36, kStoneman},
+    {26, kOgre},     {34, kOgre},  {27, kDark},    {31, kDark},     {28, kCrystal},  {32, kCrystal},
+    {29, kFiends},   {30, kFiends},
+};
+
+bool IsEncounterScript(int n) {
+  const auto e = ScriptElements(n);
+  return !e.empty() && e[0] == op::EncounterCheck;
+}
+
 }  // namespace
 
 std::vector<PlacedScript> ScriptsOfRows(int area, std::span<const Placement> rows) {
@@ -230,6 +249,27 @@ std::vector<std::string> FacedCellFaults() {
   return faults;
 }
 
+std::span<const AreaEncounters> EncounterTable() { return kEncounters; }
+
+std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, std::span<const AreaEncounters> table) {
+  std::map<int, std::set<int>> allowed, found;
+  for (const AreaEncounters& a : table) allowed[a.area].insert(a.scripts.begin(), a.scripts.end());
+  std::vector<std::string> faults;
+  for (const PlacedScript& p : placed) {
+    if (!p.step || p.area < 2 || !IsEncounterScript(p.script)) continue;
+    found[p.area].insert(p.script);
+    if (!allowed[p.area].count(p.script))
+      faults.push_back(Cell(p.area, p.column, p.row) + " carries encounter script " + std::to_string(p.script) +
+                       ", which does not belong to that area");
+  }
+  for (const AreaEncounters& a : table)
+    for (int s : a.scripts)
+      if (!found[a.area].count(s))
+        faults.push_back("area " + std::to_string(a.area) + " carries its encounter script " + std::to_string(s) +
+                         " on no floor or passage");
+  return faults;
+}
+
 ContentReport CheckContent() {
   ContentReport r;
   const std::vector<PlacedScript> placed = PlacedScripts();
@@ -239,7 +279,8 @@ ContentReport CheckContent() {
   r.towns = TownServiceTable().size();
   r.chests = chests.size();
   for (auto part : {MissingScriptFaults(placed), UnplacedFaults(placed, RequiredScripts()),
-                    TownServiceFaults(placed, TownServiceTable()), ChestFaults(chests), FacedCellFaults()})
+                    TownServiceFaults(placed, TownServiceTable()), ChestFaults(chests), FacedCellFaults(),
+                    EncounterFaults(placed, EncounterTable())})
     r.faults.insert(r.faults.end(), part.begin(), part.end());
   return r;
 }

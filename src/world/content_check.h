@@ -62,6 +62,16 @@ std::vector<std::string> ChestFaults(std::span<const ChestPlace> chests);
 // built at the start of a quest (an altar, a person) and have a free side to face it from.
 std::vector<std::string> FacedCellFaults();
 
+// The encounter scripts (those that begin with EncounterCheck) of the closed areas: the caves,
+// castles and boss rooms carry theirs on their floors and passages, and no other closed area
+// (towns, houses, altar rooms, the refuge) carries any.
+struct AreaEncounters {
+  int area = 0;
+  std::span<const int> scripts;
+};
+std::span<const AreaEncounters> EncounterTable();
+std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, std::span<const AreaEncounters> table);
+
 struct ContentReport {
   size_t placed = 0, required = 0, towns = 0, chests = 0;
   std::vector<std::string> faults;
