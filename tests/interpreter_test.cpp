@@ -713,6 +713,88 @@ TEST(Interpreter, AWaitHoldsUntilOneActionKey) {
   EXPECT_EQ(game.Line(0), "DESEJA VENDER ALGUM ITEM?");
 }
 
+// Each arrow key, arrow or keypad, moves an open option list or number entry by its own amount
+// and never walks while the script runs; once the action key has closed the menu, nothing moves.
+TEST(Interpreter, ArrowKeysDriveTheOpenMenuOnly) {
+  struct Press {
+    int key;
+    const char* shown;
+  };
+  struct Case {
+    const char* what;
+    std::vector<int16_t> script;
+    const char* start;  // what Opcao shows before the first key
+    std::vector<Press> presses;
+  };
+  const std::vector<Case> cases = {
+      {"five options", {Menu, 4, 16, 17, 18, 49, 50, Wait, End}, nullptr,
+       {{keys::kUp, "NADA"}, {keys::kDown, "ATAQUE"}, {keys::kLeft, "NADA"}, {keys::kPad8, "SAIR"},
+        {keys::kRight, "NADA"}, {keys::kPad2, "ATAQUE"}, {keys::kPad6, "HABILIDADE"}, {keys::kPad4, "ATAQUE"}}},
+      {"one option", {Menu, 0, 47, Wait, End}, nullptr,
+       {{keys::kUp, "SIM"}, {keys::kDown, "SIM"}, {keys::kLeft, "SIM"}, {keys::kRight, "SIM"}}},
+      {"numbers 1..20", {NumberMenu, 1, 20, Wait, End}, "5",
+       {{keys::kLeft, "1"}, {keys::kRight, "11"}, {keys::kRight, "20"}, {keys::kDown, "19"}, {keys::kPad8, "20"},
+        {keys::kPad4, "10"}, {keys::kPad2, "9"}, {keys::kPad6, "19"}, {keys::kUp, "20"}}},
+  };
+  for (const Case& c : cases) {
+    Game game;
+    GameState& s = game.s();
+    game.RunOne(c.script);
+    if (c.start) game.sc().SetText(Ids::kOpcao, c.start);
+    for (const Press& p : c.presses) {
+      game.g.KeyDown(p.key);
+      EXPECT_EQ(game.sc().Opcao().text, p.shown) << c.what << ", key " << p.key;
+    }
+    EXPECT_EQ(s.Movendo, 0) << c.what;
+    game.g.Tick();
+    game.g.KeyDown(keys::kCtrl);  // closes the menu; the choice stays
+    const int16_t chosen = s.AtualOpcao;
+    for (int key : {keys::kUp, keys::kDown, keys::kLeft, keys::kRight}) game.g.KeyDown(key);
+    EXPECT_EQ(s.AtualOpcao, chosen) << c.what;
+    EXPECT_EQ(s.Modo, 0) << c.what;
+    EXPECT_FALSE(game.sc().Seta().visible) << c.what;
+  }
+}
+
+TEST(Interpreter, TheActionKeyWithTheEntryBoxOpenClosesTheBoxOnly) {
+  Game game;
+  GameState& s = game.s();
+  game.Load({Say, 5, 6, Menu, 1, 47, 48, OpenEntry, Wait, End});
+  for (int i = 0; i < 3; ++i) game.g.Tick();
+  game.sc().SetText(Ids::kEscrita, "GALIAN");  // typed by the player
+  game.g.KeyDown(keys::kCtrl);
+  EXPECT_EQ(s.AtualBase, 9);
+  EXPECT_FALSE(game.sc().Escrita().visible);
+  EXPECT_FALSE(game.sc().Escrita().enabled);
+  EXPECT_EQ(game.sc().Escrita().text, "GALIAN");
+  EXPECT_EQ(game.Line(0), "A BUSCA FOI SALVA.");
+  EXPECT_EQ(game.Line(1), "DESEJA VENDER ALGUM ITEM?");
+  EXPECT_TRUE(game.sc().Opcao().visible);
+  EXPECT_TRUE(game.sc().Seta().visible);
+  EXPECT_EQ(s.Modo, 1);
+}
+
+// On the map an arrow key only records a walk, and only the first before a tick counts; Space
+// starts the field menu at its first element, and does nothing while a script runs.
+TEST(Interpreter, OnTheMapKeysOnlyRecordRequests) {
+  Game game;
+  GameState& s = game.s();
+  game.g.KeyDown(keys::kRight);
+  game.g.KeyDown(keys::kUp);
+  EXPECT_EQ(s.Movendo, 1);
+  EXPECT_EQ(s.Lado, 3);
+  game.g.KeyDown(keys::kSpace);
+  EXPECT_EQ(s.AtualDNA, 1);
+  EXPECT_EQ(s.AtualBase, 0);
+  s.Movendo = 0;
+  s.AtualBase = 3;
+  game.g.KeyDown(keys::kPad4);  // a script runs: no walk
+  game.g.KeyDown(keys::kSpace);
+  EXPECT_EQ(s.Movendo, 0);
+  EXPECT_EQ(s.AtualDNA, 1);
+  EXPECT_EQ(s.AtualBase, 3);
+}
+
 TEST(Interpreter, FacedCellSteps) {
   Game game;
   GameState& s = game.s();
