@@ -115,5 +115,36 @@ TEST(PartyEquipment, MenuShowsTheWornPieceAndOffersOnlyMoreInStock) {
   EXPECT_EQ(s.Party[0][F::Head], 0);
 }
 
+// The stock of a kind holds at most kMaxItemCount pieces: a worn piece goes back to it only
+// while there is room, and choosing the worn kind again moves nothing even at a full stock.
+TEST(PartyEquipment, SwapLosesNoPieceAtAFullStock) {
+  testing::NewQuest q;
+  GameState& s = q.s();
+  s.Party[0][F::RightHand] = 1;  // a SWORD worn
+  s.Items[1][I::Count] = kMaxItemCount;
+  s.Items[8][I::Count] = 1;      // one DAGGER
+  struct Case {
+    const char* name;
+    int piece;
+    int right_hand, swords, daggers;
+  };
+  const Case cases[] = {
+      {"the worn kind again", 1, 1, kMaxItemCount, 1},
+      {"a dagger, with no room for the sword", 5, 1, kMaxItemCount, 1},
+      {"taken off, with no room for it", 0, 1, kMaxItemCount, 1},
+  };
+  for (const Case& c : cases) {
+    SwapEquipment(s, 0, 0, c.piece);
+    EXPECT_EQ(s.Party[0][F::RightHand], c.right_hand) << c.name;
+    EXPECT_EQ(s.Items[1][I::Count], c.swords) << c.name;
+    EXPECT_EQ(s.Items[8][I::Count], c.daggers) << c.name;
+  }
+  s.Items[1][I::Count] = kMaxItemCount - 1;
+  SwapEquipment(s, 0, 0, 5);
+  EXPECT_EQ(s.Party[0][F::RightHand], 5);
+  EXPECT_EQ(s.Items[1][I::Count], kMaxItemCount);
+  EXPECT_EQ(s.Items[8][I::Count], 0);
+}
+
 }  // namespace
 }  // namespace velmora

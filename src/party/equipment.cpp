@@ -48,8 +48,15 @@ void SwapEquipment(GameState& s, int member, int slot, int piece) {
   if (member < 0 || member > 3 || slot < 0 || slot >= kBodySlots || !InTable(piece)) return;
   MemberRecord& m = s.Party[static_cast<size_t>(member)];
   const int old = m[MemberRecord::RightHand + slot];
-  if (old > 0 && InTable(old)) ChangeItemCount(s, s.Equipment[static_cast<size_t>(old)][EquipmentRecord::ItemNo], 1);
-  if (piece > 0) ChangeItemCount(s, s.Equipment[static_cast<size_t>(piece)][EquipmentRecord::ItemNo], -1);
+  const int old_item = old > 0 && InTable(old) ? s.Equipment[static_cast<size_t>(old)][EquipmentRecord::ItemNo] : -1;
+  const int new_item = piece > 0 ? s.Equipment[static_cast<size_t>(piece)][EquipmentRecord::ItemNo] : -1;
+  // A piece goes back only to a stock that has room for it; the same kind put on again moves
+  // nothing.
+  if (old_item >= 0 && old_item != new_item && ItemCount(s, old_item) >= kMaxItemCount) return;
+  if (old_item != new_item) {
+    if (old_item >= 0) ChangeItemCount(s, old_item, 1);
+    if (new_item >= 0) ChangeItemCount(s, new_item, -1);
+  }
   m[MemberRecord::RightHand + slot] = piece;
 }
 

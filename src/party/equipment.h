@@ -27,7 +27,9 @@ const EquipmentRecord& WornPiece(const GameState& s, const MemberRecord& m, int 
 bool MayWear(const GameState& s, int class_no, int piece);
 
 // Puts piece `piece` (0 = nothing) on member `member` in `slot`: the piece worn there goes
-// back to stock and the new one leaves it. This is the rule the equip step carries out.
+// back to stock and the new one leaves it. This is the rule the equip step carries out. A
+// stock already at kMaxItemCount cannot take the worn piece back: then nothing changes, the
+// piece stays worn.
 void SwapEquipment(GameState& s, int member, int slot, int piece);
 
 }  // namespace velmora
