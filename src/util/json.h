@@ -58,7 +58,20 @@ class JsonWriter {
   static std::string Escape(std::string_view s) {
     std::string r;
     r.reserve(s.size() + 2);
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x80) {
+        // JSON text is UTF-8: a byte that does not begin a well-formed sequence (text the
+        // game was given, such as an unknown command) stands as U+FFFD.
+        const size_t n = Utf8Length(s, i);
+        if (n == 0) {
+          r += "\\ufffd";
+        } else {
+          r.append(s.substr(i, n));
+          i += n - 1;
+        }
+        continue;
+      }
       switch (c) {
         case '"': r += "\\\""; break;
         case '\\': r += "\\\\"; break;
@@ -80,6 +93,28 @@ class JsonWriter {
   }
 
  private:
+  // The length of the well-formed UTF-8 sequence at s[i] (no overlong forms, no surrogates,
+  // nothing above U+10FFFF), or 0.
+  static size_t Utf8Length(std::string_view s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c == 0xE0) n = 3, lo = 0xA0;
+    else if (c == 0xED) n = 3, hi = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF) n = 3;
+    else if (c == 0xF0) n = 4, lo = 0x90;
+    else if (c == 0xF4) n = 4, hi = 0x8F;
+    else if (c >= 0xF1 && c <= 0xF3) n = 4;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      if (d < (k == 1 ? lo : 0x80) || d > (k == 1 ? hi : 0xBF)) return 0;
+    }
+    return n;
+  }
+
   template <typename F>
   JsonWriter& Shortest(F v) {
     Sep();
