@@ -137,8 +137,16 @@ void NoDisplay(const char* what) {
 }
 
 // Full screen on the desktop, or a framed window of the play area at its factor, centred.
+// Full screen is asked of the window manager and also made by hand (borderless, over the
+// whole display), so it comes without a window manager too.
 void ApplyMode(SDL_Window* window, bool fullscreen, int window_w, int window_h) {
   if (fullscreen) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, display.x, display.y);
+      SDL_SetWindowSize(window, display.w, display.h);
+    }
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     SDL_SetWindowFullscreen(window, 0);

@@ -1,0 +1,382 @@
+// The real-time loop's input and clocks: the platform's own shortcuts never reach the game,
+// a game controller (SDL's virtual joystick) plays like the keyboard, and game time follows
+// the clock four times faster with Tab and drops a stall.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/pacing.h"
+#include "shell/generico.h"
+
+#ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "party/records.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#endif
+
+namespace velmora {
+namespace {
+
+using platform::FramePacer;
+using platform::GameTimer;
+
+TEST(PlatformPacing, GameTimeFollowsTheClockFourTimesFasterWithTab) {
+  GameTimer t(1000);
+  t.Advance(1010, 1);
+  EXPECT_EQ(t.now(), 10u);
+  t.Advance(1020, 4);
+  EXPECT_EQ(t.now(), 50u);
+  t.Advance(1015, 1);  // a clock that goes back moves nothing
+  EXPECT_EQ(t.now(), 50u);
+  t.Advance(1020, 1);
+  EXPECT_EQ(t.now(), 50u);
+}
+
+TEST(PlatformPacing, AStallIsDroppedNotRacedThrough) {
+  GameTimer t(0);
+  t.Advance(50, 1);
+  int ticks = 0;
+  while (t.Due()) {
+    t.Ticked(1);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 50);
+  // Ten seconds without the loop (a dragged window, a suspended machine): the game goes on
+  // by one long step at most, not by ten thousand ticks.
+  t.Advance(10050, 1);
+  EXPECT_EQ(t.now(), 50 + GameTimer::kMaxStepMs);
+  EXPECT_EQ(t.dropped_ms(), 10000 - GameTimer::kMaxStepMs);
+  ticks = 0;
+  while (t.Due()) {
+    t.Ticked(1);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, static_cast<int>(GameTimer::kMaxStepMs));
+  // Ticks that fell behind (one that took long) are not raced through either.
+  t.Advance(10140, 4);
+  ticks = 0;
+  while (t.Due()) {
+    t.Ticked(1);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, static_cast<int>(GameTimer::kMaxBacklogMs) + 1);
+}
+
+TEST(PlatformPacing, DelaysRunInGameTimeSoTabShortensThem) {
+  // A script's 400 ms pause: 400 ms of the clock, or 100 with Tab held.
+  for (const auto& [speed, real] : {std::pair{1, 400}, std::pair{4, 100}}) {
+    GameTimer t(0);
+    t.Advance(1, speed);
+    ASSERT_TRUE(t.Due());
+    t.Ticked(400);  // the tick that asked for the pause
+    EXPECT_EQ(t.RealMsUntilTick(speed), static_cast<uint64_t>(real));
+    uint64_t now = 1;
+    while (!t.Due()) t.Advance(++now, speed);
+    EXPECT_NEAR(static_cast<double>(now), real, speed) << speed;
+  }
+}
+
+TEST(PlatformPacing, FramesKeepTheRefreshRateWithOrWithoutVsync) {
+  FramePacer limiter(60);
+  ASSERT_EQ(limiter.frame_ms(), 16u);
+  EXPECT_TRUE(limiter.Due(0));
+  // A present that returns at once: the pacer spaces the frames out.
+  limiter.Presented(0, 0);
+  EXPECT_FALSE(limiter.paced_by_display());
+  EXPECT_FALSE(limiter.Due(15));
+  EXPECT_TRUE(limiter.Due(16));
+  limiter.Presented(17, 18);
+  EXPECT_EQ(limiter.next(), 32u);  // the cadence holds
+  // After a pause with nothing to draw the cadence starts from the next frame.
+  limiter.Presented(1000, 1001);
+  EXPECT_EQ(limiter.next(), 1016u);
+  // A present that waited for the refresh paced the frame itself.
+  FramePacer vsync(60);
+  vsync.Presented(0, 15);
+  EXPECT_TRUE(vsync.paced_by_display());
+  EXPECT_TRUE(vsync.Due(15));
+}
+
+#ifdef VELMORA_TESTS_HAVE_PLATFORM
+
+using platform::Action;
+using platform::Input;
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, SDL_Scancode scan, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event ev{};
+  ev.type = type;
+  ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.repeat = repeat;
+  ev.key.keysym.sym = sym;
+  ev.key.keysym.scancode = scan;
+  ev.key.keysym.mod = mod;
+  return ev;
+}
+
+TEST(PlatformInput, ShortcutsBelongToThePlatformAndNeverReachTheGame) {
+  struct Case {
+    const char* what;
+    SDL_Event ev;
+    std::vector<Action> want;
+  };
+  const Action toggle{Action::ToggleFullscreen, 0}, shot{Action::Screenshot, 0};
+  auto key = [](int code) { return Action{Action::GameKey, code}; };
+  const Case cases[] = {
+      {"F11", KeyEvent(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11), {toggle}},
+      {"F11 held", KeyEvent(SDL_KEYDOWN, SDLK_F11, SDL_SCANCODE_F11, KMOD_NONE, 1), {}},
+      {"Alt+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), {toggle}},
+      {"AltGr+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT), {toggle}},
+      {"Alt+keypad Enter", KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_LALT), {toggle}},
+      {"Alt+Enter held", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 1), {}},
+      {"F12", KeyEvent(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12), {shot}},
+      {"F12 held", KeyEvent(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, 1), {}},
+      {"Ctrl+F12", KeyEvent(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12, KMOD_LCTRL), {shot}},
+      {"Tab", KeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB), {}},
+      {"Tab held", KeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB, KMOD_NONE, 1), {}},
+      // What stays the game's: its own keys, and keys it ignores, as before.
+      {"Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN), {key(13)}},
+      {"Alt", KeyEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), {key(18)}},
+      {"Alt+Left", KeyEvent(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_LALT), {key(keys::kLeft)}},
+      {"Ctrl", KeyEvent(SDL_KEYDOWN, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL), {key(keys::kCtrl)}},
+      {"Space held", KeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 1), {key(keys::kSpace)}},
+      {"F10", KeyEvent(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10), {key(121)}},
+      {"F11 up", KeyEvent(SDL_KEYUP, SDLK_F11, SDL_SCANCODE_F11), {}},
+  };
+  for (const Case& c : cases) {
+    Input input;
+    std::vector<Action> got;
+    input.Handle(c.ev, 0, &got);
+    EXPECT_EQ(got, c.want) << c.what;
+  }
+
+  // Tab held is the fast clock until it is let go, or the window loses the keyboard.
+  Input input;
+  std::vector<Action> got;
+  EXPECT_EQ(input.clock_speed(), 1);
+  input.Handle(KeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB), 0, &got);
+  EXPECT_EQ(input.clock_speed(), platform::kFastClock);
+  input.Handle(KeyEvent(SDL_KEYUP, SDLK_TAB, SDL_SCANCODE_TAB), 0, &got);
+  EXPECT_EQ(input.clock_speed(), 1);
+  input.Handle(KeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB), 0, &got);
+  input.ReleaseAll();
+  EXPECT_EQ(input.clock_speed(), 1);
+  EXPECT_TRUE(got.empty());
+}
+
+TEST(PlatformInput, ScreenshotNamesCarryTheTimeAndNeverOverwrite) {
+  std::tm when{};
+  when.tm_year = 2024 - 1900;
+  when.tm_mon = 2;
+  when.tm_mday = 9;
+  when.tm_hour = 7;
+  when.tm_min = 5;
+  when.tm_sec = 3;
+  std::set<std::string> taken;
+  auto exists = [&](const std::string& n) { return taken.count(n) > 0; };
+  EXPECT_EQ(platform::ScreenshotName(when, exists), "velmora-20240309-070503.png");
+  taken.insert("velmora-20240309-070503.png");
+  EXPECT_EQ(platform::ScreenshotName(when, exists), "velmora-20240309-070503-2.png");
+  taken.insert("velmora-20240309-070503-2.png");
+  EXPECT_EQ(platform::ScreenshotName(when, exists), "velmora-20240309-070503-3.png");
+}
+
+// A whole game played with a virtual controller through the loop's input path: SDL's events
+// into Input, its game keys into KeyDown, the ticks on a made-up clock in game time.
+class ControllerPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+      GTEST_SKIP() << "no game controller support: " << SDL_GetError();
+    game_ = std::make_unique<Generico>(Host{640, 480, "/nonexistent/velmora-test-dir", 7, [] { return uint64_t{1}; }});
+    game_->Inicializar();
+  }
+  void TearDown() override {
+    input_.reset();
+    if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  }
+  void Attach() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "velmora test pad";
+    device_ = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device_, 0) << SDL_GetError();
+    Run(1);
+    joystick_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device_));
+    ASSERT_NE(joystick_, nullptr) << "the controller was not opened on its arrival";
+  }
+  void Detach() {
+    SDL_JoystickDetachVirtual(device_);
+    device_ = -1;
+    joystick_ = nullptr;
+    Run(1);
+  }
+  // `ms` of real time, one millisecond at a time, as the window's loop runs them.
+  void Run(int ms) {
+    for (int i = 0; i < ms; ++i) {
+      ++now_;
+      std::vector<Action> actions;
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev)) input_->Handle(ev, now_, &actions);
+      input_->Repeat(now_, &actions);
+      for (const Action& a : actions) {
+        ASSERT_EQ(a.kind, Action::GameKey);
+        game_->KeyDown(a.code);
+      }
+      timer_.Advance(now_, input_->clock_speed());
+      while (timer_.Due() && !game_->quit()) {
+        game_->Tick();
+        timer_.Ticked(game_->timer_interval());
+      }
+    }
+  }
+  void Button(SDL_GameControllerButton b, bool down) {
+    SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
+    Run(1);
+  }
+  // A short press, then time for the game to act on it.
+  void Press(SDL_GameControllerButton b, int ms_after = 60) {
+    Button(b, true);
+    Button(b, false);
+    Run(ms_after);
+  }
+  void Stick(int x, int y) {
+    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
+    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+    Run(1);
+  }
+  int Column() const { return game_->state().Party[0][MemberRecord::Column]; }
+  int Row() const { return game_->state().Party[0][MemberRecord::Row]; }
+  // The game waits for the action key (a dialog page or a menu).
+  bool Waiting() const {
+    const GameState& s = game_->state();
+    return s.AtualDNA > 0 && s.Script(s.AtualDNA, s.AtualBase) == 0;
+  }
+
+  std::unique_ptr<Generico> game_;
+  std::unique_ptr<Input> input_ = std::make_unique<Input>();
+  GameTimer timer_{0};
+  uint64_t now_ = 0;
+  int device_ = -1;
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+TEST_F(ControllerPlay, APadWalksThePartyAndAnswersADialog) {
+  Attach();
+  EXPECT_EQ(input_->controller_count(), 1u);
+  Run(20);
+  ASSERT_TRUE(Waiting());
+  ASSERT_EQ(game_->screen().Opcao().text, "ENGLISH");
+
+  // The language menu: the D-pad moves the choice, A takes it.
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(game_->screen().Opcao().text, "PORTUGUÊS");
+  Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(game_->screen().Opcao().text, "ENGLISH");
+  Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(game_->state().AtualDNA, 214);
+  EXPECT_EQ(game_->screen().Opcao().text, "NEW QUEST");
+
+  // A new quest and its opening speech, page by page with A, to the village.
+  Press(SDL_CONTROLLER_BUTTON_A);
+  int pages = 0;
+  while (pages < 30) {
+    for (int ms = 0; ms < 5000 && game_->state().AtualDNA != 0 && !Waiting(); ms += 10) Run(10);
+    if (game_->state().AtualDNA == 0) break;
+    ASSERT_TRUE(Waiting()) << "page " << pages;
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ++pages;
+  }
+  ASSERT_EQ(game_->state().AtualDNA, 0) << "the speech did not end";
+  EXPECT_GT(pages, 2);
+  ASSERT_EQ(game_->state().StatusPanelOn, 1);
+  const int column = Column(), row = Row();
+
+  // A stick at rest, and one that rests a little off centre, never walks.
+  for (int i = 0; i < 40; ++i) Stick(i % 2 ? 3000 : -3000, i % 3 ? 9000 : -9000);
+  Stick(0, 0);
+  Run(500);
+  EXPECT_EQ(Column(), column);
+  EXPECT_EQ(Row(), row);
+
+  // The D-pad held walks on at the repeat rate; let go, the party stops.
+  Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  Run(platform::kPadRepeatDelayMs + 3 * platform::kPadRepeatMs - 10);
+  Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  const int walked = column - Column();
+  EXPECT_EQ(walked, 4);  // the press and three repeats
+  EXPECT_EQ(Row(), row);
+  Run(500);
+  EXPECT_EQ(Column(), column - walked);
+
+  // The left stick pushed right walks back the same way, and stops when it is let go.
+  Stick(30000, 4000);
+  Run(platform::kPadRepeatDelayMs + 3 * platform::kPadRepeatMs - 10);
+  Stick(8000, 0);  // back inside the dead zone
+  EXPECT_EQ(Column(), column);
+  Run(300);
+  EXPECT_EQ(Column(), column);
+
+  // Y opens the field menu, like Space.
+  Press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(game_->state().AtualDNA, 1);
+}
+
+TEST_F(ControllerPlay, ControllersComeAndGoAtAnyMoment) {
+  Attach();
+  Run(20);
+  ASSERT_TRUE(Waiting());
+  Detach();
+  EXPECT_EQ(input_->controller_count(), 0u);
+  // Plugged in again, it works again.
+  Attach();
+  EXPECT_EQ(input_->controller_count(), 1u);
+  Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(game_->state().AtualDNA, 214);
+  // Pulled out while a direction is held: nothing goes on repeating.
+  Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  Detach();
+  EXPECT_EQ(input_->next_repeat(), UINT64_MAX);
+}
+
+TEST_F(ControllerPlay, EveryButtonGivesItsKey) {
+  Attach();
+  struct Case {
+    SDL_GameControllerButton button;
+    int code;  // -1: none
+  };
+  const Case cases[] = {
+      {SDL_CONTROLLER_BUTTON_A, keys::kCtrl},         {SDL_CONTROLLER_BUTTON_Y, keys::kSpace},
+      {SDL_CONTROLLER_BUTTON_START, keys::kSpace},    {SDL_CONTROLLER_BUTTON_DPAD_UP, keys::kUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, keys::kDown}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, keys::kLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, keys::kRight}, {SDL_CONTROLLER_BUTTON_B, -1},
+      {SDL_CONTROLLER_BUTTON_X, -1},                  {SDL_CONTROLLER_BUTTON_BACK, -1},
+  };
+  for (const Case& c : cases) {
+    std::vector<Action> got;
+    SDL_Event ev;
+    SDL_JoystickSetVirtualButton(joystick_, c.button, 1);
+    SDL_JoystickUpdate();
+    while (SDL_PollEvent(&ev)) input_->Handle(ev, now_, &got);
+    SDL_JoystickSetVirtualButton(joystick_, c.button, 0);
+    SDL_JoystickUpdate();
+    while (SDL_PollEvent(&ev)) input_->Handle(ev, now_, &got);
+    const std::vector<Action> want =
+        c.code < 0 ? std::vector<Action>{} : std::vector<Action>{Action{Action::GameKey, c.code}};
+    EXPECT_EQ(got, want) << SDL_GameControllerGetStringForButton(c.button);
+  }
+}
+
+#endif  // VELMORA_TESTS_HAVE_PLATFORM
+
+}  // namespace
+}  // namespace velmora
