@@ -65,8 +65,8 @@ constexpr Placement kArea3Objects[] = {
     {Talker, {101, 99, 7, 0, 70, 0}},
     {Talker, {97, 97, 1, 4, 254, 0}},         // a hunter by the gate
     {Talker, {103, 97, 1, 8, 260, 0}},        // the gate's guard: "WELCOME!"
-    {ObjectRect, {92, 97, 51, 51, 44, 1, 2, 0, 0, 0}},   // the temple's benches
-    {ObjectRect, {103, 108, 51, 51, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {94, 98, 51, 51, 44, 1, 2, 0, 0, 0}},   // the temple's benches
+    {ObjectRect, {102, 106, 51, 51, 44, 1, 2, 0, 0, 0}},
     {Talker, {102, 70, 1, 17, 173, 0}},       // a woman in the street
     {Object, {93, 94, 6, 1, 2, 0, 0, 0}},     // the well
     {Talker, {89, 61, 7, 0, 65, 0}},
@@ -357,8 +357,8 @@ constexpr Placement kArea23Objects[] = {
     {Talker, {102, 98, 7, 0, 129, 0}},
     {Talker, {97, 97, 1, 14, 260, 0}},        // "WELCOME!"
     {Object, {100, 86, 6, 1, 2, 0, 0, 0}},    // the well on the road
-    {ObjectRect, {90, 97, 53, 53, 44, 1, 2, 0, 0, 0}},   // the temple's benches
-    {ObjectRect, {103, 110, 53, 53, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {94, 98, 53, 53, 44, 1, 2, 0, 0, 0}},   // the temple's benches
+    {ObjectRect, {102, 106, 53, 53, 44, 1, 2, 0, 0, 0}},
     {Object, {83, 95, 77, 1, 2, 0, 0, 0}},
     {Object, {100, 52, 1, 1, 1, 212, 14, 0}},  // the keeper of the star
     {Talker, {104, 76, 1, 2, 270, 271}},       // a miner
