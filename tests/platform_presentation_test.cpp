@@ -16,6 +16,7 @@
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
 #include "party/text_table.h"
+#include "platform/icon.h"
 #include "platform/platform.h"
 #endif
 
@@ -104,6 +105,32 @@ TEST(PresentationScale, HeadlessScreensAreCentredOnTheirLogicalSize) {
 }
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+
+TEST(PresentationIcon, TheStarScalesNearestNeighbourWithTheMaskTransparent) {
+  // 4 x 4: dark blue (the mask) around a 2 x 2 centre of white, yellow, red, green. Each
+  // pixel takes the source pixel under its centre.
+  Picture star;
+  star.width = star.height = 4;
+  star.pixels = {1, 1, 1, 1, 1, 15, 14, 1, 1, 12, 2, 1, 1, 1, 1, 1};
+  struct Case {
+    int size, x, y;
+    uint8_t r, g, b, a;
+  };
+  const Case cases[] = {
+      {8, 0, 0, 0, 0, 128, 0},       {8, 2, 2, 255, 255, 255, 255}, {8, 3, 3, 255, 255, 255, 255},
+      {8, 4, 2, 255, 255, 0, 255},   {8, 2, 5, 255, 0, 0, 255},     {8, 5, 5, 0, 128, 0, 255},
+      {8, 6, 6, 0, 0, 128, 0},       {2, 0, 0, 255, 255, 255, 255}, {2, 1, 1, 0, 0, 128, 0},
+      {4, 1, 1, 255, 255, 255, 255}, {6, 3, 3, 0, 128, 0, 255},     {6, 1, 1, 255, 255, 255, 255},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> rgba = platform::IconRgba(star, c.size);
+    ASSERT_EQ(rgba.size(), static_cast<size_t>(c.size * c.size * 4));
+    const size_t i = (static_cast<size_t>(c.y) * c.size + c.x) * 4;
+    EXPECT_EQ((std::vector<uint8_t>(rgba.begin() + i, rgba.begin() + i + 4)),
+              (std::vector<uint8_t>{c.r, c.g, c.b, c.a}))
+        << c.size << " at " << c.x << "," << c.y;
+  }
+}
 
 struct Rgb3 {
   int r, g, b;

@@ -7,11 +7,11 @@
 #include <iostream>
 #include <system_error>
 
+#include "platform/icon.h"
 #include "platform/input.h"
 #include "platform/pacing.h"
 #include "platform/platform.h"
 #include "screen/assets.h"
-#include "screen/palette.h"
 #include "shell/generico.h"
 
 namespace velmora::platform {
@@ -70,24 +70,14 @@ uint64_t NowMs() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-// The window icon: the star of the art, dark blue transparent.
+// The window icon: the star of the art, dark blue transparent, at its own size.
 void SetIcon(SDL_Window* window, const PictureLists& lists) {
   const Picture* icon = lists.icon.width > 0 ? &lists.icon : FindAsset("icon", 1);
   if (!icon || icon->width <= 0) return;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon->width, icon->height, 32, SDL_PIXELFORMAT_RGBA32);
+  std::vector<uint8_t> rgba = IconRgba(*icon, icon->width);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), icon->width, icon->width, 32, icon->width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
   if (!s) return;
-  SDL_LockSurface(s);
-  for (int y = 0; y < icon->height; ++y) {
-    uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-    for (int x = 0; x < icon->width; ++x) {
-      const uint8_t c = icon->At(x, y) & 15;
-      row[4 * x + 0] = kPalette[c].r;
-      row[4 * x + 1] = kPalette[c].g;
-      row[4 * x + 2] = kPalette[c].b;
-      row[4 * x + 3] = c == kMaskColour ? 0 : 255;
-    }
-  }
-  SDL_UnlockSurface(s);
   SDL_SetWindowIcon(window, s);
   SDL_FreeSurface(s);
 }
