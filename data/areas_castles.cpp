@@ -261,6 +261,13 @@ constexpr Placement kArea27Objects[] = {
     {Object, {125, 30, 90, 1, 2, 197, 0, 0}},
     {Object, {75, 45, 52, 1, 2, 0, 0, 0}},   // skulls
     {Object, {125, 45, 52, 1, 2, 0, 0, 0}},
+    // The south-west room, a dungeon of bones; the south-east room, the mage's study.
+    {Object, {83, 42, 52, 1, 2, 0, 0, 0}},
+    {Object, {93, 43, 52, 1, 2, 0, 0, 0}},
+    {Object, {85, 48, 52, 1, 2, 0, 0, 0}},
+    {Object, {91, 47, 90, 1, 2, 197, 0, 0}},
+    {ObjectRect, {107, 117, 43, 43, 77, 1, 2, 0, 0, 0}},
+    {Object, {112, 47, 82, 1, 2, 197, 0, 0}},
 };
 
 // KROV's hall (given: the closed hall with script 54): the mage at its end between his tables,
@@ -287,6 +294,13 @@ constexpr Placement kArea28Objects[] = {
     {Object, {128, 22, 60, 1, 2, 0, 0, 0}},
     {Object, {75, 45, 60, 1, 2, 0, 0, 0}},
     {Object, {125, 45, 60, 1, 2, 0, 0, 0}},
+    // The south rooms: ice and the ghosts that haunt it.
+    {Object, {83, 42, 60, 1, 2, 0, 0, 0}}, {Object, {93, 42, 60, 1, 2, 0, 0, 0}},
+    {Object, {83, 48, 60, 1, 2, 0, 0, 0}}, {Object, {93, 48, 60, 1, 2, 0, 0, 0}},
+    {Object, {88, 45, 55, 1, 2, 197, 0, 0}},
+    {Object, {107, 42, 60, 1, 2, 0, 0, 0}}, {Object, {117, 42, 60, 1, 2, 0, 0, 0}},
+    {Object, {107, 48, 60, 1, 2, 0, 0, 0}}, {Object, {117, 48, 60, 1, 2, 0, 0, 0}},
+    {Object, {112, 45, 55, 1, 2, 197, 0, 0}},
 };
 // clang-format on
 
