@@ -35,6 +35,12 @@ constexpr Placement kArea24Terrain[] = {
     {Fill, {86, 87, 82, 91, 49, 25, 0}},     // south
     {Fill, {88, 100, 91, 91, 49, 25, 0}},    // east again, to below the stairs
     {Fill, {100, 100, 90, 90, 0, 25, 0}},    // the stairs to the passage
+    // Hollows in the passages' walls.
+    {Fill, {113, 114, 98, 99, 49, 25, 0}},
+    {Fill, {117, 118, 88, 90, 49, 25, 0}},
+    {Fill, {100, 103, 82, 83, 49, 25, 0}},
+    {Fill, {88, 90, 85, 86, 49, 25, 0}},
+    {Fill, {90, 92, 78, 79, 49, 25, 0}},
 };
 constexpr Placement kArea24Objects[] = {
     {Trigger, {100, 100, 14, 1, 115, 16, 0}},
@@ -91,6 +97,11 @@ constexpr Placement kArea26Terrain[] = {
     {Fill, {113, 117, 92, 93, 41, 25, 0}},   // west
     {Fill, {113, 113, 89, 91, 41, 25, 0}},   // north, to below the stairs
     {Fill, {113, 113, 88, 88, 0, 25, 0}},    // the stairs to the den
+    // Hollows in the passages' walls.
+    {Fill, {90, 91, 85, 87, 41, 25, 0}},
+    {Fill, {98, 100, 76, 77, 41, 25, 0}},
+    {Fill, {114, 116, 76, 78, 41, 25, 0}},
+    {Fill, {120, 121, 78, 79, 41, 25, 0}},
 };
 constexpr Placement kArea26Objects[] = {
     {Trigger, {100, 100, 14, 1, 40, 91, 0}},
@@ -125,6 +136,11 @@ constexpr Placement kArea29Terrain[] = {
     {Fill, {110, 111, 101, 106, 53, 25, 0}}, // north
     {Fill, {112, 113, 100, 101, 53, 25, 0}}, // east, to the stairs
     {Fill, {114, 114, 100, 100, 0, 25, 0}},  // the stairs to the hall
+    // Hollows in the passages' walls.
+    {Fill, {101, 103, 92, 94, 53, 25, 0}},
+    {Fill, {108, 110, 90, 91, 53, 25, 0}},
+    {Fill, {119, 121, 90, 92, 53, 25, 0}},
+    {Fill, {115, 117, 105, 106, 53, 25, 0}},
 };
 constexpr Placement kArea29Objects[] = {
     {Trigger, {100, 100, 14, 1, 120, 67, 0}},
