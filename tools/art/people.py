@@ -153,12 +153,16 @@ def colourize(canvas, ramps):
 # Each returns the hand positions (near hand, far hand) for carried things.
 # ---------------------------------------------------------------------------------------------
 
-def body_down(c, step, robe, back=False):
+def body_down(c, step, robe, back=False, stride=True, lead_right=False):
+    """Facing down, or seen from behind (back).  Returns the hand positions (viewer's left,
+    viewer's right).  stride=False keeps the small shuffle of the guard, who never walks."""
+    if step == 0 and stride:
+        return front_stride(c, robe, back, lead_right)
     c.span(14, 11, 20, 't')
     c.span(15, 10, 21, 't')
     c.span(15, 10, 11, 'a')
     c.span(15, 20, 21, 'a')
-    # Arms: in the stride the viewer's-left arm swings forward (hangs lower), the other back.
+    # Arms: in the shuffle the viewer's-left arm swings forward (hangs lower), the other back.
     la_end, ra_end = (20, 20) if step == 1 else (21, 19)
     if back:
         la_end, ra_end = ra_end, la_end
@@ -199,7 +203,6 @@ def body_down(c, step, robe, back=False):
         c.span(29, 11, 14, 'b')
         c.span(29, 17, 20, 'b')
     else:
-        # One leg comes forward (reaches the ground lower), the other is lifted.
         fwd_l = not back
         for y in range(25, 28):
             c.span(y, 12, 14, 'l')
@@ -216,6 +219,61 @@ def body_down(c, step, robe, back=False):
             c.span(27, 12, 14, 'b')
             c.span(28, 11, 14, 'b')
     return (10, la_end + 1), (20, ra_end + 1)
+
+
+STRIDE_BOB = 1  # the body sinks this many rows while the legs are apart, seen from the front
+
+
+def front_stride(c, robe, back, lead_right=False):
+    """The stride seen from the front (or from behind): the body one row lower, the leg on the
+    viewer's left reaching forward to the ground (from behind, the one on the right), the other
+    lifted behind, the arm on the lifted leg's side swinging forward across the hip and the
+    other swinging back.  A robe's hem swings out over the leading foot.  Drawn with the lead
+    on the viewer's left and mirrored about the body's centre for the other side."""
+    d = STRIDE_BOB
+    s = Canvas()
+    s.span(14 + d, 11, 20, 't')
+    s.span(15 + d, 10, 21, 't')
+    # back arm (viewer's left): short, the hand half hidden behind the hip
+    for y in range(15, 19):
+        s.span(y + d, 10, 11, 'a')
+    s.rect(10, 19 + d, 11, 19 + d, 'k')
+    # forward arm (viewer's right): longer, the forearm coming in over the hip
+    for y in range(15, 20):
+        s.span(y + d, 20, 21, 'a')
+    for y in range(16, 23):
+        s.span(y + d, 13, 18, 't')
+        s.put(12, y + d, 't')
+        s.put(19, y + d, 't')
+    s.span(21 + d, 12, 19, 'w')
+    s.rect(19, 20 + d, 20, 21 + d, 'a')
+    if robe:
+        for y, (a, b) in zip(range(22 + d, 30), [(12, 19), (11, 19), (11, 20), (10, 20),
+                                                 (10, 20), (9, 20), (9, 15)]):
+            s.span(y, a, b, 'r')
+        s.span(30, 11, 14, 'b')
+    else:
+        s.span(23 + d, 12, 19, 'l')
+        s.span(24 + d, 12, 19, 'l')
+        for y in range(26, 29):
+            s.span(y, 12, 14, 'l')
+        s.span(29, 12, 14, 'b')
+        s.span(30, 11, 14, 'b')
+        s.span(26, 17, 19, 'l')
+        s.span(27, 17, 19, 'b')
+        s.span(28, 17, 19, 'b')
+    s.rect(19, 22 + d, 20, 23 + d, 'k')  # the forward hand, in front of the hip
+    hands = ((10, 19 + d), (19, 22 + d))
+    if back != lead_right:
+        s = s.mirrored()
+        hands = ((31 - hands[1][0] - 1, hands[1][1]), (31 - hands[0][0] - 1, hands[0][1]))
+    else:
+        s.put(12, 21 + d, 'w', 'b')  # no rim light on the belt where the arm swung away
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if s.cells[y][x] is not None:
+                c.cells[y][x] = s.cells[y][x]
+    return hands
 
 
 def body_right(c, step, robe):
@@ -511,32 +569,46 @@ def draw_head(c, facing, p, dx=0, dy=0):
 # hand positions the body returned.
 # ---------------------------------------------------------------------------------------------
 
-def extra_stars(c, facing, step, hands):
+def extra_stars(c, facing, step, hands, dy=0, lead_left=True):
     """Yellow stars scattered over the robe."""
     spots = {'down': [(14, 16), (17, 19), (13, 24), (18, 26), (16, 22)],
              'up': [(14, 17), (17, 20), (13, 25), (18, 24), (15, 27)],
              'right': [(14, 17), (16, 24), (13, 27), (18, 27), (14, 20)]}[facing]
     for x, y in spots:
+        y += dy
         cell = c.get(x, y)
         if cell and cell[0] in 'tr':
             c.put(x, y, '*', 'b')
 
 
-def extra_cape(c, facing, step, hands):
-    """A cape hanging from the shoulders, behind the body (over it from behind)."""
+def extra_cape(c, facing, step, hands, dy=0, lead_left=True):
+    """A cape hanging from the shoulders, behind the body (over it from behind).  In the
+    stride seen from behind its lower part swings towards the leading foot, its hem lower
+    on that side."""
     if facing == 'up':
-        c.span(14, 11, 20, 'c')
-        for y in range(15, 29):
-            half = 6 if y < 20 else 7
-            c.span(y, 16 - half, 15 + half, 'c')
-        c.span(14, 11, 20, 'g')
-        c.span(28, 9, 22, 'c', 's')
+        c.span(14 + dy, 11, 20, 'c')
+        if dy:
+            # drawn with the lead on the viewer's right, mirrored for the left
+            def side(a, b):
+                return (31 - b, 31 - a) if lead_left else (a, b)
+            for y0, y1, a, b in [(15, 20, 10, 21), (21, 24, 9, 22), (25, 27, 9, 23),
+                                 (28, 28, 10, 23)]:
+                for y in range(y0, y1 + 1):
+                    c.span(y, *side(a, b), 'c')
+            c.span(28, *side(10, 15), 'c', 's')
+            c.span(29, *side(16, 23), 'c', 's')
+        else:
+            for y in range(15, 29):
+                half = 6 if y < 20 else 7
+                c.span(y, 16 - half, 15 + half, 'c')
+            c.span(28, 9, 22, 'c', 's')
+        c.span(14 + dy, 11, 20, 'g')
         return
     if facing == 'down':
         for y in range(15, 29):
             w = 1 if y < 20 else 2
-            c.span(y, 10 - w, 21 + w, 'c', under=True)
-        c.span(14, 11, 20, 'g')
+            c.span(y + dy, 10 - w, 21 + w, 'c', under=True)
+        c.span(14 + dy, 11, 20, 'g')
         return
     # right: the cape flows behind (to the left)
     for y, (a, b) in zip(range(14, 29), [(11, 13), (10, 13), (10, 13), (9, 13), (9, 13),
@@ -548,21 +620,21 @@ def extra_cape(c, facing, step, hands):
     c.span(14, 13, 16, 'g')
 
 
-def extra_apron(c, facing, step, hands):
+def extra_apron(c, facing, step, hands, dy=0, lead_left=True):
     """A leather apron over the chest and thighs (the smith)."""
     if facing == 'down':
         for y in range(17, 26):
-            c.span(y, 13, 18, 'p')
-        c.span(16, 14, 17, 'p')
+            c.span(y + dy, 13, 18, 'p')
+        c.span(16 + dy, 14, 17, 'p')
     elif facing == 'right':
         for y in range(16, 26):
             c.span(y, 18, 19, 'p')
         c.span(16, 18, 18, 'p')
 
 
-def extra_stripes(c, facing, step, hands):
+def extra_stripes(c, facing, step, hands, dy=0, lead_left=True):
     """Horizontal stripes on the shirt (the pirate)."""
-    for y in (14, 16, 18, 20):
+    for y in (14 + dy, 16 + dy, 18 + dy, 20 + dy):
         for x in range(8, 24):
             cell = c.get(x, y)
             if cell and cell[0] in 'ta':
@@ -587,20 +659,20 @@ def spear(c, x, y_hand):
     c.put(x + 1, 3, 'q')
 
 
-def extra_hammer(c, facing, step, hands):
+def extra_hammer(c, facing, step, hands, dy=0, lead_left=True):
     """A smith's hammer: over the shoulder seen from the front and back, held out in front
     seen from the side."""
     near, far = hands
     if facing == 'down':
         hx, hy = near
-        shaft(c, hx - 1, 10, hy + 1)
-        c.rect(6, 7, 10, 9, 'q')
-        c.span(10, 6, 10, 'q', 's')
+        shaft(c, hx - 1, 10 + dy, hy + 1)
+        c.rect(6, 7 + dy, 10, 9 + dy, 'q')
+        c.span(10 + dy, 6, 10, 'q', 's')
     elif facing == 'up':
         hy = far[1]
-        shaft(c, 22, 10, hy + 1)
-        c.rect(21, 7, 25, 9, 'q')
-        c.span(10, 21, 25, 'q', 's')
+        shaft(c, 22, 10 + dy, hy + 1)
+        c.rect(21, 7 + dy, 25, 9 + dy, 'q')
+        c.span(10 + dy, 21, 25, 'q', 's')
     else:
         # side view: held out in front, handle level, head upright
         hx, hy = near
@@ -612,7 +684,7 @@ def extra_hammer(c, facing, step, hands):
         c.rect(hx, hy, hx + 1, hy + 1, 'k')
 
 
-def extra_shield_spear(c, facing, step, hands):
+def extra_shield_spear(c, facing, step, hands, dy=0, lead_left=True):
     """The guard's spear and shield."""
     near, far = hands
     if facing in ('down', 'up'):
@@ -630,17 +702,17 @@ def extra_shield_spear(c, facing, step, hands):
     c.stamp(shield, 14)
 
 
-def extra_staff(c, facing, step, hands):
+def extra_staff(c, facing, step, hands, dy=0, lead_left=True):
     """A tall staff with a gem on top (the purple wizard)."""
     near, far = hands
     if facing == 'down':
         hy = far[1]
-        shaft(c, 22, 6, 29)
-        gem_top(c, 22, 5)
+        shaft(c, 22, 6 + dy, 29 + dy)
+        gem_top(c, 22, 5 + dy)
         c.rect(21, hy, 22, hy + 1, 'k')
     elif facing == 'up':
-        shaft(c, 9, 6, 29)
-        gem_top(c, 9, 5)
+        shaft(c, 9, 6 + dy, 29 + dy)
+        gem_top(c, 9, 5 + dy)
     else:
         hx, hy = near
         x = hx + 2 if step == 1 else hx + 1
@@ -649,15 +721,15 @@ def extra_staff(c, facing, step, hands):
         c.rect(hx, hy - 1, hx + 1, hy, 'k')
 
 
-def extra_cane(c, facing, step, hands):
+def extra_cane(c, facing, step, hands, dy=0, lead_left=True):
     """A short walking stick (the old man)."""
     near, far = hands
     if facing == 'down':
         hy = far[1]
-        shaft(c, 22, hy, 29)
+        shaft(c, 22, hy, 29 + dy)
         c.rect(20, hy, 21, hy + 1, 'k')
     elif facing == 'up':
-        shaft(c, 9, 21, 29)
+        shaft(c, 9, 21 + dy, 29 + dy)
     else:
         hx, hy = near
         c.put(hx + 1, hy, 'u', 'b')
@@ -665,12 +737,12 @@ def extra_cane(c, facing, step, hands):
         c.rect(hx, hy, hx + 1, hy + 1, 'k')
 
 
-def extra_collar(c, facing, step, hands):
+def extra_collar(c, facing, step, hands, dy=0, lead_left=True):
     """An ermine collar over the shoulders (the king)."""
     if facing == 'right':
         c.stamp({14: 'ffffff', 15: '.fxff.'}, 13)
     else:
-        c.stamp({14: 'ffffffffff', 15: '.ffxffxff.'}, 11)
+        c.stamp({14 + dy: 'ffffffffff', 15 + dy: '.ffxffxff.'}, 11)
 
 
 EXTRAS = {'stars': extra_stars, 'cape': extra_cape, 'apron': extra_apron,
@@ -836,21 +908,27 @@ def draw_walk(p, facing, step):
     c = Canvas()
     extras = p.get('extras', [])
     robe = p.get('body') == 'robe'
+    stride = p['n'] != 8  # the guard never walks: his front pictures keep their shuffle
+    # one who walks with a stick leads with the leg on the stick's side, so the hand on the
+    # stick swings back (stays up beside the body) rather than across the hip
+    lead_right = 'staff' in extras or 'cane' in extras
+    dy = STRIDE_BOB if f in ('down', 'up') and step == 0 and stride else 0
+    lead_left = (f == 'up') == lead_right  # the viewer's side of the leading foot
     for e in extras:
         if e in BEHIND:
-            EXTRAS[e](c, f, step, None)
+            EXTRAS[e](c, f, step, None, dy, lead_left)
     if f == 'down':
-        hands = body_down(c, step, robe)
+        hands = body_down(c, step, robe, stride=stride, lead_right=lead_right)
     elif f == 'up':
-        hands = body_down(c, step, robe, back=True)
+        hands = body_down(c, step, robe, back=True, stride=stride, lead_right=lead_right)
     else:
         hands = body_right(c, step, robe)
     if f == 'up' and 'cape' in extras:
-        extra_cape(c, f, step, hands)
-    draw_head(c, f, p)
+        extra_cape(c, f, step, hands, dy, lead_left)
+    draw_head(c, f, p, dy=dy)
     for e in extras:
         if e not in BEHIND:
-            EXTRAS[e](c, f, step, hands)
+            EXTRAS[e](c, f, step, hands, dy, lead_left)
     return c.mirrored() if mirror else c
 
 
