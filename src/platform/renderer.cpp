@@ -57,26 +57,59 @@ bool Renderer::PictureKey::operator<(const PictureKey& o) const {
 }
 
 namespace {
-using TextTuple = std::tuple<const std::string&, int, float, bool, int, int, int, int, bool, bool, int, int, int>;
+using TextTuple =
+    std::tuple<const std::string&, int, float, bool, int, int, int, int, bool, bool, int, int, int, bool, int, int, int>;
 TextTuple TextTie(const std::string& text, const Font& f, const Rgb8& c, Align a, bool wrap, bool autosize, int w,
-                  int h, int scale) {
+                  int h, int scale, bool opaque, const Rgb8& b) {
   return TextTuple(text, static_cast<int>(f.face), f.points, f.bold, c.r, c.g, c.b, static_cast<int>(a), wrap,
-                   autosize, w, h, scale);
+                   autosize, w, h, scale, opaque, b.r, b.g, b.b);
 }
 }  // namespace
 
 bool Renderer::TextKey::operator<(const TextKey& o) const {
-  return TextTie(text, font, color, align, wrap, autosize, width, height, scale) <
-         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height, o.scale);
+  return TextTie(text, font, color, align, wrap, autosize, width, height, scale, opaque, background) <
+         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height, o.scale, o.opaque,
+                 o.background);
 }
 
 bool Renderer::TextKey::operator==(const TextKey& o) const {
-  return TextTie(text, font, color, align, wrap, autosize, width, height, scale) ==
-         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height, o.scale);
+  return TextTie(text, font, color, align, wrap, autosize, width, height, scale, opaque, background) ==
+         TextTie(o.text, o.font, o.color, o.align, o.wrap, o.autosize, o.width, o.height, o.scale, o.opaque,
+                 o.background);
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), fonts_(fonts), memo_(static_cast<size_t>(Ids::kCount)) {}
+    : renderer_(renderer), fonts_(fonts), memo_(static_cast<size_t>(Ids::kCount)) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+  auto takes = [&info](uint32_t format) {
+    for (uint32_t k = 0; k < info.num_texture_formats; ++k)
+      if (info.texture_formats[k] == format) return true;
+    return false;
+  };
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  const uint32_t own = window ? SDL_GetWindowPixelFormat(window) : uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+  if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own) && takes(own))
+    opaque_format_ = own;
+  if (!takes(SDL_PIXELFORMAT_ARGB8888) && info.num_texture_formats > 0) {
+    blended_format_ = info.texture_formats[0];
+    if (!takes(opaque_format_)) opaque_format_ = blended_format_;
+  }
+}
+
+Renderer::TexturePtr Renderer::Upload(SDL_Surface* surface, bool blended, bool nearest) {
+  auto t = std::make_shared<Texture>();
+  t->texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  t->width = surface->w;
+  t->height = surface->h;
+  SDL_FreeSurface(surface);
+  if (t->texture) {
+    SDL_SetTextureBlendMode(t->texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (nearest) SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeNearest);
+    ++counters_.uploads;
+  }
+  return t;
+}
 
 Renderer::~Renderer() {
   memo_.clear();
@@ -90,31 +123,20 @@ Renderer::TexturePtr Renderer::PictureTexture(const PictureLists& lists, const P
   const Picture* p = Resolve(lists, key.ref);
   TexturePtr t;
   if (p && p->width > 0 && p->height > 0) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p->width, p->height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, p->width, p->height, 32, key.masked ? blended_format_ : opaque_format_);
     if (s) {
+      uint32_t colours[16];
+      for (int c = 0; c < 16; ++c)
+        colours[c] = SDL_MapRGBA(s->format, kPalette[c].r, kPalette[c].g, kPalette[c].b,
+                                 key.masked && c == kMaskColour ? 0 : 255);
       SDL_LockSurface(s);
       for (int y = 0; y < p->height; ++y) {
-        uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
-        for (int x = 0; x < p->width; ++x) {
-          const uint8_t c = p->At(x, y) & 15;
-          const Rgb& rgb = kPalette[c];
-          row[4 * x + 0] = rgb.r;
-          row[4 * x + 1] = rgb.g;
-          row[4 * x + 2] = rgb.b;
-          row[4 * x + 3] = key.masked && c == kMaskColour ? 0 : 255;
-        }
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+        for (int x = 0; x < p->width; ++x) row[x] = colours[p->At(x, y) & 15];
       }
       SDL_UnlockSurface(s);
-      t = std::make_shared<Texture>();
-      t->texture = SDL_CreateTextureFromSurface(renderer_, s);
-      t->width = p->width;
-      t->height = p->height;
-      SDL_FreeSurface(s);
-      if (t->texture) {
-        SDL_SetTextureBlendMode(t->texture, key.masked ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeNearest);
-        ++counters_.uploads;
-      }
+      t = Upload(s, key.masked, true);
     }
   }
   pictures_.emplace(key, t);
@@ -227,8 +249,10 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
     int widest = 0;
     for (const auto& l : lines) widest = std::max(widest, Measure(font, l));
     const int full_height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
+    // An opaque label's picture is its whole box (the text on the background), drawn without
+    // blending: the status panel's labels, most of a busy screen, cost a copy each.
     const int w1 = key.autosize ? widest : key.width;
-    const int h1 = key.autosize ? full_height : std::min(full_height, key.height);
+    const int h1 = key.autosize ? full_height : key.opaque ? key.height : std::min(full_height, key.height);
     const int w = w1 * s, h = h1 * s;
     if (w > 0 && h > 0) {
       // The lines' coverage, merged by the larger alpha (all lines share one colour).
@@ -262,28 +286,26 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
           }
         }
       }
-      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_Surface* surface =
+          SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, key.opaque ? opaque_format_ : blended_format_);
       if (surface) {
+        // The ink over the box's background (opaque labels), or the ink with its coverage.
+        auto mix = [](uint8_t ink, uint8_t paper, uint8_t a) {
+          return static_cast<uint8_t>((ink * a + paper * (255 - a) + 127) / 255);
+        };
         SDL_LockSurface(surface);
         for (int y = 0; y < h; ++y) {
-          uint8_t* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+          auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
           for (int x = 0; x < w; ++x) {
-            row[4 * x + 0] = key.color.r;
-            row[4 * x + 1] = key.color.g;
-            row[4 * x + 2] = key.color.b;
-            row[4 * x + 3] = alpha[static_cast<size_t>(y) * w + x];
+            const uint8_t a = alpha[static_cast<size_t>(y) * w + x];
+            row[x] = key.opaque ? SDL_MapRGBA(surface->format, mix(key.color.r, key.background.r, a),
+                                              mix(key.color.g, key.background.g, a),
+                                              mix(key.color.b, key.background.b, a), 255)
+                                : SDL_MapRGBA(surface->format, key.color.r, key.color.g, key.color.b, a);
           }
         }
         SDL_UnlockSurface(surface);
-        t = std::make_shared<Texture>();
-        t->texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        t->width = w;
-        t->height = h;
-        SDL_FreeSurface(surface);
-        if (t->texture) {
-          SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
-          ++counters_.uploads;
-        }
+        t = Upload(surface, !key.opaque, false);
       }
     }
   }
@@ -321,6 +343,8 @@ void Renderer::DrawLabel(int id, const Element& e) {
   key.width = e.autosize ? 0 : e.width;
   key.height = e.autosize ? 0 : e.height;
   key.scale = s;
+  key.opaque = e.opaque;
+  key.background = e.opaque ? e.background : Rgb8{};
   if (!m.has_text || !(m.text == key) || (!m.texture && !key.text.empty())) {
     m.texture = TextTexture(key);
     m.text = std::move(key);
@@ -329,7 +353,7 @@ void Renderer::DrawLabel(int id, const Element& e) {
   }
   const int x = placement_.X(e.left), y = placement_.Y(e.top);
   const bool has_text = m.texture && m.texture->texture;
-  if (e.opaque) {
+  if (e.opaque && !has_text) {  // with text, the box is part of the text's picture
     SDL_Rect box{x, y, e.width * s, e.height * s};
     if (e.autosize) box = SDL_Rect{x, y, has_text ? m.texture->width : 0, has_text ? m.texture->height : 0};
     if (box.w > 0 && box.h > 0) {

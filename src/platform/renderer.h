@@ -91,6 +91,8 @@ class Renderer {
     bool wrap = false, autosize = false;
     int width = 0, height = 0;  // the box (0 for autosize), in the game's pixels
     int scale = 1;              // drawn at this factor
+    bool opaque = false;        // drawn with its box's background, as one opaque picture
+    Rgb8 background;
     bool operator<(const TextKey& o) const;
     bool operator==(const TextKey& o) const;
   };
@@ -103,6 +105,8 @@ class Renderer {
   };
 
   TexturePtr PictureTexture(const PictureLists& lists, const PictureKey& key);
+  // A texture of `surface`'s pixels, then freed; `blended` draws it with its alpha.
+  TexturePtr Upload(SDL_Surface* surface, bool blended, bool nearest);
   TexturePtr TextTexture(const TextKey& key);
   void DrawPicture(int id, const Element& e, const PictureLists& lists);
   void DrawLabel(int id, const Element& e);
@@ -116,6 +120,11 @@ class Renderer {
   std::map<TextKey, TexturePtr> texts_;
   const PictureLists* lists_ = nullptr;  // the lists the picture cache was made from
   Placement placement_;
+  // Pixel formats of the textures made: opaque ones in the window's own format where the
+  // renderer takes it (a software renderer then copies them as they are), blended ones in
+  // ARGB8888 (its fast blending path).
+  uint32_t opaque_format_ = SDL_PIXELFORMAT_ARGB8888;
+  uint32_t blended_format_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace velmora::platform
