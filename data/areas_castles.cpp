@@ -55,7 +55,7 @@ constexpr Placement kArea15Objects[] = {
     {Chest, {108, 28, 60, 48}},
     {Chest, {112, 28, 16, 50}},
     {Chest, {116, 28, 57, 51}},
-    {Object, {108, 43, 3, 1, 2, 44, 0, 0}},
+    {Talker, {108, 43, 3, 0, 36, 0}},
     {Talker, {116, 43, 3, 0, 36, 0}},
     // The town: the sign, the inn, the blacksmith, the chemist, the library, the houses.
     {Talker, {101, 99, 7, 0, 125, 0}},
@@ -131,7 +131,7 @@ constexpr Placement kArea17Objects[] = {
     {Chest, {108, 28, 213, 52}},
     {Chest, {112, 28, 16, 53}},
     {Chest, {116, 28, 188, 54}},
-    {Object, {108, 43, 3, 1, 2, 44, 0, 0}},  // the king's bed
+    {Object, {108, 43, 3, 1, 2, 44, 0, 0}},  // the king's bed: rest, once the refuge's inn is gone
     // The guards at the castle's gate until the star is back; then the townsfolk come home.
     {WhileClear(33), ObjectRect, {99, 101, 56, 56, 1, 1, 1, 160, 8, 0}},
     {OnceSet(33), Object, {114, 66, 1, 1, 1, 164, 3, 0}},
@@ -181,7 +181,7 @@ constexpr Placement kArea19Objects[] = {
     {Chest, {108, 28, 58, 55}},
     {Chest, {112, 28, 16, 57}},
     {Chest, {116, 28, 57, 58}},
-    {Object, {108, 43, 3, 1, 2, 44, 0, 0}},
+    {Talker, {108, 43, 3, 0, 36, 0}},
     {Talker, {116, 43, 3, 0, 36, 0}},
     {Talker, {101, 99, 7, 0, 128, 0}},
     {Object, {100, 80, 6, 1, 2, 0, 0, 0}},    // the well
