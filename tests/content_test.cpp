@@ -126,6 +126,35 @@ TEST(Content, EveryChestOfTheQuestHasItsOwnFlag) {
   EXPECT_EQ(std::adjacent_find(flags.begin(), flags.end()), flags.end());
 }
 
+// An area with plans in several data files: the groundwork of all of them (backgrounds, town
+// walls) comes before their terrain (the given gates and castles), so a background never wipes
+// a given gate and a town wall never closes a given castle's gate.
+TEST(Content, GroundworkOfEveryPlanComesBeforeTheTerrainOfAny) {
+  struct Case {
+    int area, column, row, step;
+  };
+  const Case cases[] = {
+      {13, 100, 100, 32},  // GLOVA's gate to the open world, in a wall of the town's groundwork
+      {21, 100, 100, 32},  // the house's door
+      {33, 100, 55, 32},   // the sage's door
+      {15, 100, 55, 0},    // ARBUN's castle gate, in the town's top wall
+      {19, 100, 55, 0},
+      {17, 100, 55, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    ASSERT_GE(AreaPlans(c.area).size(), 2u);
+    auto g = std::make_unique<Generico>(Host{});
+    Inicializar_PCs(*g);
+    g->state().AreaNo = static_cast<int16_t>(c.area);
+    Numerar_Coordenadas(*g);
+    const GameState& s = g->state();
+    EXPECT_EQ(s.Cell(Blocking, c.row, c.column), 0);
+    EXPECT_EQ(s.Cell(StepScript, c.row, c.column), c.step);
+    EXPECT_GT(s.Cell(Ground, c.row, c.column), 0);
+  }
+}
+
 // An area is built the same whichever area the party comes from: the objects of the area left
 // behind take no wall, rock or water of the new one with them (ARBUN's castle guards stand
 // where its altar room has its top wall, GLOVA's shops where the open world has sea).
