@@ -703,7 +703,10 @@ def extra_shield_spear(c, facing, step, hands, dy=0, lead_left=True):
 
 
 def extra_staff(c, facing, step, hands, dy=0, lead_left=True):
-    """A tall staff with a gem on top (the purple wizard)."""
+    """A tall staff with a gem on top (the purple wizard): in his hand seen from the front and
+    from behind, slung across his back seen from the side.  The side views carry the battle's
+    weapon pictures (picture 4 under the wind-up of a dagger or a mace), so the hand they are
+    laid over stays empty."""
     near, far = hands
     if facing == 'down':
         hy = far[1]
@@ -714,11 +717,17 @@ def extra_staff(c, facing, step, hands, dy=0, lead_left=True):
         shaft(c, 9, 6 + dy, 29 + dy)
         gem_top(c, 9, 5 + dy)
     else:
-        hx, hy = near
-        x = hx + 2 if step == 1 else hx + 1
-        shaft(c, x, 6, 29)
-        gem_top(c, x, 5)
-        c.rect(hx, hy - 1, hx + 1, hy, 'k')
+        slung_staff(c)
+
+
+def slung_staff(c, top=(6, 3), foot=(13, 27)):
+    """The staff across the back of a figure facing right: the gem over the shoulder behind
+    the head, the shaft showing behind the back and hidden by the body and the robe."""
+    (x0, y0), (x1, y1) = top, foot
+    for y in range(y0, y1 + 1):
+        x = x0 + ((y - y0) * (x1 - x0) * 2 + (y1 - y0)) // ((y1 - y0) * 2)
+        c.put(x, y, 'u', 'b', under=True)
+    c.stamp({y0 - 3: '.j.', y0 - 2: 'jJj', y0 - 1: '.J.'}, x0 - 1, under=True)
 
 
 def extra_cane(c, facing, step, hands, dy=0, lead_left=True):
