@@ -1,12 +1,16 @@
-// The game's renderer as the window runs it without a graphics card: a hidden window of the
-// dummy video driver (no display needed) and SDL's software renderer, the one RunWindow falls
-// back to, presenting into the window's surface.
+// The game's renderer as the window runs it, for the renderer's figures. By default without a
+// display: a hidden window of SDL's dummy video driver and SDL's software renderer, the one
+// RunWindow falls back to. With VELMORA_BENCH_WINDOW=1: SDL's own video driver (X11 under
+// Xvfb, say) and the renderer RunWindow asks for first, an accelerated one (OpenGL where there
+// is one, Mesa's llvmpipe under Xvfb), falling back to software. renderer_name() says which.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/fonts.h"
 #include "platform/renderer.h"
@@ -14,28 +18,38 @@
 
 namespace velmora::bench {
 
-class SoftwareScreen {
+inline bool WindowMode() {
+  const char* v = std::getenv("VELMORA_BENCH_WINDOW");
+  return v && std::string(v) == "1";
+}
+
+class BenchScreen {
  public:
-  SoftwareScreen(int width, int height) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  BenchScreen(int width, int height) {
+    const bool window = WindowMode();
+    if (!window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    window_ = SDL_CreateWindow("VELMORA", 0, 0, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow("VELMORA", 0, 0, width, height, SDL_WINDOW_BORDERLESS | (window ? 0 : SDL_WINDOW_HIDDEN));
     if (!window_) throw std::runtime_error(SDL_GetError());
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) throw std::runtime_error(SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    name_ = std::string(SDL_GetCurrentVideoDriver()) + "/" + (info.name ? info.name : "?");
     fonts_ = std::make_unique<platform::Fonts>();
     if (!fonts_->CheckAll()) throw std::runtime_error(fonts_->error());
     renderer_ = std::make_unique<platform::Renderer>(sdl_, *fonts_);
   }
-  ~SoftwareScreen() {
+  ~BenchScreen() {
     renderer_.reset();  // its textures belong to the SDL renderer
     fonts_.reset();
     SDL_DestroyRenderer(sdl_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
-  SoftwareScreen(const SoftwareScreen&) = delete;
-  SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+  BenchScreen(const BenchScreen&) = delete;
+  BenchScreen& operator=(const BenchScreen&) = delete;
 
   // One frame of the game's screen, as the window draws it.
   void Frame(const Generico& g) {
@@ -50,10 +64,12 @@ class SoftwareScreen {
     SDL_RenderPresent(sdl_);
   }
   const platform::Renderer& renderer() const { return *renderer_; }
+  const std::string& renderer_name() const { return name_; }
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
+  std::string name_;
   std::unique_ptr<platform::Fonts> fonts_;
   std::unique_ptr<platform::Renderer> renderer_;
 };

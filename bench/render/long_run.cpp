@@ -9,6 +9,7 @@
 // has composed, which the figures show levelling off).
 #include "long_run.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@
 
 #include "../../tests/soak_monkey.h"
 #include "screen/compose.h"
-#include "software_screen.h"
+#include "bench_screen.h"
 
 namespace velmora::bench {
 namespace {
@@ -36,8 +37,11 @@ uint64_t ResidentKb() {
   return resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
+// Bytes the program holds on the heap (glibc's count), apart from what the allocator keeps.
+uint64_t HeapInUseKb() { return static_cast<uint64_t>(mallinfo2().uordblks) / 1024; }
+
 struct Sample {
-  uint64_t minute, rss_kb, textures, compositions, games, ticks, frames;
+  uint64_t minute, rss_kb, heap_kb, textures, compositions, games, ticks, frames;
 };
 
 }  // namespace
@@ -48,7 +52,7 @@ int LongRun(int argc, char** argv) {
     std::fprintf(stderr, "velmora_render_bench --long-run MINUTES: at least 2 minutes\n");
     return 2;
   }
-  SoftwareScreen screen(640, 480);
+  BenchScreen screen(640, 480);
   std::vector<Sample> samples;
   uint64_t now = 0, next_sample = kMinuteMs, games = 0, ticks = 0, frames = 0;
   uint64_t seed = 1;
@@ -77,12 +81,13 @@ int LongRun(int argc, char** argv) {
           ++frames;
         }
         while (now >= next_sample) {
-          samples.push_back(Sample{next_sample / kMinuteMs, ResidentKb(), screen.renderer().cached_textures(),
+          samples.push_back(Sample{next_sample / kMinuteMs, ResidentKb(), HeapInUseKb(), screen.renderer().cached_textures(),
                                    CompositionsMade(), games, ticks, frames});
           const Sample& s = samples.back();
-          std::printf("minute %3llu: resident %6llu KB, textures %5llu, compositions %6llu, games %4llu, ticks %9llu, "
-                      "frames %7llu\n",
+          std::printf("minute %3llu: resident %6llu KB, heap %6llu KB, textures %5llu, compositions %6llu, games %4llu, "
+                      "ticks %9llu, frames %7llu\n",
                       static_cast<unsigned long long>(s.minute), static_cast<unsigned long long>(s.rss_kb),
+                      static_cast<unsigned long long>(s.heap_kb),
                       static_cast<unsigned long long>(s.textures), static_cast<unsigned long long>(s.compositions),
                       static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.ticks),
                       static_cast<unsigned long long>(s.frames));

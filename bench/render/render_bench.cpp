@@ -1,5 +1,5 @@
-// The renderer's figures, in the game's real renderer on SDL's software back end (no display
-// needed): a steady frame of the busiest screen, the battle against the twelve foes of
+// The renderer's figures, in the game's real renderer (bench_screen.h: SDL's software renderer
+// without a display, or the window's own renderer with VELMORA_BENCH_WINDOW=1): a steady frame of the busiest screen, the battle against the twelve foes of
 // encounter group 37 with the status panel, beside an empty clear-and-present frame of the
 // same renderer; and the time from the start of a process to its first frame, beside a process
 // that only opens SDL and presents an empty frame. The same binary runs the long run
@@ -18,7 +18,7 @@
 #include "long_run.h"
 #include "platform/fonts.h"
 #include "platform/renderer.h"
-#include "software_screen.h"
+#include "bench_screen.h"
 
 namespace velmora::bench {
 namespace {
@@ -26,9 +26,10 @@ namespace {
 constexpr int kWidth = 640, kHeight = 480;
 constexpr int kMemberTurn = 9;  // the action menu of a member's turn
 
-// A party of four in the battle against group 37, standing on the first member's action menu.
-std::unique_ptr<Generico> BusyBattle() {
-  auto g = std::make_unique<Generico>(Host{kWidth, kHeight, "/nonexistent/velmora-bench", 1, {}});
+// A party of four in the battle against group 37, standing on the first member's action menu,
+// on a screen of width x height (the play area centred on it).
+std::unique_ptr<Generico> BusyBattle(int width, int height) {
+  auto g = std::make_unique<Generico>(Host{width, height, "/nonexistent/velmora-bench", 1, {}});
   g->Inicializar();
   soak::Monkey m(1);
   if (!soak::BeginQuest(*g, false)) return nullptr;
@@ -47,10 +48,12 @@ int VisibleFoes(const Generico& g) {
   return n;
 }
 
+// Arguments: the screen's width and height (the play area itself, and a desktop).
 void BM_SteadyBattleFrame(benchmark::State& st) {
-  auto g = BusyBattle();
+  const int width = static_cast<int>(st.range(0)), height = static_cast<int>(st.range(1));
+  auto g = BusyBattle(width, height);
   if (!g) return st.SkipWithError("the battle did not reach the action menu");
-  SoftwareScreen screen(kWidth, kHeight);
+  BenchScreen screen(width, height);
   screen.Frame(*g);  // the first frame makes the textures
   screen.Frame(*g);
   const platform::RenderCounters before = screen.renderer().counters();
@@ -61,11 +64,13 @@ void BM_SteadyBattleFrame(benchmark::State& st) {
   st.counters["rasterisations/frame"] = static_cast<double>(after.rasterisations - before.rasterisations) / frames;
   st.counters["foes"] = VisibleFoes(*g);
   st.counters["textures"] = static_cast<double>(screen.renderer().cached_textures());
+  st.SetLabel(screen.renderer_name());
 }
 
 void BM_EmptyFrame(benchmark::State& st) {
-  SoftwareScreen screen(kWidth, kHeight);
+  BenchScreen screen(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
   for (auto _ : st) screen.Empty();
+  st.SetLabel(screen.renderer_name());
 }
 
 // --- start to first frame -------------------------------------------------------------------
@@ -144,8 +149,8 @@ void StartToFrame(benchmark::State& st, bool empty) {
 void BM_StartToFirstFrame(benchmark::State& st) { StartToFrame(st, false); }
 void BM_StartToEmptyFrame(benchmark::State& st) { StartToFrame(st, true); }
 
-BENCHMARK(BM_SteadyBattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SteadyBattleFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartToEmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 
