@@ -1,5 +1,7 @@
 #include "platform/icon.h"
 
+#include <cstddef>
+
 #include "screen/palette.h"
 
 namespace velmora::platform {

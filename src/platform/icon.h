@@ -2,6 +2,7 @@
 // (dark blue) transparent. The window's icon and the desktop icons are made from it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
