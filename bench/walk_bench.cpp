@@ -40,6 +40,7 @@ void Walk(benchmark::State& state, int area, int column, int row, int travel, in
   GameState& s = g->state();
   const uint64_t composed = ViewCompositionCount();
   const uint64_t redrawn = ViewCellsRedrawn();
+  const uint64_t made = CompositionsMade();
   int64_t steps = 0;
   int n = 0;
   for (auto _ : state) {
@@ -56,6 +57,11 @@ void Walk(benchmark::State& state, int area, int column, int row, int travel, in
       benchmark::Counter(static_cast<double>(ViewCompositionCount() - composed) / static_cast<double>(steps));
   state.counters["cells_redrawn/step"] =
       benchmark::Counter(static_cast<double>(ViewCellsRedrawn() - redrawn) / static_cast<double>(steps));
+  // Pixels actually composed (the memo's misses), and what a step may compose at most: the
+  // strip that comes into view (a row of 15 cells or a column of 11) and the four members.
+  state.counters["pictures_composed/step"] =
+      benchmark::Counter(static_cast<double>(CompositionsMade() - made) / static_cast<double>(steps));
+  state.counters["strip_plus_four"] = (lado == 0 || lado == 1 ? kViewColumns : kViewRows) + 4;
 }
 
 // On foot down the village street and back (rows 56..98 of column 100).

@@ -41,7 +41,7 @@ uint64_t ResidentKb() {
 uint64_t HeapInUseKb() { return static_cast<uint64_t>(mallinfo2().uordblks) / 1024; }
 
 struct Sample {
-  uint64_t minute, rss_kb, heap_kb, textures, compositions, games, ticks, frames;
+  uint64_t minute, rss_kb, heap_kb, textures, text_kb, compositions, games, ticks, frames;
 };
 
 }  // namespace
@@ -82,13 +82,13 @@ int LongRun(int argc, char** argv) {
         }
         while (now >= next_sample) {
           samples.push_back(Sample{next_sample / kMinuteMs, ResidentKb(), HeapInUseKb(), screen.renderer().cached_textures(),
-                                   CompositionsMade(), games, ticks, frames});
+                                   screen.renderer().cached_text_bytes() / 1024, CompositionsMade(), games, ticks, frames});
           const Sample& s = samples.back();
-          std::printf("minute %3llu: resident %6llu KB, heap %6llu KB, textures %5llu, compositions %6llu, games %4llu, "
-                      "ticks %9llu, frames %7llu\n",
+          std::printf("minute %3llu: resident %6llu KB, heap %6llu KB, textures %5llu (text %5llu KB), compositions %6llu, "
+                      "games %4llu, ticks %9llu, frames %7llu\n",
                       static_cast<unsigned long long>(s.minute), static_cast<unsigned long long>(s.rss_kb),
-                      static_cast<unsigned long long>(s.heap_kb),
-                      static_cast<unsigned long long>(s.textures), static_cast<unsigned long long>(s.compositions),
+                      static_cast<unsigned long long>(s.heap_kb), static_cast<unsigned long long>(s.textures),
+                      static_cast<unsigned long long>(s.text_kb), static_cast<unsigned long long>(s.compositions),
                       static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.ticks),
                       static_cast<unsigned long long>(s.frames));
           std::fflush(stdout);
@@ -101,25 +101,27 @@ int LongRun(int argc, char** argv) {
     ForgetComposedPictures();
   }
 
-  // Flat: after the first tenth of the run (the caches filling), the resident memory of the
-  // last minute is within 2 MB of the least seen since, and the textures of the second half
-  // never pass the most of the first half by more than a tenth.
-  const size_t warm = std::max<size_t>(1, samples.size() / 10);
-  uint64_t least = UINT64_MAX, most_first = 0, most_second = 0;
-  for (size_t i = warm; i < samples.size(); ++i) least = std::min(least, samples[i].rss_kb);
-  for (size_t i = 0; i < samples.size(); ++i)
-    (i < samples.size() / 2 ? most_first : most_second) =
-        std::max(i < samples.size() / 2 ? most_first : most_second, samples[i].textures);
-  const uint64_t last = samples.back().rss_kb;
-  const bool memory_flat = last <= least + 2048;
-  const bool textures_flat = most_second <= most_first + most_first / 10;
-  std::printf("resident: %llu KB at minute %llu, %llu KB at the end (least since: %llu KB): %s\n",
-              static_cast<unsigned long long>(samples[warm].rss_kb), static_cast<unsigned long long>(samples[warm].minute),
-              static_cast<unsigned long long>(last), static_cast<unsigned long long>(least),
-              memory_flat ? "flat" : "GROWING");
-  std::printf("textures: at most %llu in the first half, %llu in the second: %s\n",
-              static_cast<unsigned long long>(most_first), static_cast<unsigned long long>(most_second),
-              textures_flat ? "flat" : "GROWING");
+  // Flat: the memory the program holds does not climb. The textures stay within what the
+  // renderer's caches may keep (they are swept past 4096 pictures or 1024 texts); the heap in
+  // use, which rises and falls with them, reaches no higher in the second half than half as much
+  // again as in the first; the resident memory (the allocator keeps what it once had) grows by
+  // at most a tenth over the second half.
+  const size_t half = samples.size() / 2;
+  uint64_t heap_first = 0, heap_second = 0, textures_most = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    (i < half ? heap_first : heap_second) = std::max(i < half ? heap_first : heap_second, samples[i].heap_kb);
+    textures_most = std::max(textures_most, samples[i].textures);
+  }
+  const uint64_t rss_half = samples[half - 1].rss_kb, rss_end = samples.back().rss_kb;
+  const bool textures_flat = textures_most <= 4096 + 1024 + Ids::kCount;
+  const bool memory_flat = heap_second * 2 <= heap_first * 3 && rss_end * 10 <= rss_half * 11;
+  std::printf("resident: %llu KB at minute %llu, %llu KB at the end; heap in use at most %llu KB in the first half, "
+              "%llu KB in the second: %s\n",
+              static_cast<unsigned long long>(rss_half), static_cast<unsigned long long>(samples[half - 1].minute),
+              static_cast<unsigned long long>(rss_end), static_cast<unsigned long long>(heap_first),
+              static_cast<unsigned long long>(heap_second), memory_flat ? "flat" : "GROWING");
+  std::printf("textures: at most %llu (the caches keep at most %d): %s\n", static_cast<unsigned long long>(textures_most),
+              4096 + 1024 + Ids::kCount, textures_flat ? "flat" : "GROWING");
   return memory_flat && textures_flat ? 0 : 1;
 }
 

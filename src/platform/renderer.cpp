@@ -78,6 +78,11 @@ bool Renderer::TextKey::operator==(const TextKey& o) const {
                  o.background);
 }
 
+namespace {
+constexpr int kBakedBoxPixels = 64 * 32;          // at 1x
+constexpr size_t kTextBytes = size_t{8} << 20;    // text textures kept beyond this frame's
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
     : renderer_(renderer), fonts_(fonts), memo_(static_cast<size_t>(Ids::kCount)) {
   SDL_RendererInfo info{};
@@ -102,6 +107,7 @@ Renderer::TexturePtr Renderer::Upload(SDL_Surface* surface, bool blended, bool n
   t->texture = SDL_CreateTextureFromSurface(renderer_, surface);
   t->width = surface->w;
   t->height = surface->h;
+  t->bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
   SDL_FreeSurface(surface);
   if (t->texture) {
     SDL_SetTextureBlendMode(t->texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -310,7 +316,10 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
     }
   }
   // A missing font is not remembered, so the text comes once the font can be opened.
-  if ((font && ink) || key.text.empty()) texts_.emplace(key, t);
+  if ((font && ink) || key.text.empty()) {
+    texts_.emplace(key, t);
+    if (t) text_bytes_ += t->bytes;
+  }
   return t;
 }
 
@@ -343,8 +352,10 @@ void Renderer::DrawLabel(int id, const Element& e) {
   key.width = e.autosize ? 0 : e.width;
   key.height = e.autosize ? 0 : e.height;
   key.scale = s;
-  key.opaque = e.opaque;
-  key.background = e.opaque ? e.background : Rgb8{};
+  // A small opaque label (the status panel's) is drawn as one opaque picture of its box; a
+  // large box (the dialog's) is filled, and only its lines of text are a picture.
+  key.opaque = e.opaque && (e.autosize || e.width * e.height <= kBakedBoxPixels);
+  key.background = key.opaque ? e.background : Rgb8{};
   if (!m.has_text || !(m.text == key) || (!m.texture && !key.text.empty())) {
     m.texture = TextTexture(key);
     m.text = std::move(key);
@@ -353,7 +364,7 @@ void Renderer::DrawLabel(int id, const Element& e) {
   }
   const int x = placement_.X(e.left), y = placement_.Y(e.top);
   const bool has_text = m.texture && m.texture->texture;
-  if (e.opaque && !has_text) {  // with text, the box is part of the text's picture
+  if (e.opaque && !(has_text && m.text.opaque)) {  // else the box is part of the text's picture
     SDL_Rect box{x, y, e.width * s, e.height * s};
     if (e.autosize) box = SDL_Rect{x, y, has_text ? m.texture->width : 0, has_text ? m.texture->height : 0};
     if (box.w > 0 && box.h > 0) {
@@ -371,19 +382,20 @@ void Renderer::DrawLabel(int id, const Element& e) {
 
 void Renderer::Evict() {
   // Textures no element drew this frame go once a cache grows large (the floating amounts and
-  // the panel's numbers change all through a game).
-  auto sweep = [this](auto& cache, size_t limit) {
-    if (cache.size() <= limit) return;
+  // the panel's numbers change all through a game), the text cache also once its textures pass
+  // kTextBytes (a dialog page's texture weighs as much as a hundred numbers).
+  auto sweep = [this](auto& cache, size_t* bytes) {
     for (auto it = cache.begin(); it != cache.end();) {
       if (!it->second || it->second->used != counters_.frames) {
+        if (bytes && it->second) *bytes -= it->second->bytes;
         it = cache.erase(it);
       } else {
         ++it;
       }
     }
   };
-  sweep(pictures_, 4096);
-  sweep(texts_, 1024);
+  if (pictures_.size() > 4096) sweep(pictures_, nullptr);
+  if (texts_.size() > 1024 || text_bytes_ > kTextBytes) sweep(texts_, &text_bytes_);
 }
 
 void Renderer::Draw(const Screen& screen, const PictureLists& lists) {

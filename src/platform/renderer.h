@@ -65,13 +65,15 @@ class Renderer {
   void set_placement(const Placement& placement) { placement_ = placement; }
   const Placement& placement() const { return placement_; }
   const RenderCounters& counters() const { return counters_; }
-  // Textures currently held by the caches.
+  // Textures currently held by the caches, and the bytes of the text textures among them.
   size_t cached_textures() const { return pictures_.size() + texts_.size(); }
+  size_t cached_text_bytes() const { return text_bytes_; }
 
  private:
   struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    size_t bytes = 0;   // of its pixels
     uint64_t used = 0;  // frame of the last use
     ~Texture();
   };
@@ -125,6 +127,7 @@ class Renderer {
   // ARGB8888 (its fast blending path).
   uint32_t opaque_format_ = SDL_PIXELFORMAT_ARGB8888;
   uint32_t blended_format_ = SDL_PIXELFORMAT_ARGB8888;
+  size_t text_bytes_ = 0;
 };
 
 }  // namespace velmora::platform
