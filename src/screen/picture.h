@@ -1,6 +1,7 @@
 // A 16-colour picture: colour numbers 0..15 (see palette.h), row-major.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
