@@ -142,6 +142,7 @@ TEST(Png, RoundTripKeepsEveryPaletteColourAndAlpha) {
   EXPECT_EQ(rw, w);
   EXPECT_EQ(rh, h);
   // Fully transparent pixels may lose their colour; compare opaque rows exactly.
+  // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): w is a few pixels
   EXPECT_TRUE(std::equal(rgba.begin(), rgba.begin() + w * 2 * 4, back.begin()));
   EXPECT_EQ(back[(2 * w) * 4 + 3], 0);
   std::remove(path.c_str());

@@ -53,6 +53,7 @@ TEST(PartyPanel, LabelsStandWhereThePanelIsDesigned) {
     EXPECT_EQ(e.background, kBlack);
     EXPECT_FALSE(e.visible) << i;
     if (i < 84) {
+      // NOLINTNEXTLINE(bugprone-integer-division): i / 21 is the panel number, a whole number on purpose
       EXPECT_DOUBLE_EQ(e.top - 112 * (i / 21), sc.Palavra(i % 21).top) << i;
     }
   }

@@ -99,6 +99,7 @@ TEST(ScriptTable, ShippedTableHasNoFaults) {
 // A counted step with `count` and count + 1 entries of `entry`, then End.
 std::vector<int16_t> Counted(Op op, int16_t count, int16_t entry) {
   std::vector<int16_t> s = {op, count};
+  // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): count is a small entry count of the test script
   s.insert(s.end(), static_cast<size_t>(count + (op == ShopMenu ? 0 : 1)), entry);
   s.push_back(End);
   return s;

@@ -128,11 +128,13 @@ bool RenderSheet(const std::vector<std::pair<std::string, std::vector<Item>>>& r
                  const std::string& out, std::string* error) {
   int caption_w = 0;
   for (const auto& [caption, items] : rows)
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): a caption of a few characters
     caption_w = std::max<int>(caption_w, caption.empty() ? 0 : 8 * caption.size() + kPad);
   int sheet_w = 0, sheet_h = kPad;
   for (const auto& [caption, items] : rows) {
     int x = kPad + caption_w, row_h = 0;
     for (const Item& it : items) {
+      // NOLINTNEXTLINE(bugprone-narrowing-conversions): a label of a few characters
       int cell_w = std::max<int>(it.width * kZoom, 8 * it.label.size());
       x += cell_w + kPad;
       row_h = std::max(row_h, it.height * kZoom + kLabelHeight);
@@ -147,6 +149,7 @@ bool RenderSheet(const std::vector<std::pair<std::string, std::vector<Item>>>& r
     if (!caption.empty()) canvas.DrawText(x, y + 4, caption);
     x += caption_w;
     for (const Item& it : items) {
+      // NOLINTNEXTLINE(bugprone-narrowing-conversions): a label of a few characters
       int cell_w = std::max<int>(it.width * kZoom, 8 * it.label.size());
       canvas.DrawText(x, y + 2, it.label);
       if (const Picture* p = FindAsset(it.list, it.number)) {
@@ -175,8 +178,10 @@ int Sheet(const std::vector<std::string>& args) {
   std::vector<std::pair<std::string, std::vector<Item>>> rows;
   auto grid = [&](std::vector<Item> items, size_t per_row) {
     for (size_t i = 0; i < items.size(); i += per_row) {
+      // NOLINTBEGIN(bugprone-narrowing-conversions): offsets inside the vector, at most items.size()
       rows.emplace_back("", std::vector<Item>(items.begin() + i,
                                               items.begin() + std::min(items.size(), i + per_row)));
+      // NOLINTEND(bugprone-narrowing-conversions)
     }
   };
   if (list == "L1") {

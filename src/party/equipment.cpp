@@ -16,6 +16,7 @@ bool InTable(int piece) { return piece >= 0 && piece < kEquipmentRows; }
 
 const std::string& TextOf(const GameState& s, int row) {
   static const std::string kNone;
+  // cppcheck-suppress returnTempReference ; both branches are lasting lvalues, no temporary
   return row >= 0 && row < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(row)] : kNone;
 }
 

@@ -254,6 +254,7 @@ std::optional<SavedQuest> ParseQuest(std::string_view bytes) {
 
 std::string QuestFileName(const GameState& s, int slot) {
   if (slot < 1 || slot > kQuestSlots) return {};
+  // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): slot is 1..kQuestSlots here, 24 + slot cannot overflow
   const std::string& name = s.Texts[static_cast<size_t>(24 + slot)];
   // A plain file name in the save directory: letters, digits, '-' and '_' only.
   for (char c : name) {

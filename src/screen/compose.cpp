@@ -27,6 +27,7 @@ Picture Overlay(const Picture& under, const Picture& over, uint8_t mask) {
 Picture SolidPicture(int colour) {
   Picture p;
   p.width = p.height = 32;
+  // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): a constant, 32 * 32 = 1024
   p.pixels.assign(32 * 32, static_cast<uint8_t>(colour & 15));
   return p;
 }

@@ -93,6 +93,7 @@ class Step {
   // Row t of the text table in the current language; a row outside the table reads empty.
   const std::string& Text(int t) const {
     static const std::string kNone;
+    // cppcheck-suppress returnTempReference ; both branches are lasting lvalues, no temporary
     return t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : kNone;
   }
   void SayLines(const std::string& first, const std::string& second) const {

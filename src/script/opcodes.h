@@ -338,6 +338,7 @@ constexpr NextPositions Successors(const int16_t* at, int p) {
     case Flow::kJump: next.at[next.count++] = at[1]; break;
     case Flow::kStop: next.stops = true; break;
     case Flow::kSwitch: next.switches = true; break;
+    // NOLINTNEXTLINE(bugprone-branch-clone): a battle goes on as a may-switch step does
     case Flow::kMaySwitch:
       next.switches = true;
       next.at[next.count++] = fall;

@@ -317,6 +317,7 @@ class ScriptWalk {
         continue;
       }
       int r = q;
+      // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): r + 1 < size_ is tested first, it cannot overflow
       while (r + 1 < size_ && !covered[static_cast<size_t>(r + 1)]) ++r;
       std::ostringstream m;
       if (r == q) {
