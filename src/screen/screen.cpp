@@ -135,10 +135,23 @@ Screen::Screen() {
   for (size_t i = 0; i < order_.size(); ++i) position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
 }
 
-void Screen::SetText(int id, const std::string& text) {
+namespace {
+
+// Labels are short and most writes leave them as they are (the status refresh rewrites every
+// number of the panel each tick): a loop over the bytes costs less than a call to memcmp.
+bool SameText(const std::string& a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < b.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void Screen::SetText(int id, std::string_view text) {
   Element& e = At(id);
-  if (e.text == text) return;
-  e.text = text;
+  if (SameText(e.text, text)) return;
+  e.text.assign(text);
   Touch(e);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -142,7 +143,7 @@ class Screen {
   Element& ImgTeste() { return At(Ids::kImgTeste); }
 
   // Changes that bump the element's revision only when something changes.
-  void SetText(int id, const std::string& text);
+  void SetText(int id, std::string_view text);
   void SetVisible(int id, bool visible);
   void SetPicture(int id, const PictureRef& picture);
   void Move(int id, double left, double top);
