@@ -1,6 +1,6 @@
 // velmora-tool battle-shot: the arena of one encounter group as the game draws it when the
 // first member's turn comes, with the whole party, for reviewing the battle pictures.
-#include <cstdlib>
+#include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +17,13 @@
 namespace velmora::tool {
 namespace {
 
+// A whole number that is all of `text`: "", "7x", "abc" and numbers past int are not.
+[[maybe_unused]] bool WholeNumber(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(text.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
 int BattleShot(const std::vector<std::string>& args) {
 #ifndef VELMORA_TOOL_HAS_PLATFORM
   (void)args;
@@ -27,9 +34,9 @@ int BattleShot(const std::vector<std::string>& args) {
     std::cerr << "usage: velmora-tool battle-shot GROUP GROUND OUT.png\n";
     return 2;
   }
-  const int group = std::atoi(args[0].c_str());
-  const int ground = std::atoi(args[1].c_str());
-  if (group < 0 || group > 100 || ground < 1 || ground > 28) {
+  int group = -1, ground = 0;
+  if (!WholeNumber(args[0], group) || !WholeNumber(args[1], ground) || group < 0 || group > 100 || ground < 1 ||
+      ground > 28) {
     std::cerr << "velmora-tool battle-shot: GROUP is 0..100 and GROUND a ground picture 1..28\n";
     return 2;
   }
@@ -60,8 +67,68 @@ int BattleShot(const std::vector<std::string>& args) {
 #endif
 }
 
+#ifdef VELMORA_TOOL_HAS_PLATFORM
+// Runs the fixture script in slot 300 until no script runs or it waits, then writes the screen.
+int RunAndShoot(Generico& g, const int16_t* script, int length, const std::string& out,
+                const char* command) {
+  GameState& s = g.state();
+  constexpr int kSlot = 300;
+  s.ScriptData[kSlot] = script;
+  s.ScriptLength[kSlot] = static_cast<int16_t>(length);
+  s.AtualOpcao = 1;  // the language menu's answer: stay in Portuguese
+  s.AtualDNA = kSlot;
+  s.AtualBase = 0;
+  for (int i = 0; i < 200 && s.AtualDNA == kSlot; ++i) g.Tick();
+  std::string error;
+  if (!platform::WriteScreenshot(g, platform::LayoutFor(640, 480), out, &error)) {
+    std::cerr << "velmora-tool " << command << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+#endif
+
+int AreaShot(const std::vector<std::string>& args) {
+#ifndef VELMORA_TOOL_HAS_PLATFORM
+  (void)args;
+  std::cerr << "velmora-tool area-shot: built without the platform layer\n";
+  return 1;
+#else
+  if (args.size() < 4) {
+    std::cerr << "usage: velmora-tool area-shot AREA COLUMN ROW OUT.png [FLAG...]\n";
+    return 2;
+  }
+  const int area = std::atoi(args[0].c_str());
+  const int column = std::atoi(args[1].c_str());
+  const int row = std::atoi(args[2].c_str());
+  if (area < 0 || area > 36 || column < 0 || column >= kWorldColumns || row < 0 || row >= kWorldRows) {
+    std::cerr << "velmora-tool area-shot: AREA is 0..36 and the cell inside the grid\n";
+    return 2;
+  }
+  Generico g(Host{});
+  g.Inicializar();
+  GameState& s = g.state();
+  for (size_t i = 4; i < args.size(); ++i) {
+    const int f = std::atoi(args[i].c_str());
+    if (f >= 0 && f < kFlagCount) s.Flags[static_cast<size_t>(f)] = 1;
+  }
+  // The party stands on the cell, facing down, as a quest opened there would.
+  s.AreaNo = static_cast<int16_t>(area);
+  for (auto& m : s.Party) {
+    m[MemberRecord::Column] = column;
+    m[MemberRecord::Row] = row;
+    m[MemberRecord::Facing] = 0;
+  }
+  const int16_t script[] = {op::TitleScreen, op::GameScreen, op::GroupMove5, op::End};
+  return RunAndShoot(g, script, static_cast<int>(std::size(script)), args[3], "area-shot");
+#endif
+}
+
 }  // namespace
 
+VELMORA_TOOL_COMMAND("area-shot",
+                     "area-shot AREA COLUMN ROW OUT.png [FLAG...]  the game screen with the party on a cell",
+                     AreaShot);
 VELMORA_TOOL_COMMAND("battle-shot", "battle-shot GROUP GROUND OUT.png  the arena of an encounter group, party of four",
                      BattleShot);
 
