@@ -258,52 +258,203 @@ def ogre(strike):
 
 
 # ------------------------------------------------------------------ ice golem
-ICE = (15, 11, 3, 0)
+# Facet colours of ice, brightest first, with the light each needs: white, cyan, and blue
+# (the deep ice) for the planes turned from the light.
+ICE_TONES = ((0.68, 15), (0.22, 11), (-2.0, 9))
+# one step brighter, for the rims of the ice turned to the light, and one darker, for the
+# edges between facets of one colour
+ICE_BRIGHTER = {9: 11, 3: 11, 11: 15, 15: 15}
+ICE_DARKER = {15: 11, 11: 3, 3: 0, 9: 0}
+
+
+def _facet_colour(a, b, c):
+    """The colour of the flat facet through the 3-D points a, b, c (x right, y down, z
+    towards the viewer), lit from the top-left."""
+    u = [b[i] - a[i] for i in range(3)]
+    v = [c[i] - a[i] for i in range(3)]
+    n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+    ln = math.sqrt(sum(q * q for q in n)) or 1.0
+    if n[2] < 0:
+        n = [-q for q in n]
+    i = sum(n[k] * px.LIGHT[k] for k in range(3)) / ln
+    return next(colour for step, colour in ICE_TONES if i > step)
+
+
+def _facets(f, faces, sep=0):
+    """Paints flat facets as one piece of ice: each is a flat polygon of 3-D points, shaded by
+    its slope, or (colour, corner, corner, ...) of 2-D points.  The piece's top and left rims
+    are lit one step brighter; its pixels that touch pieces drawn before get the colour sep
+    (an inner edge; None for none).  Returns the piece's pixels."""
+    pid = f.new_part()
+    mine = {}
+    for k, t in enumerate(faces):
+        if isinstance(t[0], int):
+            colour, corners = t[0], [q[:2] for q in t[1:]]
+        else:
+            colour, corners = _facet_colour(*t[:3]), [q[:2] for q in t]
+        for p in poly_pts(corners):
+            if f.inside(*p):
+                f.part[p[1]][p[0]] = pid
+                mine[p] = (k, colour)
+    # where two facets of one colour meet, the edge shows in the darker colour
+    for (x, y), (k, colour) in mine.items():
+        f.px[y][x] = colour
+        for q in ((x + 1, y), (x, y + 1)):
+            if q in mine and mine[q] != (k, colour) and mine[q][1] == colour:
+                f.px[y][x] = ICE_DARKER[colour]
+                break
+    for x, y in [(x, y) for x, y in mine if (x - 1, y) not in mine or (x, y - 1) not in mine]:
+        f.px[y][x] = ICE_BRIGHTER.get(f.px[y][x], f.px[y][x])
+    if sep is not None:
+        edge = [p for p in mine
+                if any(f.inside(p[0] + ex, p[1] + ey) and (p[0] + ex, p[1] + ey) not in mine
+                       and f.part[p[1] + ey][p[0] + ex] not in (0, pid)
+                       for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+        for x, y in edge:
+            f.px[y][x] = sep
+    return mine
+
+
+def ice_chunk(f, outline, apex, slope=0.45, sep=0):
+    """A faceted lump of ice: the outline's corners on the picture plane, every facet rising
+    to a ridge point apex that stands out towards the viewer by slope times its mean distance
+    from the corners; the ridges that run up and left from the apex catch the light."""
+    height = slope * sum(math.hypot(x - apex[0], y - apex[1]) for x, y in outline) / len(outline)
+    top = (apex[0], apex[1], height)
+    n = len(outline)
+    mine = _facets(f, [(top, (*outline[i], 0), (*outline[(i + 1) % n], 0)) for i in range(n)],
+                   sep)
+    for x, y in outline:
+        if (x - apex[0]) + (y - apex[1]) < -6:
+            f.paint([p for p in line_pts(apex[0], apex[1], x, y)[:-1] if p in mine], 15)
+    return mine
+
+
+def ice_shard(f, base, tip, width, sep=0):
+    """A pointed crystal from the middle of its base to its tip: two facets either side of a
+    raised ridge."""
+    (bx, by), (tx, ty) = base, tip
+    ln = math.hypot(tx - bx, ty - by) or 1.0
+    nx, ny = -(ty - by) / ln * width / 2, (tx - bx) / ln * width / 2
+    mid, t = (bx, by, width * 0.9), (tx, ty, 0)
+    return _facets(f, [(mid, t, (bx + nx, by + ny, 0)), (mid, t, (bx - nx, by - ny, 0))], sep)
+
+
+def ice_glint(f, x, y, big=False):
+    """A twinkle of frost: a white point with cyan rays."""
+    f.paint([(x, y)], 15)
+    f.paint([(x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)], 11)
+    if big:
+        f.paint([(x - 2, y), (x + 2, y), (x, y - 2), (x, y + 2)], 11)
+
+
+def ice_head(f, x, y, strike):
+    """The head, x, y its top-left corner: a wedge of ice turned to the left, the brow lit,
+    the face under it in deep shadow with two glowing eyes, a crest of shards, icicles under
+    the jaw; striking, the jaw hangs open on icicle teeth and the eyes flare."""
+    def p(*pts):
+        return [(x + a, y + b) for a, b in pts]
+    ice_shard(f, p((6, 3))[0], p((3, -6))[0], 5)
+    ice_shard(f, p((12, 2))[0], p((15, -6))[0], 5)
+    ice_shard(f, p((17, 5))[0], p((23, -1))[0], 4)
+    ice_shard(f, p((6, 17))[0], p((5, 22))[0], 3)
+    ice_shard(f, p((11, 17))[0], p((12, 21))[0], 3)
+    _facets(f, [(15, *p((0, 6), (4, 1), (13, 0), (9, 6))),                  # brow
+                (11, *p((13, 0), (19, 4), (9, 6))),                         # crown
+                (3, *p((19, 4), (20, 12), (9, 6))),                         # far side
+                (9, *p((0, 6), (9, 6), (11, 13), (4, 16), (0, 12))),        # face, shadowed
+                (9, *p((9, 6), (20, 12), (16, 17), (11, 13))),              # cheek
+                (3, *p((4, 16), (11, 13), (16, 17), (9, 19)))])             # jaw
+    f.line(x, y + 7, x + 10, y + 7, 0)      # the brow's shadow
+    if strike:
+        f.stamp(x + 1, y + 7, ['0b0..0b.',
+                               'bffb.bfb',
+                               'bffb.bfb',
+                               '0bb0.0b0'])
+        f.stamp(x + 2, y + 12, ['00000000',
+                                '0f0f0f00',
+                                '00000000',
+                                '.0f0f0f0'])
+    else:
+        f.stamp(x + 1, y + 8, ['0b0.0b',
+                               'bfb.bf',
+                               '0b0.0b'])
+        f.stamp(x + 3, y + 13, ['0f0f00'])
+
+
+def ice_column(f, base, tip, width, point=0.35, sep=0):
+    """A crystal column from base to tip: three long faces side by side (the outer two
+    bevelled away from the viewer), pointed over the last point of its length (0: cut flat
+    at the tip)."""
+    (bx, by), (tx, ty) = base, tip
+    ln = math.hypot(tx - bx, ty - by) or 1.0
+    ax, ay = (tx - bx) / ln, (ty - by) / ln
+    nx, ny = -ay, ax
+    h = width * 0.35
+    sx, sy = bx + (tx - bx) * (1 - point), by + (ty - by) * (1 - point)
+    across = ((-width / 2, 0), (-width / 6, h), (width / 6, h), (width / 2, 0))
+    faces = []
+    for (o0, z0), (o1, z1) in zip(across, across[1:]):
+        b0, b1 = (bx + nx * o0, by + ny * o0, z0), (bx + nx * o1, by + ny * o1, z1)
+        s0, s1 = (sx + nx * o0, sy + ny * o0, z0), (sx + nx * o1, sy + ny * o1, z1)
+        if point < 1:
+            faces.append((b0, b1, s1, s0))
+        if point > 0:
+            faces.append((s0, s1, (tx, ty, 0)))
+    return _facets(f, faces, sep)
 
 
 def ice_golem(strike):
-    """A golem of ice blocks with crystal spikes and blue eyes, on the cyan floor."""
+    """A creature of ice, facing left: a body grown from crystal columns, their points
+    standing up jagged over the shoulders and back, legs and arms of cut crystal, a head of
+    faceted ice with glowing eyes, fists of clustered shards.  Striking, it leans in and
+    raises its shard-fist high.  On the cyan floor."""
     f = _figure()
-    I = ((15, 11, 3, 0))
-    C = ((15, 15, 11, 3))
     dx = -3 if strike else 0
-    # legs: blocks
-    f.fill(poly([(22 + dx, 44), (31 + dx, 44), (31 + dx, 60), (20 + dx, 60)], 2.5), I, sep=0)
-    f.fill(poly([(36 + dx, 44), (45 + dx, 44), (47 + dx, 60), (36 + dx, 60)], 2.5), I, sep=0)
-    # back arm: ice blocks
-    f.fill(poly([(44 + dx, 20), (54 + dx, 22), (55 + dx, 36), (47 + dx, 38)], 2.5), C, sep=0)
-    f.fill(poly([(47 + dx, 37), (56 + dx, 37), (57 + dx, 46), (48 + dx, 47)], 2.5), I, sep=0)
-    # torso block
-    f.fill(poly([(20 + dx, 18), (47 + dx, 18), (44 + dx, 46), (23 + dx, 46)], 3), I, sep=0)
-    # cracks and facets
-    for x0, y0, x1, y1 in ((27, 24, 31, 30), (31, 30, 29, 36), (38, 22, 41, 28), (35, 38, 40, 42),
-                           (23, 40, 28, 44), (42, 40, 43, 45)):
-        f.line(x0 + dx, y0, x1 + dx, y1, 15)
-        f.line(x0 + dx + 1, y0, x1 + dx + 1, y1, 3)
-    f.fill(poly([(30 + dx, 30), (37 + dx, 27), (39 + dx, 35), (33 + dx, 38)], 1), ((15, 9, 9)), sep=3)
-    f.paint([(33 + dx, 31), (34 + dx, 31), (34 + dx, 32)], 15)
-    # crystals growing from the shoulders and the back
-    for bx, h, lean in ((21, 12, -3), (26, 8, -1), (45, 10, 2), (40, 15, 1), (49, 7, 4), (34, 6, 0)):
-        f.fill(poly([(bx - 3 + dx, 20), (bx + lean + dx, 20 - h), (bx + 3 + dx, 20)], 1), C, sep=0)
-        f.paint(line_pts(bx + dx, 19, bx + lean + dx, 21 - h), 15)
-    # head: a block sunk into the shoulders
-    hx, hy = 30 + dx - (2 if strike else 0), 14
-    f.fill(poly([(hx - 7, hy - 6), (hx + 6, hy - 7), (hx + 7, hy + 5), (hx - 6, hy + 6)], 2), I, sep=0)
-    f.stamp(int(hx - 5), int(hy - 2), ['000.000',
-                                       '099.099',
-                                       '.......',
-                                       '.00000.' if not strike else '0000000',
-                                       '.......' if not strike else '0333330',
-                                       '.......' if not strike else '.00000.'])
-    # fist arm
+
+    def m(x, y):
+        return (x + dx, y)
+
+    def columns(table, point=0.35):
+        for base, tip, w in table:
+            ice_column(f, m(*base), m(*tip), w, point)
+
+    def shards(table):
+        for base, tip, w in table:
+            ice_shard(f, m(*base), m(*tip), w)
+    # behind everything: the crystals of the back and the far arm
+    columns((((45, 36), (60, 13), 8), ((49, 42), (62, 30), 6), ((41, 32), (47, 3), 9)))
+    columns((((50, 25), (55, 45), 9),), point=0)
+    shards((((51, 45), (50, 54), 4), ((55, 44), (58, 52), 4)))
+    # legs: blocks of ice, the feet splayed
+    ice_chunk(f, [m(22, 42), m(33, 42), m(33, 52), m(32, 60), m(19, 60), m(21, 52)], m(25, 47))
+    ice_chunk(f, [m(37, 42), m(46, 42), m(47, 52), m(49, 60), m(37, 60), m(36, 52)], m(40, 47))
+    shards((((24, 50), (17, 47), 4),))
+    # the body: a great central crystal and the one of the near shoulder
+    columns((((35, 47), (34, 9), 17),), point=0.3)
+    columns((((31, 44), (21, 15), 12),), point=0.35)
+    ice_chunk(f, [m(25, 38), m(34, 36), m(45, 39), m(42, 47), m(28, 47)], m(33, 40), slope=0.3)
+    # the heart of frost
+    f.stamp(34 + dx, 26, ['..0..', '.090.', '09f90', '.090.', '..0..'])
+    # near arm and its shard-fist; raised, the arm rises behind the head
     if strike:
-        f.fill(poly([(20 + dx, 20), (11, 16), (7, 22), (17 + dx, 28)], 2.5), C, sep=0)
-        f.fill(poly([(2, 12), (12, 11), (13, 23), (3, 25)], 2.5), I, sep=0)
-        for x, y in ((1, 30), (5, 33), (9, 29), (0, 6), (14, 6)):
-            f.paint([(x, y), (x + 1, y), (x, y + 1)], 15)
+        ice_column(f, m(20, 27), (9, 13), 10, point=0)
+        ice_shard(f, (9, 21), (3, 27), 4)
+        ice_chunk(f, [(1, 11), (5, 4), (14, 3), (17, 10), (13, 17), (4, 18)], (7, 8))
+        for base, tip, w in (((4, 6), (0, -1), 5), ((10, 4), (11, -2), 5), ((15, 7), (21, 2), 5),
+                             ((2, 14), (-2, 19), 4)):
+            ice_shard(f, base, tip, w)
+        for x, y in ((24, 4), (20, 13)):
+            ice_glint(f, x, y, big=(x == 24))
     else:
-        f.fill(poly([(20 + dx, 20), (12, 24), (11, 36), (19, 36)], 2.5), C, sep=0)
-        f.fill(poly([(8, 36), (20, 36), (21, 47), (9, 47)], 2.5), I, sep=0)
+        ice_column(f, m(21, 21), m(16, 38), 9, point=0)
+        ice_chunk(f, [m(10, 36), m(22, 35), m(24, 43), m(18, 48), m(9, 46)], m(14, 39))
+        shards((((12, 45), (9, 53), 4), ((17, 47), (17, 55), 4), ((22, 44), (25, 51), 4)))
+    # head, thrust forward between the shoulders (lower and further in when striking)
+    if strike:
+        ice_head(f, 17 + dx, 10, True)
+    else:
+        ice_head(f, 16, 7, False)
     f.outline(0)
     return lay(f, background(17), shadow=(34 + dx, 61, 17, 3))
 
