@@ -17,6 +17,11 @@ void GameTimer::Advance(uint64_t real_now_ms, int speed) {
   if (game_ > next_tick_ + kMaxBacklogMs) next_tick_ = game_ - kMaxBacklogMs;
 }
 
+void GameTimer::Rest(uint64_t real_now_ms) {
+  real_ = std::max(real_, real_now_ms);
+  next_tick_ = std::max(next_tick_, game_ + 1);
+}
+
 void GameTimer::Ticked(int interval_ms) { next_tick_ += static_cast<uint64_t>(std::max(interval_ms, 1)); }
 
 uint64_t GameTimer::RealMsUntilTick(int speed) const {

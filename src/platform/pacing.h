@@ -27,6 +27,10 @@ class GameTimer {
   // Real milliseconds dropped by stalls so far.
   uint64_t dropped_ms() const { return dropped_; }
 
+  // The game was at rest (Generico::AtRest) up to `real_now_ms`: that time is not made up in
+  // ticks, which would have changed nothing; the next tick falls due one millisecond on.
+  void Rest(uint64_t real_now_ms);
+
   // A tick is due at the current game time.
   bool Due() const { return next_tick_ <= game_; }
   // The due tick ran and left `interval_ms` until the next one.

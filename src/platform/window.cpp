@@ -278,6 +278,7 @@ int RunWindow(const WindowOptions& options) {
 
   FramePacer pacer(desktop.refresh_rate);
   GameTimer timer(NowMs());
+  bool resting = false;  // the game was at rest when the loop last went to sleep
   bool text_input = false;
   bool running = true;
   bool exposed = true;                 // the window needs its picture again
@@ -324,8 +325,11 @@ int RunWindow(const WindowOptions& options) {
       }
     }
 
-    // The ticks due in game time, at the interval each tick leaves.
+    // The ticks due in game time, at the interval each tick leaves. While the game was at rest
+    // the loop slept until an event came; that time is not made up.
     const int speed = input.clock_speed();
+    if (resting) timer.Rest(NowMs());
+    resting = false;
     timer.Advance(NowMs(), speed);
     for (int n = 0; n < kMaxTicksPerPass && timer.Due() && !game.quit(); ++n) {
       game.Tick();
@@ -353,9 +357,11 @@ int RunWindow(const WindowOptions& options) {
       pacer.Presented(before, NowMs());
       continue;
     }
-    // Nothing due yet: sleep until the next tick, frame or controller repeat, or an event.
+    // Nothing due yet: sleep until the next tick, frame or controller repeat, or an event; at
+    // rest, when only a key can move the game on, until an event alone.
     now = NowMs();
-    uint64_t wake = now + timer.RealMsUntilTick(speed);
+    resting = game.AtRest();
+    uint64_t wake = resting ? now + kMaxSleepMs : now + timer.RealMsUntilTick(speed);
     if (changed) wake = std::min(wake, pacer.next());
     wake = std::min(wake, input.next_repeat());
     if (wake > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wake - now, kMaxSleepMs)));

@@ -23,6 +23,11 @@ void Generico::Tick() {
   }
 }
 
+bool Generico::AtRest() const {
+  const GameState& s = state();
+  return s.Movendo == 0 && (s.AtualDNA == 0 || s.Script(s.AtualDNA, s.AtualBase) == 0);
+}
+
 namespace {
 
 struct ArrowKey {

@@ -1,0 +1,139 @@
+// The game at rest (Generico::AtRest): no script runs or the running one stands on a wait, and
+// no walking request is pending. The window's loop then sleeps until an event instead of
+// waking for every millisecond's tick, which holds only if a tick at rest changes nothing:
+// checked here over the soak's monkey play, on the title, the map, menus and battles.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "party/save_file.h"
+#include "soak_monkey.h"
+
+#ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "platform/pacing.h"
+#endif
+
+namespace velmora {
+namespace {
+
+// What a tick could change: the screen, the quest, the scalars, the foes, the view and (now
+// and then, it is large) the world grid.
+struct Snapshot {
+  uint64_t revision = 0;
+  SavedQuest quest;
+  std::vector<int32_t> values;
+  std::vector<int16_t> world;
+
+  static Snapshot Of(const Generico& g, bool world) {
+    const GameState& s = g.state();
+    Snapshot n;
+    n.revision = g.screen().Revision();
+    n.quest = CaptureQuest(s);
+    n.values = {s.Modo,        s.DNAX,       s.BaseX,       s.MaximoX,    s.MaximoY,      s.Lado,       s.Movendo,
+                s.AtualDNA,    s.AtualBase,  s.AtualOpcao,  s.MaximaOpcao, s.AtualSorteio, s.MaximoNumero,
+                s.MinimoNumero, s.AtualAlvo, s.XFala,       s.YFala,      s.Terreno,      s.Combatendo, s.Lutou,
+                s.AtualBando,  s.Xalvo,      s.Yalvo,       s.InimigoAlvo, s.AtualTurno,  s.AtualPC,    s.StatusPanelOn,
+                s.TravelMode,  s.EquipSlot,  s.Gold,        s.AreaNo,     s.BoatX,        s.BoatY,      s.SkillNo,
+                s.EffectAmount, g.quit() ? 1 : 0};
+    for (const FoeRecord& foe : s.Foes) n.values.insert(n.values.end(), foe.f.begin(), foe.f.end());
+    for (const MemberRecord& m : s.Party) n.values.insert(n.values.end(), m.f.begin(), m.f.end());
+    for (int32_t v : s.MenuValues) n.values.push_back(v);
+    const int16_t* view = &s.View[0][0][0];
+    n.values.insert(n.values.end(), view, view + sizeof(s.View) / sizeof(int16_t));
+    if (world) n.world.assign(&s.World[0][0][0], &s.World[0][0][0] + sizeof(s.World) / sizeof(int16_t));
+    return n;
+  }
+  bool operator==(const Snapshot& o) const {
+    return revision == o.revision && quest == o.quest && values == o.values && world == o.world;
+  }
+};
+
+std::string Difference(const Snapshot& a, const Snapshot& b) {
+  if (a.revision != b.revision) return "the screen";
+  if (!(a.quest == b.quest)) return "the quest";
+  for (size_t i = 0; i < a.values.size(); ++i)
+    if (a.values[i] != b.values[i])
+      return "value " + std::to_string(i) + ": " + std::to_string(a.values[i]) + " -> " + std::to_string(b.values[i]);
+  return "the world";
+}
+
+TEST(Rest, ATickAtRestChangesNothing) {
+  uint64_t checked = 0, on_wait = 0;
+  for (uint64_t seed = 1; seed <= 9; ++seed) {
+    Generico g(Host{640, 480, "/nonexistent/velmora-rest-test", seed, {}});
+    g.Inicializar();
+    soak::Monkey monkey(seed);
+    ASSERT_TRUE(soak::SetUpScene(g, static_cast<soak::Scene>(seed % 3), monkey));
+    g.Tick();  // the scene was set up around the ticks: the status refresh catches up
+    for (int key = 0; key < 20000 && !g.quit(); ++key) {
+      for (int i = monkey.Pause(); i > 0 && !g.quit(); --i) {
+        if (!g.AtRest()) {
+          g.Tick();
+          continue;
+        }
+        const bool world = checked % 64 == 0;
+        const Snapshot before = Snapshot::Of(g, world);
+        g.Tick();
+        const Snapshot after = Snapshot::Of(g, world);
+        ASSERT_TRUE(after == before) << "seed " << seed << ", script " << g.state().AtualDNA << " element "
+                                     << g.state().AtualBase << ": " << Difference(before, after);
+        ++checked;
+        on_wait += g.state().AtualDNA != 0;
+      }
+      g.KeyDown(monkey.Key(g.state()));
+    }
+  }
+  // Both kinds of rest were seen: the map, and scripts on their waits.
+  EXPECT_GT(checked - on_wait, 1000u);
+  EXPECT_GT(on_wait, 1000u);
+}
+
+TEST(Rest, WalkingRequestsAndRunningStepsAreNotRest) {
+  Generico g(Host{640, 480, "/nonexistent/velmora-rest-test", 1, {}});
+  g.Inicializar();
+  GameState& s = g.state();
+  EXPECT_FALSE(g.AtRest());  // the opening's first steps
+  for (int i = 0; i < 100 && !g.AtRest(); ++i) g.Tick();
+  ASSERT_TRUE(g.AtRest());   // the language question's wait
+  g.KeyDown(keys::kCtrl);
+  EXPECT_FALSE(g.AtRest());  // moved past the wait
+  s.AtualDNA = 0;
+  s.Movendo = 1;
+  EXPECT_FALSE(g.AtRest());
+  s.Movendo = 0;
+  EXPECT_TRUE(g.AtRest());
+}
+
+#ifdef VELMORA_TESTS_HAVE_PLATFORM
+TEST(Rest, TimeSpentAtRestIsNotMadeUpInTicks) {
+  using platform::GameTimer;
+  GameTimer t(0);
+  t.Advance(5, 1);
+  while (t.Due()) t.Ticked(1);
+  // Forty seconds at rest, then a key: the next tick comes a millisecond later, once.
+  t.Rest(40005);
+  t.Advance(40005, 1);
+  EXPECT_FALSE(t.Due());
+  EXPECT_EQ(t.RealMsUntilTick(1), 1u);
+  t.Advance(40006, 1);
+  int ticks = 0;
+  while (t.Due()) {
+    t.Ticked(1);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(t.dropped_ms(), 0u);
+  // A delay asked for before the rest still runs its course after it.
+  t.Advance(40007, 1);
+  ASSERT_TRUE(t.Due());
+  t.Ticked(300);
+  t.Rest(50000);
+  EXPECT_EQ(t.RealMsUntilTick(1), 300u);
+}
+#endif
+
+}  // namespace
+}  // namespace velmora
