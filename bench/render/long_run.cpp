@@ -48,8 +48,8 @@ struct Sample {
 
 int LongRun(int argc, char** argv) {
   const uint64_t minutes = argc >= 1 ? std::strtoull(argv[0], nullptr, 10) : 60;
-  if (minutes < 2) {
-    std::fprintf(stderr, "velmora_render_bench --long-run MINUTES: at least 2 minutes\n");
+  if (minutes < 6) {
+    std::fprintf(stderr, "velmora_render_bench --long-run MINUTES: at least 6 minutes\n");
     return 2;
   }
   BenchScreen screen(640, 480);
@@ -101,25 +101,32 @@ int LongRun(int argc, char** argv) {
     ForgetComposedPictures();
   }
 
-  // Flat: the memory the program holds does not climb. The textures stay within what the
-  // renderer's caches may keep (they are swept past 4096 pictures or 1024 texts); the heap in
-  // use, which rises and falls with them, reaches no higher in the second half than half as much
-  // again as in the first; the resident memory (the allocator keeps what it once had) grows by
-  // at most a tenth over the second half.
-  const size_t half = samples.size() / 2;
-  uint64_t heap_first = 0, heap_second = 0, textures_most = 0;
+  // Flat: the memory the program holds does not climb. The heap in use rises with the texture
+  // caches and falls when the renderer sweeps them (past 4096 pictures, or 1024 texts or 8 MB
+  // of text textures), so its low points are compared: the lowest of the last third of the run
+  // no more than 1 MB above the lowest of the middle third. The resident memory (the allocator
+  // keeps what it once held) grows by at most a tenth over the last third, and the textures
+  // stay within what the caches may keep.
+  const size_t third = samples.size() / 3;
+  uint64_t low_middle = UINT64_MAX, low_last = UINT64_MAX, heap_most = 0, textures_most = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
-    (i < half ? heap_first : heap_second) = std::max(i < half ? heap_first : heap_second, samples[i].heap_kb);
+    if (i >= third && i < 2 * third) low_middle = std::min(low_middle, samples[i].heap_kb);
+    if (i >= 2 * third) low_last = std::min(low_last, samples[i].heap_kb);
+    heap_most = std::max(heap_most, samples[i].heap_kb);
     textures_most = std::max(textures_most, samples[i].textures);
   }
-  const uint64_t rss_half = samples[half - 1].rss_kb, rss_end = samples.back().rss_kb;
+  const Sample& at = samples[2 * third - 1];
+  const uint64_t rss_end = samples.back().rss_kb;
+  const bool heap_flat = low_last <= low_middle + 1024;
+  const bool rss_flat = rss_end * 10 <= at.rss_kb * 11;
   const bool textures_flat = textures_most <= 4096 + 1024 + Ids::kCount;
-  const bool memory_flat = heap_second * 2 <= heap_first * 3 && rss_end * 10 <= rss_half * 11;
-  std::printf("resident: %llu KB at minute %llu, %llu KB at the end; heap in use at most %llu KB in the first half, "
-              "%llu KB in the second: %s\n",
-              static_cast<unsigned long long>(rss_half), static_cast<unsigned long long>(samples[half - 1].minute),
-              static_cast<unsigned long long>(rss_end), static_cast<unsigned long long>(heap_first),
-              static_cast<unsigned long long>(heap_second), memory_flat ? "flat" : "GROWING");
+  const bool memory_flat = heap_flat && rss_flat;
+  std::printf("heap in use: lowest %llu KB in the middle third, %llu KB in the last (highest %llu KB): %s\n",
+              static_cast<unsigned long long>(low_middle), static_cast<unsigned long long>(low_last),
+              static_cast<unsigned long long>(heap_most), heap_flat ? "flat" : "GROWING");
+  std::printf("resident: %llu KB at minute %llu, %llu KB at the end: %s\n", static_cast<unsigned long long>(at.rss_kb),
+              static_cast<unsigned long long>(at.minute), static_cast<unsigned long long>(rss_end),
+              rss_flat ? "flat" : "GROWING");
   std::printf("textures: at most %llu (the caches keep at most %d): %s\n", static_cast<unsigned long long>(textures_most),
               4096 + 1024 + Ids::kCount, textures_flat ? "flat" : "GROWING");
   return memory_flat && textures_flat ? 0 : 1;
