@@ -18,7 +18,7 @@ namespace velmora::tool {
 namespace {
 
 // A whole number that is all of `text`: "", "7x", "abc" and numbers past int are not.
-[[maybe_unused]] bool WholeNumber(const std::string& text, int& out) {
+bool WholeNumber(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
   const auto r = std::from_chars(text.data(), end, out);
   return r.ec == std::errc() && r.ptr == end;
@@ -98,10 +98,8 @@ int AreaShot(const std::vector<std::string>& args) {
     std::cerr << "usage: velmora-tool area-shot AREA COLUMN ROW OUT.png [FLAG...]\n";
     return 2;
   }
-  const int area = std::atoi(args[0].c_str());
-  const int column = std::atoi(args[1].c_str());
-  const int row = std::atoi(args[2].c_str());
-  if (area < 0 || area > 36 || column < 0 || column >= kWorldColumns || row < 0 || row >= kWorldRows) {
+  int area = 0, column = 0, row = 0;
+  if (!WholeNumber(args[0], area) || !WholeNumber(args[1], column) || !WholeNumber(args[2], row) || area < 0 || area > 36 || column < 0 || column >= kWorldColumns || row < 0 || row >= kWorldRows) {
     std::cerr << "velmora-tool area-shot: AREA is 0..36 and the cell inside the grid\n";
     return 2;
   }
@@ -109,8 +107,12 @@ int AreaShot(const std::vector<std::string>& args) {
   g.Inicializar();
   GameState& s = g.state();
   for (size_t i = 4; i < args.size(); ++i) {
-    const int f = std::atoi(args[i].c_str());
-    if (f >= 0 && f < kFlagCount) s.Flags[static_cast<size_t>(f)] = 1;
+    int f = 0;
+    if (!WholeNumber(args[i], f) || f < 0 || f >= kFlagCount) {
+      std::cerr << "velmora-tool area-shot: a FLAG is a flag number 0.." << kFlagCount - 1 << "\n";
+      return 2;
+    }
+    s.Flags[static_cast<size_t>(f)] = 1;
   }
   // The party stands on the cell, facing down, as a quest opened there would.
   s.AreaNo = static_cast<int16_t>(area);
