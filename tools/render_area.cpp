@@ -73,7 +73,7 @@ int RenderArea(const std::vector<std::string>& args) {
   }
   char* end = nullptr;
   const long area = plain.size() == 2 ? std::strtol(plain[0].c_str(), &end, 10) : -1;
-  if (plain.size() != 2 || *end != '\0' || area < 0 || area > 32767) {
+  if (plain.size() != 2 || plain[0].empty() || *end != '\0' || area < 0 || area > 32767) {
     std::cerr << usage;
     return 2;
   }
