@@ -1,5 +1,5 @@
-// The game at rest (Generico::AtRest): no script runs or the running one stands on a wait, and
-// no walking request is pending. The window's loop then sleeps until an event instead of
+// The game at rest (Generico::AtRest): no script runs or the running one stands on a wait, no
+// walking request is pending, and the last tick has cleared the action latch and the delay. The window's loop then sleeps until an event instead of
 // waking for every millisecond's tick, which holds only if a tick at rest changes nothing:
 // checked here over the soak's monkey play, on the title, the map, menus and battles.
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ struct Snapshot {
                 s.MinimoNumero, s.AtualAlvo, s.XFala,       s.YFala,      s.Terreno,      s.Combatendo, s.Lutou,
                 s.AtualBando,  s.Xalvo,      s.Yalvo,       s.InimigoAlvo, s.AtualTurno,  s.AtualPC,    s.StatusPanelOn,
                 s.TravelMode,  s.EquipSlot,  s.Gold,        s.AreaNo,     s.BoatX,        s.BoatY,      s.SkillNo,
-                s.EffectAmount, g.quit() ? 1 : 0};
+                s.EffectAmount, s.ActionLatch, g.timer_interval(), g.quit() ? 1 : 0};
     for (const FoeRecord& foe : s.Foes) n.values.insert(n.values.end(), foe.f.begin(), foe.f.end());
     for (const MemberRecord& m : s.Party) n.values.insert(n.values.end(), m.f.begin(), m.f.end());
     for (int32_t v : s.MenuValues) n.values.push_back(v);
@@ -101,10 +101,24 @@ TEST(Rest, WalkingRequestsAndRunningStepsAreNotRest) {
   g.KeyDown(keys::kCtrl);
   EXPECT_FALSE(g.AtRest());  // moved past the wait
   s.AtualDNA = 0;
+  g.Tick();
+  EXPECT_TRUE(g.AtRest());   // no script
   s.Movendo = 1;
   EXPECT_FALSE(g.AtRest());
   s.Movendo = 0;
   EXPECT_TRUE(g.AtRest());
+  // Ctrl on the map facing an empty floor cell: no script, but the latch holds until the
+  // next tick.
+  s.Party[0][MemberRecord::Facing] = 0;
+  ASSERT_EQ(s.Cell(ActionScript, s.Party[0][MemberRecord::Row] + 1, s.Party[0][MemberRecord::Column]), 0);
+  g.KeyDown(keys::kCtrl);
+  ASSERT_EQ(s.AtualDNA, 0);
+  EXPECT_FALSE(g.AtRest());
+  g.Tick();
+  EXPECT_TRUE(g.AtRest());
+  // A delay asked for by the last step: the next tick sets the interval back.
+  g.set_timer_interval(250);
+  EXPECT_FALSE(g.AtRest());
 }
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM

@@ -44,9 +44,10 @@ class Generico {
   void Tick();
   // One key-down event with the platform's virtual-key code.
   void KeyDown(int code);
-  // At rest: no script runs or the running one stands on a wait, and no walking request is
-  // pending. A tick at rest changes nothing (only a key moves the game on), so a real-time
-  // driver may sleep until the next event instead of waking for every tick.
+  // At rest: no script runs or the running one stands on a wait, no walking request is
+  // pending, and the last tick has cleared the action latch and the delay. A tick at rest
+  // changes nothing (only a key moves the game on), so a real-time driver may sleep until the
+  // next event instead of waking for every tick.
   bool AtRest() const;
 
   GameState& state() { return *state_; }

@@ -25,7 +25,10 @@ void Generico::Tick() {
 
 bool Generico::AtRest() const {
   const GameState& s = state();
-  return s.Movendo == 0 && (s.AtualDNA == 0 || s.Script(s.AtualDNA, s.AtualBase) == 0);
+  // The tick clears the action latch (Ctrl counts once a tick) and sets the interval back to
+  // 1 ms: until it has, it still has something to do.
+  return s.Movendo == 0 && s.ActionLatch == 0 && timer_interval_ == 1 &&
+         (s.AtualDNA == 0 || s.Script(s.AtualDNA, s.AtualBase) == 0);
 }
 
 namespace {
