@@ -1,14 +1,18 @@
 // The game at rest (Generico::AtRest): no script runs or the running one stands on a wait, no
-// walking request is pending, and the last tick has cleared the action latch and the delay. The window's loop then sleeps until an event instead of
-// waking for every millisecond's tick, which holds only if a tick at rest changes nothing:
-// checked here over the soak's monkey play, on the title, the map, menus and battles.
+// walking request is pending, and the last tick has cleared the action latch and the delay.
+// The window's loop then sleeps until an event instead of waking for every millisecond's tick,
+// and the headless session counts such ticks without running them; both hold only if a tick
+// at rest changes nothing: checked here over the soak's monkey play (the title, the map, menus
+// and battles), and the session against a clock that runs every tick.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "headless/protocol.h"
 #include "party/save_file.h"
 #include "soak_monkey.h"
 
@@ -19,18 +23,21 @@
 namespace velmora {
 namespace {
 
-// What a tick could change: the screen, the quest, the scalars, the foes, the view and (now
-// and then, it is large) the world grid.
+// What a tick could change: the screen, the random source, the quest, the scalars, the foes,
+// the view and (now and then, it is large) the world grid.
 struct Snapshot {
   uint64_t revision = 0;
+  double next_draw = 0;  // what the random source would draw next
   SavedQuest quest;
   std::vector<int32_t> values;
   std::vector<int16_t> world;
 
-  static Snapshot Of(const Generico& g, bool world) {
+  static Snapshot Of(Generico& g, bool world) {
     const GameState& s = g.state();
     Snapshot n;
     n.revision = g.screen().Revision();
+    Random source = g.random();
+    n.next_draw = source.Uniform();
     n.quest = CaptureQuest(s);
     n.values = {s.Modo,        s.DNAX,       s.BaseX,       s.MaximoX,    s.MaximoY,      s.Lado,       s.Movendo,
                 s.AtualDNA,    s.AtualBase,  s.AtualOpcao,  s.MaximaOpcao, s.AtualSorteio, s.MaximoNumero,
@@ -47,12 +54,14 @@ struct Snapshot {
     return n;
   }
   bool operator==(const Snapshot& o) const {
-    return revision == o.revision && quest == o.quest && values == o.values && world == o.world;
+    return revision == o.revision && next_draw == o.next_draw && quest == o.quest && values == o.values &&
+           world == o.world;
   }
 };
 
 std::string Difference(const Snapshot& a, const Snapshot& b) {
   if (a.revision != b.revision) return "the screen";
+  if (a.next_draw != b.next_draw) return "the random source";
   if (!(a.quest == b.quest)) return "the quest";
   for (size_t i = 0; i < a.values.size(); ++i)
     if (a.values[i] != b.values[i])
@@ -119,6 +128,76 @@ TEST(Rest, WalkingRequestsAndRunningStepsAreNotRest) {
   // A delay asked for by the last step: the next tick sets the interval back.
   g.set_timer_interval(250);
   EXPECT_FALSE(g.AtRest());
+}
+
+// The headless session counts the ticks at rest without running them. Beside it, the same
+// commands on a clock that runs every tick: after each command both stand at the same time
+// with the same number of ticks and the same game.
+class EveryTickClock {
+ public:
+  EveryTickClock() : g_(Host{640, 480, "/nonexistent/velmora-rest-test", 1, [this] { return now_; }}) {
+    g_.Inicializar();
+  }
+  void Key(int code) { g_.KeyDown(code); }
+  void Run(uint64_t ms) {
+    const uint64_t end = now_ + ms;
+    while (!g_.quit() && next_ <= end) Due();
+    now_ = end;
+  }
+  void Until(headless::Condition c, uint64_t ms) {
+    const uint64_t end = now_ + ms;
+    while (!Holds(c)) {
+      if (g_.quit() || next_ > end) {
+        now_ = end;
+        return;
+      }
+      Due();
+    }
+  }
+  Generico& game() { return g_; }
+  uint64_t now() const { return now_; }
+
+ private:
+  bool Holds(headless::Condition c) const {
+    const GameState& s = g_.state();
+    if (c == headless::Condition::Idle) return s.AtualDNA == 0 && s.Movendo == 0;
+    if (c == headless::Condition::Wait) return s.AtualDNA > 0 && s.Script(s.AtualDNA, s.AtualBase) == 0;
+    return g_.quit();
+  }
+  void Due() {
+    now_ = next_;
+    g_.Tick();
+    next_ = now_ + static_cast<uint64_t>(g_.timer_interval());
+  }
+  uint64_t now_ = 0, next_ = 1;
+  Generico g_;
+};
+
+TEST(Rest, TheHeadlessSessionCountsTicksAtRestAsIfItRanThem) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/bench/session.txt");
+  ASSERT_TRUE(in.good());
+  headless::Options options;
+  options.seed = 1;
+  options.save_dir = "/nonexistent/velmora-rest-test";
+  headless::Session session(options);
+  EveryTickClock clock;
+  int commands = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    headless::Command c;
+    std::string error;
+    ASSERT_TRUE(headless::ParseCommand(line, &c, &error)) << line;
+    session.Handle(line);
+    if (c.kind == headless::CommandKind::Key) clock.Key(c.code);
+    if (c.kind == headless::CommandKind::Run) clock.Run(static_cast<uint64_t>(c.ms));
+    if (c.kind == headless::CommandKind::Until) clock.Until(c.condition, static_cast<uint64_t>(c.ms));
+    ++commands;
+    ASSERT_EQ(session.now_ms(), clock.now()) << line << " (command " << commands << ")";
+    ASSERT_EQ(session.game().ticks(), clock.game().ticks()) << line << " (command " << commands << ")";
+    ASSERT_TRUE(Snapshot::Of(session.game(), commands % 50 == 0) == Snapshot::Of(clock.game(), commands % 50 == 0))
+        << line << " (command " << commands << ")";
+  }
+  EXPECT_GT(commands, 500);
 }
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM

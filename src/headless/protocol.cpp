@@ -157,10 +157,23 @@ void Session::TickDue() {
   next_due_ = now_ + static_cast<uint64_t>(game_->timer_interval());
 }
 
+uint64_t Session::CountRestUntil(uint64_t end) {
+  if (game_->quit() || next_due_ > end || !game_->AtRest()) return 0;
+  const uint64_t n = end - next_due_ + 1;  // at rest the interval is 1 ms
+  game_->CountTicksAtRest(n);
+  now_ = end;
+  next_due_ = end + 1;
+  return n;
+}
+
 uint64_t Session::Advance(int64_t ms) {
   const uint64_t end = now_ + static_cast<uint64_t>(ms < 0 ? 0 : ms);
   uint64_t ticks = 0;
   while (!game_->quit() && next_due_ <= end) {
+    if (const uint64_t counted = CountRestUntil(end)) {
+      ticks += counted;
+      break;
+    }
     TickDue();
     ++ticks;
   }
@@ -182,7 +195,8 @@ bool Session::RunUntil(Condition condition, int64_t max_ms, int64_t* elapsed) {
   const uint64_t start = now_;
   const uint64_t end = start + static_cast<uint64_t>(max_ms < 0 ? 0 : max_ms);
   while (!Holds(condition)) {
-    if (game_->quit() || next_due_ > end) {
+    // At rest nothing changes any more, so the condition cannot come to hold before the end.
+    if (game_->quit() || next_due_ > end || CountRestUntil(end) > 0) {
       now_ = end;
       *elapsed = static_cast<int64_t>(end - start);
       return false;

@@ -88,6 +88,10 @@ class Session {
  private:
   std::string Execute(const Command& c);
   void TickDue();  // the clock moves to the next due tick, which runs
+  // At rest (Generico::AtRest) every tick due up to `end` would change nothing: they are
+  // counted, the clock moves to the last of them, and their number is returned (0 when the
+  // game is not at rest).
+  uint64_t CountRestUntil(uint64_t end);
 
   ScreenshotFn screenshot_;
   platform::ScreenLayout layout_;

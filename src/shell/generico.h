@@ -69,6 +69,8 @@ class Generico {
   bool quit() const { return quit_; }
   void RequestQuit() { quit_ = true; }
   uint64_t ticks() const { return ticks_; }
+  // `n` ticks at rest that a driver counted without running them (they would change nothing).
+  void CountTicksAtRest(uint64_t n) { ticks_ += n; }
 
  private:
   Host host_;
