@@ -2,8 +2,9 @@
 // to the victory screen and the program's end, by key codes through the headless protocol, with
 // a fixed seed. It prints its wall time and the virtual time of the quest.
 //
-// VELMORA_PLAYTHROUGH_LOG=1 prints what the player does; VELMORA_PLAYTHROUGH_UPTO=N stops after
-// the first N places of the story (to work on the content step by step).
+// VELMORA_PLAYTHROUGH_LOG=1 prints what the player does (2: every battle too);
+// VELMORA_PLAYTHROUGH_UPTO=N stops after the first N places of the story (to work on the content
+// step by step); VELMORA_PLAYTHROUGH_SEED=N plays with another seed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 #include "playthrough/story.h"
 
@@ -20,14 +23,17 @@ namespace {
 constexpr uint64_t kSeed = 7;
 
 TEST(Playthrough, FromTheLanguageMenuToTheVictory) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "velmora_playthrough";
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("velmora_playthrough_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const bool log = std::getenv("VELMORA_PLAYTHROUGH_LOG") != nullptr;
   size_t upto = StoryGoals().size();
   if (const char* n = std::getenv("VELMORA_PLAYTHROUGH_UPTO")) upto = std::strtoul(n, nullptr, 10);
 
-  Playthrough play(kSeed, dir.string(), log ? &std::cerr : nullptr);
+  uint64_t seed = kSeed;
+  if (const char* n = std::getenv("VELMORA_PLAYTHROUGH_SEED")) seed = std::strtoull(n, nullptr, 10);
+  Playthrough play(seed, dir.string(), log ? &std::cerr : nullptr);
   play.bot().verbose_ = log && std::string(std::getenv("VELMORA_PLAYTHROUGH_LOG")) == "2";
   const auto start = std::chrono::steady_clock::now();
   std::string stuck;

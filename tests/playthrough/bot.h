@@ -135,10 +135,11 @@ class Bot {
   // Runs the game until it rests (no script, no walk), waits for a key, or has ended.
   Now Settle() {
     valid_ = false;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       if (client_->Until("idle", 3)) return Now::kIdle;
-      if (client_->Until("wait", 30000)) return Now::kWait;
+      if (client_->Until("wait", 2000)) return Now::kWait;
       if (client_->Until("quit", 0)) return Now::kQuit;
+
     }
     throw Stuck("the game neither waits for a key nor rests");
   }
@@ -226,6 +227,8 @@ class Bot {
       if (s.dna == 9 && s.menu()) {
         plan = Decide(s);
         Choose(plan.action);
+        // ATTACK always opens the target frame on the first living foe: taken at once.
+        if (plan.action == 0 && Settle() == Now::kWait) Press("ctrl");
       } else if (s.menu() && (s.dna == 11 || s.dna == 10)) {
         ++plan.menu_visits;
         int opt = -1;
@@ -521,19 +524,21 @@ class Bot {
   bool Follow(const std::vector<int>& facings) {
     int c = Look().Column(), r = Look().Row();
     const int area = Look().area;
+    const Grid* g = &Map();  // the state is read again only where a script has run or the boat lands
+    bool aboard = Look().travel == 1;
     for (size_t i = 0; i < facings.size(); ++i) {
-      const Grid& g = Map();
-      Step(g, facings[i], c, r);
-      const int st = g.at(kStep, c, r);
+      Step(*g, facings[i], c, r);
+      const int st = g->at(kStep, c, r);
+      const bool lands = aboard && g->at(kBlocking, c, r) == 0;
       Press(KeyOf(facings[i]));
-      if (st == 0) {
-        if (!client_->Until("idle", 4)) return AfterInterruption();
-        continue;
-      }
-      if (Encounter(st)) {
-        if (!client_->Until("idle", 6)) {
-          ++random_battles_;
+      if (st == 0 || Encounter(st)) {
+        if (!client_->Until("idle", st == 0 ? 4 : 6)) {
+          if (st != 0) ++random_battles_;
           return AfterInterruption();
+        }
+        if (lands) {  // the boat is left here: the world shows it
+          g = &Map();
+          aboard = false;
         }
         continue;
       }
@@ -542,6 +547,8 @@ class Bot {
       const Snap& s = Look();
       if (s.area != area) return i + 1 == facings.size();
       if (s.Column() != c || s.Row() != r) return false;
+      g = &Map();
+      aboard = s.travel == 1;
     }
     const Snap& s = Look();
     return s.area == area && s.Column() == c && s.Row() == r;
@@ -920,6 +927,7 @@ class Bot {
     if (ready && !ready()) return false;
     Press("ctrl");
     Converse(choose);
+    if (Look().quit) return true;  // the victory: the program has ended
     AfterBattle();
     return true;
   }
@@ -956,6 +964,10 @@ class Bot {
       const auto [low, dead, hurt, worst] = WoundsOf(s);
       if (dead >= 0 && s.items[7] > 0) {
         UsePotion(31, dead);
+        continue;
+      }
+      if (dead >= 0 && !resting_ && worst < 0.6) {  // the living rest before the walk to a shop
+        Rest();
         continue;
       }
       if (dead >= 0 && !resting_ && s.gold >= 110 && !services_[28].empty()) {

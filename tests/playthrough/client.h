@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -81,11 +83,18 @@ class Client {
     o.seed = seed;
     o.save_dir = save_dir;
     session_ = std::make_unique<headless::Session>(o);
+    // VELMORA_PLAYTHROUGH_TRANSCRIPT=FILE adds every command line to FILE, each run of the
+    // program beginning with "#! seed N": the headless benchmark plays it back.
+    if (const char* path = std::getenv("VELMORA_PLAYTHROUGH_TRANSCRIPT"); path && *path) {
+      transcript_ = std::make_unique<std::ofstream>(path, std::ios::app);
+      *transcript_ << "#! seed " << seed << "\n";
+    }
   }
 
   // One command; its answer must be ok.
   Json Ask(const std::string& line) {
     ++commands_;
+    if (transcript_) *transcript_ << line << '\n';
     const std::string answer = session_->Handle(line);
     Json j;
     if (!Json::Parse(answer, &j) || !j["ok"].boolean()) throw Stuck("the game refused '" + line + "': " + answer.substr(0, 200));
@@ -267,6 +276,7 @@ class Client {
   }
 
   std::unique_ptr<headless::Session> session_;
+  std::unique_ptr<std::ofstream> transcript_;
   long commands_ = 0, states_ = 0, worlds_ = 0;
   uint64_t virtual_ms_ = 0;
   std::vector<std::string> texts_;

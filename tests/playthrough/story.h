@@ -103,10 +103,15 @@ class Playthrough {
         // A story battle is begun only when the party, as it stands there, would win it.
         auto ready = [&] {
           if (bands.empty()) return true;
+          for (const Member& m : bot_.Look().party)
+            if (m.present() && m.life() * 10 < m.max_life() * 8) {
+              bot_.Say("wounded before the battle: resting first");
+              return false;
+            }
           Judge judge(bot_.client());
           for (int b : bands) {
             const Odds o = judge.Fight(bot_.Look(), bot_.client().Group(b), 100);
-            if (o.win < 0.95) {
+            if (o.win < 0.95 || o.death > (bot_.Look().items[7] > 0 ? 0.5 : 0.25)) {
               bot_.Say("not fit for the battle here (wins " + std::to_string(static_cast<int>(o.win * 100)) + "%): resting first");
               return false;
             }
@@ -159,7 +164,17 @@ class Playthrough {
   void Before(size_t i) {
     const StoryGoal& g = StoryGoals()[i];
     const std::vector<int> bands = BandsOf(g.script);
-    if (!bands.empty()) Prepare(g, bands);
+    if (bands.empty()) return;
+    Prepare(g, bands);
+    // Potions for the battle, from the nearest chemist, when few are held.
+    const Snap& s = bot_.Look();
+    const auto [heals, revives] = Potions(s.gold);
+    if ((s.items[5] < heals || s.items[7] < revives) && !bot_.services_[28].empty()) {
+      bot_.Say("potions for " + std::string(g.what));
+      if (s.items[7] < revives) bot_.BuyNearest(28, 7, revives - s.items[7]);
+      const Snap& t = bot_.Look();
+      if (t.items[5] < heals) bot_.BuyNearest(28, 5, heals - t.items[5]);
+    }
   }
 
   void After(size_t i) {
@@ -216,7 +231,7 @@ class Playthrough {
       for (int b : bands) {
         const Odds o = judge.Fight(bot_.Look(), bot_.client().Group(b), 100);
         if (worst && (o.win < worst->win || worst->rounds == 0)) *worst = o;
-        ok = ok && o.win >= 0.97 && o.death <= 0.35;
+        ok = ok && o.win >= 0.97 && o.death <= (bot_.Look().items[7] > 0 ? 0.35 : 0.15);
       }
       return ok;
     };
@@ -402,7 +417,7 @@ class Playthrough {
     if (gold > 3000) return {10, 4};
     if (gold > 1000) return {8, 3};
     if (gold > 300) return {6, 2};
-    return {4, gold > 150 ? 1 : 0};
+    return {4, gold >= 120 ? 1 : 0};
   }
 
   int BestBuy(const Snap& s) {
