@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "headless/state_json.h"
@@ -54,7 +55,7 @@ std::string ErrorAnswer(std::string_view message) {
   std::ostringstream out;
   JsonWriter j(out);
   j.BeginObject().Key("ok").Value(false).Key("error").Value(message).EndObject();
-  return out.str();
+  return std::move(out).str();
 }
 
 std::string OkAnswer() { return "{\"ok\":true}"; }
@@ -217,24 +218,24 @@ std::string Session::Execute(const Command& c) {
     case CommandKind::Run: {
       const uint64_t ticks = Advance(c.ms);
       j.BeginObject().Key("ok").Value(true).Key("ticks").Value(static_cast<int64_t>(ticks)).EndObject();
-      return out.str();
+      return std::move(out).str();
     }
     case CommandKind::Until: {
       int64_t elapsed = 0;
       const bool met = RunUntil(c.condition, c.ms, &elapsed);
       j.BeginObject().Key("ok").Value(true).Key("met").Value(met).Key("ms").Value(elapsed).EndObject();
-      return out.str();
+      return std::move(out).str();
     }
     case CommandKind::State:
       j.BeginObject().Key("ok").Value(true);
       WriteStateMembers(j, *game_);
       j.EndObject();
-      return out.str();
+      return std::move(out).str();
     case CommandKind::World:
       j.BeginObject().Key("ok").Value(true);
       WriteWorldMembers(j, *game_);
       j.EndObject();
-      return out.str();
+      return std::move(out).str();
     case CommandKind::Screenshot: {
       if (!screenshot_) return ErrorAnswer("screenshot: this build has no renderer");
       std::string error;

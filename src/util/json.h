@@ -1,4 +1,7 @@
 // A small streaming JSON writer: the headless protocol's answers and the tool's table dumps.
+// It gathers the text of each top-level value and hands it to the stream whole once the value
+// is complete (a `state` answer holds some ten thousand numbers, and an automated player asks
+// for tens of thousands of them), so write nothing else to the stream in between.
 #pragma once
 
 #include <charconv>
@@ -13,26 +16,34 @@ namespace velmora {
 
 class JsonWriter {
  public:
-  explicit JsonWriter(std::ostream& out) : out_(out) {}
+  explicit JsonWriter(std::ostream& out) : out_(*out.rdbuf()) { pending_.reserve(4096); }
+  ~JsonWriter() { Flush(); }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
 
-  JsonWriter& BeginObject() { Sep(); out_ << '{'; first_.push_back(true); return *this; }
-  JsonWriter& EndObject() { out_ << '}'; first_.pop_back(); return *this; }
-  JsonWriter& BeginArray() { Sep(); out_ << '['; first_.push_back(true); return *this; }
-  JsonWriter& EndArray() { out_ << ']'; first_.pop_back(); return *this; }
+  JsonWriter& BeginObject() { Sep(); Put('{'); first_.push_back(1); return *this; }
+  JsonWriter& EndObject() { Put('}'); first_.pop_back(); return Done(); }
+  JsonWriter& BeginArray() { Sep(); Put('['); first_.push_back(1); return *this; }
+  JsonWriter& EndArray() { Put(']'); first_.pop_back(); return Done(); }
 
   // An object member's name; the next value written belongs to it.
   JsonWriter& Key(std::string_view k) {
     Sep();
     WriteString(k);
-    out_ << ':';
+    Put(':');
     after_key_ = true;
     return *this;
   }
-  JsonWriter& Value(std::string_view s) { Sep(); WriteString(s); return *this; }
+  JsonWriter& Value(std::string_view s) { Sep(); WriteString(s); return Done(); }
   JsonWriter& Value(const char* s) { return Value(std::string_view(s)); }
   JsonWriter& Value(const std::string& s) { return Value(std::string_view(s)); }
-  JsonWriter& Value(bool b) { Sep(); out_ << (b ? "true" : "false"); return *this; }
-  JsonWriter& Value(int64_t n) { Sep(); out_ << n; return *this; }
+  JsonWriter& Value(bool b) { Sep(); Put(b ? "true" : "false"); return Done(); }
+  JsonWriter& Value(int64_t n) {
+    Sep();
+    char buf[24];
+    Put(std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf)));
+    return Done();
+  }
   JsonWriter& Value(int n) { return Value(static_cast<int64_t>(n)); }
   JsonWriter& Value(int16_t n) { return Value(static_cast<int64_t>(n)); }
   JsonWriter& Value(uint32_t n) { return Value(static_cast<int64_t>(n)); }
@@ -40,7 +51,7 @@ class JsonWriter {
   JsonWriter& Value(double d) { return Shortest(d); }
   // A single-precision value: the shortest text that reads back as the same float.
   JsonWriter& Value(float f) { return Shortest(f); }
-  JsonWriter& Null() { Sep(); out_ << "null"; return *this; }
+  JsonWriter& Null() { Sep(); Put("null"); return Done(); }
 
   template <typename T>
   JsonWriter& Array(const std::vector<T>& v) {
@@ -57,8 +68,23 @@ class JsonWriter {
 
   static std::string Escape(std::string_view s) {
     std::string r;
-    r.reserve(s.size() + 2);
+    AppendEscaped(s, &r);
+    return r;
+  }
+
+ private:
+  static void AppendEscaped(std::string_view s, std::string* out) {
+    std::string& r = *out;
+    r.reserve(r.size() + s.size() + 2);
     for (size_t i = 0; i < s.size(); ++i) {
+      // A run of bytes that stand for themselves goes in at once.
+      size_t plain = i;
+      while (plain < s.size() && Plain(static_cast<unsigned char>(s[plain]))) ++plain;
+      if (plain > i) {
+        r.append(s.substr(i, plain - i));
+        i = plain;
+        if (i == s.size()) break;
+      }
       const auto c = static_cast<unsigned char>(s[i]);
       if (c >= 0x80) {
         // JSON text is UTF-8: a byte that does not begin a well-formed sequence (text the
@@ -89,10 +115,9 @@ class JsonWriter {
           }
       }
     }
-    return r;
   }
 
- private:
+  static bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
   // The length of the well-formed UTF-8 sequence at s[i] (no overlong forms, no surrogates,
   // nothing above U+10FFFF), or 0.
   static size_t Utf8Length(std::string_view s, size_t i) {
@@ -119,24 +144,42 @@ class JsonWriter {
   JsonWriter& Shortest(F v) {
     Sep();
     if (!std::isfinite(v)) {
-      out_ << "null";
-      return *this;
+      Put("null");
+      return Done();
     }
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.write(buf, r.ptr - buf);
-    return *this;
+    Put(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+    return Done();
   }
   void Sep() {
     if (after_key_) { after_key_ = false; return; }
     if (first_.empty()) return;
-    if (!first_.back()) out_ << ',';
-    first_.back() = false;
+    if (!first_.back()) Put(',');
+    first_.back() = 0;
   }
-  void WriteString(std::string_view s) { out_ << '"' << Escape(s) << '"'; }
+  void WriteString(std::string_view s) {
+    Put('"');
+    AppendEscaped(s, &pending_);
+    Put('"');
+  }
+  void Put(char c) { pending_ += c; }
+  void Put(std::string_view s) { pending_.append(s); }
+  // A complete top-level value goes to the stream (and a long one now and then).
+  JsonWriter& Done() {
+    if (first_.empty() || pending_.size() >= kFlushBytes) Flush();
+    return *this;
+  }
+  void Flush() {
+    if (pending_.empty()) return;
+    out_.sputn(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+  }
 
-  std::ostream& out_;
-  std::vector<bool> first_;
+  static constexpr size_t kFlushBytes = size_t{1} << 20;
+  std::streambuf& out_;
+  std::string pending_;
+  std::vector<char> first_;  // per open container: nothing written in it yet
   bool after_key_ = false;
 };
 
