@@ -82,6 +82,22 @@ class Json {
       return true;
     }
     bool Number(double* out) {
+      // Whole numbers, nearly all of them, read directly; the rest by strtod.
+      size_t j = i;
+      const bool negative = j < t.size() && t[j] == '-';
+      if (negative) ++j;
+      int64_t whole = 0;
+      size_t digits = 0;
+      while (j < t.size() && t[j] >= '0' && t[j] <= '9' && digits < 18) {
+        whole = whole * 10 + (t[j] - '0');
+        ++j;
+        ++digits;
+      }
+      if (digits > 0 && (j >= t.size() || (t[j] != '.' && t[j] != 'e' && t[j] != 'E' && (t[j] < '0' || t[j] > '9')))) {
+        *out = static_cast<double>(negative ? -whole : whole);
+        i = j;
+        return true;
+      }
       const char* start = t.data() + i;
       char* end = nullptr;
       *out = std::strtod(start, &end);

@@ -301,7 +301,14 @@ class Playthrough {
       if (m.present() && m.alive()) m.f[12] = m.max_life() * 6 / 10;
     Ground best, safest;
     double safest_win = -1;
-    std::map<int, std::pair<bool, double>> judged;  // script -> (safe, rate)
+    // The judgement of a ground holds while the party is as it was (levels, blows, armour).
+    std::vector<int> party_key;
+    for (const Member& m : s.party) party_key.insert(party_key.end(), {m.level(), m.f[6], m.f[7], m.alive()});
+    if (party_key != judged_key_) {
+      judged_.clear();
+      judged_key_ = party_key;
+    }
+    auto& judged = judged_;
     for (const auto& [area, scripts] : bot_.grounds_) {
       for (int script : scripts) {
         if (!judged.count(script)) {
@@ -315,13 +322,13 @@ class Playthrough {
             rounds += o.rounds;
             worst = std::min(worst, o.win);
           }
-          judged[script] = {safe, exp / (rounds + 6 * 4)};
-          if (worst > safest_win) {
-            safest_win = worst;
-            safest = {area, script, 0};
-          }
+          judged[script] = {safe, exp / (rounds + 6 * 4), worst};
         }
-        const auto [safe, rate] = judged[script];
+        const auto [safe, rate, worst] = judged[script];
+        if (worst > safest_win) {
+          safest_win = worst;
+          safest = {area, script, 0};
+        }
         const bool here = area == s.area;
         if (safe && (rate > best.rate * (here ? 0.7 : 1.0) || (here && rate >= best.rate * 0.7 && best.area != s.area))) {
           best = {area, script, rate};
@@ -515,6 +522,12 @@ class Playthrough {
   size_t done_ = 0;
   std::string last_;
   std::map<std::pair<int, int>, int> shopped_;  // (area, shop) -> the gold held at the last visit
+  struct Judged {
+    bool safe;
+    double rate, worst;
+  };
+  std::map<int, Judged> judged_;  // encounter script -> the judgement of its ground
+  std::vector<int> judged_key_;
 };
 
 }  // namespace velmora::playthrough
