@@ -49,11 +49,19 @@ TEST(Playthrough, FromTheLanguageMenuToTheVictory) {
   std::cout << "playthrough: " << play.done() << " of " << StoryGoals().size() << " places of the story, wall time "
             << wall << " s, virtual time of the quest " << vms / 1000 << " s (" << vms / 3600000 << " h "
             << (vms / 60000) % 60 << " min), " << bot.commands() << " commands, " << bot.states() << " states read, "
-            << bot.battles() << " battles (" << bot.random_battles() << " on the way)\n";
+            << bot.battles() << " battles (" << bot.random_battles() << " on the way), " << bot.rested_ << " rests, "
+            << bot.spent_ << " gold spent in shops, " << play.equipped() << " pieces put on, " << play.saved()
+            << " saved and " << play.opened() << " opened quests\n";
   std::filesystem::remove_all(dir);
   ASSERT_TRUE(stuck.empty()) << "the player is stuck at " << play.last() << ": " << stuck;
   if (upto < StoryGoals().size()) GTEST_SKIP() << "stopped after " << upto << " places (VELMORA_PLAYTHROUGH_UPTO)";
   EXPECT_TRUE(bot.Look().quit) << "the program did not end";
+  // What a player does on the way.
+  EXPECT_GT(bot.rested_, 0);
+  EXPECT_GT(bot.spent_, 0);
+  EXPECT_GT(play.equipped(), 0);
+  EXPECT_EQ(play.saved(), 1);
+  EXPECT_EQ(play.opened(), 1);
   const auto& pages = bot.pages();
   std::string read;
   for (const std::string& p : pages) read += "\n  " + p;

@@ -160,11 +160,6 @@ class Bot {
       if (s.menu_values[static_cast<size_t>(k)] == v) return k;
     return -1;
   }
-  static int OptionOfText(const Snap& s, int t) {
-    for (int k = 0; k <= s.max_option && static_cast<size_t>(k) < s.menu_texts.size(); ++k)
-      if (s.menu_texts[static_cast<size_t>(k)] == t) return k;
-    return -1;
-  }
 
   // Answers pages and menus until no script runs; battles on the way are fought.
   void Converse(const Chooser& choose = {}) {
@@ -1083,6 +1078,7 @@ class Bot {
     resting_ = brave_ = true;
     try {
       Act(place[0], place[1], place[2], 0, "a rest", [](const Snap&) { return 0; });  // YES; the save menu: CANCEL
+      ++rested_;
     } catch (...) {
       resting_ = brave_ = false;
       throw;
@@ -1101,6 +1097,7 @@ class Bot {
     if (!best) return;
     const auto place = *best;
     const int want = s0.items[static_cast<size_t>(item)] + count;
+    const int gold = s0.gold;
     resting_ = brave_ = true;  // no tending on the way: this is the tending
     try {
       Act(place[0], place[1], place[2], script, "a shop", [&](const Snap& s) {
@@ -1115,12 +1112,7 @@ class Bot {
       throw;
     }
     resting_ = brave_ = false;
-  }
-
-  // Buys from the shop at the cell the items `want` returns for each offer (called with the
-  // buy menu open; 0 leaves).
-  void Shop(int area, int c, int r, int script, const std::string& what, const Chooser& want) {
-    Act(area, c, r, script, what, want);
+    spent_ += std::max(0, gold - Look().gold);
   }
 
   // Knowledge gathered on the way.
@@ -1149,6 +1141,8 @@ class Bot {
   bool verbose_ = false;   // every battle in the log
   bool resting_ = false;   // on the way to an inn or a bed
   bool brave_ = false;     // crosses deadly ground (to get away from it)
+  int rested_ = 0;         // rests at an inn or in a bed
+  long spent_ = 0;         // gold spent in shops
 };
 
 }  // namespace velmora::playthrough

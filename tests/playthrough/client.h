@@ -102,10 +102,6 @@ class Client {
     return j;
   }
   void Key(const std::string& name) { Ask("key " + name); }
-  void Run(int ms) {
-    Ask("run " + std::to_string(ms));
-    virtual_ms_ += static_cast<uint64_t>(ms);
-  }
   // True if the condition was met within max_ms.
   bool Until(const char* condition, int max_ms) {
     return Ask(std::string("until ") + condition + " " + std::to_string(max_ms))["met"].boolean();
@@ -149,7 +145,7 @@ class Client {
     s.line1 = screen["Texto1"]["text"].str();
     s.arrow = screen["Seta"]["visible"].boolean();
     s.frame = screen["Selecao"]["visible"].boolean();
-    if (texts_.empty()) Tables(j);
+    if (equipment_.empty()) Tables(j);
     return s;
   }
 
@@ -177,10 +173,6 @@ class Client {
   }
 
   // The constant tables the state shows, read with the first state.
-  const std::string& Text(int t) const {
-    static const std::string none;
-    return t >= 0 && static_cast<size_t>(t) < texts_.size() ? texts_[static_cast<size_t>(t)] : none;
-  }
   const std::array<int, 13>& Piece(int e) const { return equipment_.at(static_cast<size_t>(e)); }
   size_t pieces() const { return equipment_.size(); }
   bool MayWear(int cls, int category) const {
@@ -189,7 +181,6 @@ class Client {
   }
   int ManaCost(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < mana_cost_.size() ? mana_cost_[static_cast<size_t>(skill)] : 0; }
   int SkillScript(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_script_.size() ? skill_script_[static_cast<size_t>(skill)] : 0; }
-  int SkillUse(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_use_.size() ? skill_use_[static_cast<size_t>(skill)] : 0; }
   int SkillKind(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_kind_.size() ? skill_kind_[static_cast<size_t>(skill)] : 0; }
   double SkillPower(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_power_.size() ? skill_power_[static_cast<size_t>(skill)] : 0; }
   double SkillAccuracy(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_accuracy_.size() ? skill_accuracy_[static_cast<size_t>(skill)] : 0; }
@@ -221,8 +212,6 @@ class Client {
 
  private:
   void Tables(const Json& j) {
-    const Json& texts = j["Texts"];
-    for (size_t k = 0; k < texts.size(); ++k) texts_.push_back(texts[k].str());
     const Json& eq = j["Equipment"];
     for (size_t k = 0; k < eq.size(); ++k) {
       std::array<int, 13> row{};
@@ -239,7 +228,6 @@ class Client {
     for (size_t k = 0; k < skills.size(); ++k) {
       mana_cost_.push_back(skills[k]["ManaCost"].integer());
       skill_script_.push_back(skills[k]["Script"].integer());
-      skill_use_.push_back(skills[k]["UsableWhere"].integer());
       skill_kind_.push_back(skills[k]["AttackKind"].integer());
       skill_power_.push_back(skills[k]["PowerFactor"].number());
       skill_accuracy_.push_back(skills[k]["AccuracyFactor"].number());
@@ -279,10 +267,9 @@ class Client {
   std::unique_ptr<std::ofstream> transcript_;
   long commands_ = 0, states_ = 0, worlds_ = 0;
   uint64_t virtual_ms_ = 0;
-  std::vector<std::string> texts_;
   std::vector<std::array<int, 13>> equipment_;
   std::vector<std::array<int, 5>> permission_;
-  std::vector<int> mana_cost_, skill_script_, skill_use_, skill_kind_, class_kind_;
+  std::vector<int> mana_cost_, skill_script_, skill_kind_, class_kind_;
   std::vector<double> skill_power_, skill_accuracy_;
   std::vector<std::vector<int>> scripts_;
   std::vector<std::array<int, 12>> groups_;

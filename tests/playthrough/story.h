@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -41,6 +42,9 @@ class Playthrough {
   }
 
   Bot& bot() { return bot_; }
+  int equipped() const { return equipped_; }
+  int saved() const { return saved_; }
+  int opened() const { return opened_; }
   size_t done() const { return done_; }
   const std::string& last() const { return last_; }
 
@@ -86,12 +90,16 @@ class Playthrough {
       return 0;
     });
     if (!bot_.Look().panel) throw Stuck("the saved quest did not open");
+    ++opened_;
   }
   void Save(int slot) {
     const auto& lib = bot_.services_[18];
     if (lib.empty()) throw Stuck("no library seen to save in");
     const auto place = *lib.begin();
     bot_.Act(place[0], place[1], place[2], 18, "the library", [&](const Snap& s) { return s.dna == 18 ? slot : 0; });
+    // The quest file the game wrote (an English run names it QUEST1..QUEST4).
+    const std::filesystem::path file = std::filesystem::path(save_dir_) / ("QUEST" + std::to_string(slot));
+    if (std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) ++saved_;
   }
 
   // ---- the goals ------------------------------------------------------------------------------
@@ -413,10 +421,12 @@ class Playthrough {
       if (p[0] == area) where = p;
     if (where[0] < 0) throw Stuck("no shop of script " + std::to_string(script) + " seen in area " + std::to_string(area));
     int picks = 0;
+    const int gold = bot_.Look().gold;
     bot_.Act(area, where[1], where[2], script, "a shop", [&](const Snap& s) {
       if (++picks > 24) return 0;
       return BestBuy(s);
     });
+    bot_.spent_ += std::max(0, gold - bot_.Look().gold);
   }
 
   // How many potions of heal and of revive to hold with this much gold.
@@ -512,6 +522,9 @@ class Playthrough {
       }
       return 0;
     });
+    // What the members wear now.
+    for (const EquipTask& t : tasks)
+      if (bot_.Look().party[static_cast<size_t>(t.member)].piece(t.slot) == t.piece) ++equipped_;
     bot_.Say("equipped " + std::to_string(tasks.size()) + " pieces");
   }
 
@@ -521,6 +534,7 @@ class Playthrough {
   Bot bot_;
   size_t done_ = 0;
   std::string last_;
+  int equipped_ = 0, saved_ = 0, opened_ = 0;
   std::map<std::pair<int, int>, int> shopped_;  // (area, shop) -> the gold held at the last visit
   struct Judged {
     bool safe;
