@@ -438,7 +438,6 @@ class Walk {
   const std::vector<StepHit>& hits() const { return hits_; }
   const std::set<std::array<int, 3>>& triggers() const { return triggers_; }
   const std::map<int, std::string>& open_areas() const { return open_; }
-  const std::set<std::string>& dead_ends() const { return dead_; }
   long foot() const { return foot_; }
   long boat() const { return boat_; }
   const std::vector<int>& foot_nodes() const { return foot_nodes_; }
@@ -557,16 +556,11 @@ class Walk {
         continue;
       }
       triggers_.insert({area, c, r});
-      const std::string from = "the step trigger at " + Cell(area, c, r);
-      if (o.to_area < 0 || o.to_area >= kAreas || !FindAreaPlan(o.to_area)) {
-        dead_.insert(from + " leads into area " + std::to_string(o.to_area) + ", which has no list yet");
-        continue;
-      }
+      // A trigger into an area without a list, or off its grid, leads nowhere (the world check
+      // names it).
+      if (o.to_area < 0 || o.to_area >= kAreas || !FindAreaPlan(o.to_area)) continue;
       const Grid* to = GridOf(o.to_area, area);
-      if (!to->in(o.to_c, o.to_r)) {
-        dead_.insert(from + " leads outside the bounds of area " + std::to_string(o.to_area));
-        continue;
-      }
+      if (!to->in(o.to_c, o.to_r)) continue;
       Visit(FootNode(o.to_area, o.to_c, o.to_r), before);
     }
   }
@@ -583,7 +577,6 @@ class Walk {
   std::vector<StepHit> hits_;
   std::set<std::array<int, 3>> triggers_;
   std::map<int, std::string> open_;
-  std::set<std::string> dead_;
   std::vector<int> foot_nodes_;
   long foot_ = 0, boat_ = 0;
 };
