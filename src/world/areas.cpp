@@ -198,9 +198,28 @@ void Numerar_Coordenadas(Generico& g) {
   Numerar_Moveis(g);
 }
 
+// Clearing the objects takes the boat away but leaves its cell as the boat made it: free to
+// walk on and carrying the boarding script, so a party on the shore could walk onto the water
+// and board a boat that is not there. The open world's water cells that the boat has left are
+// given back the sea's blocking and step script before the boat is placed again.
+namespace {
+void ReturnLeftBoatCellsToSea(GameState& s) {
+  constexpr int kOpenWorld = 1;
+  constexpr int16_t kBoardingScript = 106, kSeaScript = 39, kSeaBlocking = 2;
+  if (s.AreaNo != kOpenWorld) return;
+  for (int r = 0; r <= s.MaximoY && r < kWorldRows; ++r)
+    for (int c = 0; c <= s.MaximoX && c < kWorldColumns; ++c)
+      if (s.World[StepScript][r][c] == kBoardingScript && s.World[ObjectKind][r][c] == 0) {
+        s.World[StepScript][r][c] = kSeaScript;
+        s.World[Blocking][r][c] = kSeaBlocking;
+      }
+}
+}  // namespace
+
 void Numerar_Moveis(Generico& g) {
   GameState& s = g.state();
   Limpar_Mapa(s, 0);
+  ReturnLeftBoatCellsToSea(s);
   RunObjectsOf(s, 0, kFirstClosedArea - 1);
   Numerar_Moveis2(g);
 }
