@@ -577,7 +577,7 @@ def staff(strike):
         p.vline(24, 8, 28, base)
         p.vline(23, 9, 28, hi)
         p.vline(25, 9, 28, sh)
-        p.shaded_disc(24, 5, 3.2, CYAN, spec=15)
+        p.shaded_disc(24, 5, 3.2, CYAN, shine=15)
         p.set(28, 2, 15)
     else:
         for i in range(16):
@@ -585,7 +585,7 @@ def staff(strike):
             p.set(x, round(y), base)
             p.set(x, round(y) + 1, sh)
             p.set(x, round(y) - 1, hi)
-        p.shaded_disc(28.5, 10.5, 3.0, CYAN, spec=15)
+        p.shaded_disc(28.5, 10.5, 3.0, CYAN, shine=15)
         # a spark where the gem strikes
         for dx, dy in [(3, -3), (3, 3), (-1, -4)]:
             p.set(28 + dx, 10 + dy, 15)
@@ -608,7 +608,7 @@ def mace(strike):
         cx, cy = 28, 13
     for dx, dy in [(0, -5), (0, 5), (-5, 0), (5, 0), (-4, -4), (4, -4), (-4, 4), (4, 4)]:
         p.line(cx, cy, cx + dx * 0.9, cy + dy * 0.9, 8)
-    p.shaded_disc(cx, cy, 3.4, METAL, spec=15)
+    p.shaded_disc(cx, cy, 3.4, METAL, shine=15)
     if strike:
         for x, y in [(31, 6), (31, 20), (25, 4)]:
             p.set(x, y, 15)

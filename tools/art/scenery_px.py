@@ -156,7 +156,7 @@ class Pic:
                 for x in range(int(math.ceil(xs[i] - 0.5)), int(math.floor(xs[i + 1] - 0.5)) + 1):
                     self.set(x, y, c)
 
-    def shaded_disc(self, cx, cy, r, ramp, spec=None):
+    def shaded_disc(self, cx, cy, r, ramp, shine=None):
         """A ball lit from the top-left, with the ramp's three tones."""
         hi, base, sh = ramp
         for y in range(int(cy - r) - 1, int(cy + r) + 2):
@@ -168,8 +168,8 @@ class Pic:
                 lit = -(dx + dy) / (r * 1.4142)
                 c = hi if lit > 0.35 else sh if lit < -0.3 or d > r - 0.9 and lit < 0 else base
                 self.set(x, y, c)
-        if spec is not None:
-            self.set(int(cx - r * 0.45), int(cy - r * 0.45), spec)
+        if shine is not None:
+            self.set(int(cx - r * 0.45), int(cy - r * 0.45), shine)
 
     def outline(self, colour=0, mask=MASK, diagonal=False):
         """A 1-pixel outline around everything that is not mask."""
