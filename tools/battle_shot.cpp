@@ -24,6 +24,30 @@ bool WholeNumber(const std::string& text, int& out) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
+#ifdef VELMORA_TOOL_HAS_PLATFORM
+constexpr int kFixtureSlot = 300;
+
+// Runs the fixture script in the last script slot until `done` holds (at most 200 ticks),
+// then writes the screen.
+template <typename Done>
+int RunAndShoot(Generico& g, const int16_t* script, int length, const std::string& out, const char* command,
+                Done done) {
+  GameState& s = g.state();
+  s.ScriptData[kFixtureSlot] = script;
+  s.ScriptLength[kFixtureSlot] = static_cast<int16_t>(length);
+  s.AtualOpcao = 1;  // the language menu's answer: stay in Portuguese
+  s.AtualDNA = kFixtureSlot;
+  s.AtualBase = 0;
+  for (int i = 0; i < 200 && !done(s); ++i) g.Tick();
+  std::string error;
+  if (!platform::WriteScreenshot(g, platform::LayoutFor(640, 480), out, &error)) {
+    std::cerr << "velmora-tool " << command << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+#endif
+
 int BattleShot(const std::vector<std::string>& args) {
 #ifndef VELMORA_TOOL_HAS_PLATFORM
   (void)args;
@@ -42,51 +66,18 @@ int BattleShot(const std::vector<std::string>& args) {
   }
   Generico g(Host{});
   g.Inicializar();
-  GameState& s = g.state();
   // The title gives way to the game screen, the three companions join, the band is chosen and
   // the battle starts, as the scripts do.
   const int16_t script[] = {op::TitleScreen, op::GameScreen, op::Join, 4, 4, 100, 51, op::Join, 2, 2, 100, 52, op::Join, 3, 3, 100, 53,
                             op::SetBand, static_cast<int16_t>(group), op::BattleStart, static_cast<int16_t>(ground),
                             op::End};
-  constexpr int kSlot = 300;
-  s.ScriptData[kSlot] = script;
-  s.ScriptLength[kSlot] = static_cast<int16_t>(std::size(script));
-  s.AtualOpcao = 1;  // the language menu's answer: stay in Portuguese
-  s.AtualDNA = kSlot;
-  s.AtualBase = 0;
-  // Run until the first member's action menu waits for the action key.
-  for (int i = 0; i < 200 && !(s.Combatendo == 1 && s.AtualDNA != kSlot && s.Script(s.AtualDNA, s.AtualBase) == 0);
-       ++i)
-    g.Tick();
-  std::string error;
-  if (!platform::WriteScreenshot(g, platform::LayoutFor(640, 480), args[2], &error)) {
-    std::cerr << "velmora-tool battle-shot: " << error << "\n";
-    return 1;
-  }
-  return 0;
+  // Until the first member's action menu waits for the action key.
+  return RunAndShoot(g, script, static_cast<int>(std::size(script)), args[2], "battle-shot", [](const GameState& st) {
+    return st.Combatendo == 1 && st.AtualDNA != kFixtureSlot && st.Script(st.AtualDNA, st.AtualBase) == 0;
+  });
 #endif
 }
 
-#ifdef VELMORA_TOOL_HAS_PLATFORM
-// Runs the fixture script in slot 300 until no script runs or it waits, then writes the screen.
-int RunAndShoot(Generico& g, const int16_t* script, int length, const std::string& out,
-                const char* command) {
-  GameState& s = g.state();
-  constexpr int kSlot = 300;
-  s.ScriptData[kSlot] = script;
-  s.ScriptLength[kSlot] = static_cast<int16_t>(length);
-  s.AtualOpcao = 1;  // the language menu's answer: stay in Portuguese
-  s.AtualDNA = kSlot;
-  s.AtualBase = 0;
-  for (int i = 0; i < 200 && s.AtualDNA == kSlot; ++i) g.Tick();
-  std::string error;
-  if (!platform::WriteScreenshot(g, platform::LayoutFor(640, 480), out, &error)) {
-    std::cerr << "velmora-tool " << command << ": " << error << "\n";
-    return 1;
-  }
-  return 0;
-}
-#endif
 
 int AreaShot(const std::vector<std::string>& args) {
 #ifndef VELMORA_TOOL_HAS_PLATFORM
@@ -122,7 +113,8 @@ int AreaShot(const std::vector<std::string>& args) {
     m[MemberRecord::Facing] = 0;
   }
   const int16_t script[] = {op::TitleScreen, op::GameScreen, op::GroupMove5, op::End};
-  return RunAndShoot(g, script, static_cast<int>(std::size(script)), args[3], "area-shot");
+  return RunAndShoot(g, script, static_cast<int>(std::size(script)), args[3], "area-shot",
+                     [](const GameState& st) { return st.AtualDNA != kFixtureSlot; });
 #endif
 }
 
