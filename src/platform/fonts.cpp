@@ -1,16 +1,20 @@
 #include "platform/fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace velmora::platform {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 struct Face {
   const char* name;                       // what the layout asks for
   std::vector<std::string> families;      // accepted families, best first
@@ -53,11 +57,25 @@ std::string Match(const std::string& family, bool bold, bool* is_bold) {
   FcPatternDestroy(match);
   return file;
 }
+#endif
 
 }  // namespace
 
 int PixelSize(float points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
+#ifdef __EMSCRIPTEN__
+// The browser build carries Liberation Sans and Serif in its own file system (/fonts).
+std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
+  const std::string file = std::string("/fonts/Liberation") + (face == FontFace::Arial ? "Sans" : "Serif") +
+                           (bold ? "-Bold" : "-Regular") + ".ttf";
+  if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+    std::fclose(f);
+    return file;
+  }
+  *error = "the page was built without the font " + file;
+  return {};
+}
+#else
 std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
   if (!FcInit()) {
     *error = "fontconfig could not be initialised";
@@ -74,6 +92,7 @@ std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
            "(sudo apt-get install fonts-liberation)";
   return {};
 }
+#endif
 
 Fonts::Fonts() {
   ttf_ok_ = TTF_Init() == 0;

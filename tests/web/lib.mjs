@@ -1,0 +1,173 @@
+// What the browser tests share: a static server for build-web/, the system's chromium started
+// headless with a fresh profile, and the game's page driven by keys and read through its
+// state (the automation protocol's `state` and `world` answers, from velmora.js).
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+import puppeteer from 'puppeteer-core';
+
+export const kChromium = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+};
+
+// Serves `dir` on 127.0.0.1 at a free port.
+export async function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(dir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end('not found');
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// The system's chromium, headless, drawing WebGL in software, with a profile of its own.
+export async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const args = [
+    '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    '--no-default-browser-check', '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+    '--disable-backgrounding-occluded-windows', `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args, pipe: true });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+export function fail(message) {
+  throw new Error(message);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+export { sleep };
+
+// One page of the game: its errors collected, its state read, keys pressed.
+export class GamePage {
+  static async open(browser, url, { width = 800, height = 600 } = {}) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor: 1 });
+    const game = new GamePage(page);
+    await game.load(url);
+    return game;
+  }
+
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on('pageerror', (e) => this.errors.push(`page error: ${e.message}`));
+    page.on('console', (m) => {
+      if (m.type() === 'error') this.errors.push(`console error: ${m.text()}`);
+    });
+  }
+
+  async load(url) {
+    const t0 = Date.now();
+    if (url) await this.page.goto(url, { waitUntil: 'load' });
+    else await this.page.reload({ waitUntil: 'load' });
+    await this.page.waitForFunction(() => window.velmoraFirstFrameMs !== undefined || window.velmoraErrors.length,
+                                    { timeout: 60000 });
+    const errors = await this.page.evaluate(() => window.velmoraErrors);
+    if (errors.length) fail(`the page did not start: ${errors.join('; ')}`);
+    this.loadMs = Date.now() - t0;
+    this.firstFrameMs = await this.page.evaluate(() => window.velmoraFirstFrameMs);
+  }
+
+  async state() {
+    return JSON.parse(await this.page.evaluate(() => Module.ccall('velmora_state', 'string', [], [])));
+  }
+
+  async world() {
+    return JSON.parse(await this.page.evaluate(() => Module.ccall('velmora_world', 'string', [], [])));
+  }
+
+  // Polls the state until `test(state)` holds; fails after `ms` with `what`.
+  async until(what, test, ms = 15000) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const s = await this.state();
+      if (test(s)) return s;
+      if (Date.now() > end) fail(`${what}: not reached in ${ms} ms (AtualDNA ${s.AtualDNA}, AtualBase ${s.AtualBase})`);
+      await sleep(40);
+    }
+  }
+
+  // The running script stands on a wait element (as the protocol's `until wait`).
+  static waiting(s) {
+    return s.AtualDNA > 0 && s.Scripts[s.AtualDNA][s.AtualBase] === 0;
+  }
+  static idle(s) {
+    return s.AtualDNA === 0 && s.Movendo === 0;
+  }
+  untilWait(what, ms) { return this.until(what, GamePage.waiting, ms); }
+  untilIdle(what, ms) { return this.until(what, GamePage.idle, ms); }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
+
+  // Option `n` of the menu on screen (option 0 highlighted), taken with Ctrl.
+  async choose(n) {
+    for (let i = 0; i < n; ++i) await this.press('ArrowDown');
+    await this.press('Control');
+    await sleep(60);
+  }
+
+  // Ctrl on every page until no script runs.
+  async acknowledge(what) {
+    for (let i = 0; i < 30; ++i) {
+      const s = await this.state();
+      if (GamePage.idle(s)) return s;
+      if (GamePage.waiting(s)) await this.press('Control');
+      await sleep(60);
+    }
+    fail(`${what}: the script did not end`);
+  }
+
+  // The play area as the page shows it: the canvas's pixels, RGBA.
+  async canvasPixels() {
+    await this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const box = await (await this.page.$('#canvas')).boundingBox();
+    const shot = await this.page.screenshot({ clip: box, type: 'png' });
+    return PNG.sync.read(Buffer.from(shot));
+  }
+}
+
+export function readPng(file) {
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+export function writePng(file, png) {
+  fs.writeFileSync(file, PNG.sync.write(png));
+}
+
+// How two RGBA pictures of the same size differ: pixels that differ and the largest channel
+// difference.
+export function comparePictures(a, b) {
+  if (a.width !== b.width || a.height !== b.height)
+    return { sizes: `${a.width}x${a.height} against ${b.width}x${b.height}`, pixels: Infinity, largest: 255 };
+  let pixels = 0, largest = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    let d = 0;
+    for (let c = 0; c < 3; ++c) d = Math.max(d, Math.abs(a.data[i + c] - b.data[i + c]));
+    if (d > 0) ++pixels;
+    largest = Math.max(largest, d);
+  }
+  return { pixels, largest };
+}

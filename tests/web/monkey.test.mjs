@@ -1,0 +1,63 @@
+// Random keys for a minute (VELMORA_MONKEY_SECONDS) on the browser version: the page never
+// throws, the game never stops on an error, and it still answers at the end (its clock moves
+// on and its state can be read), unless it ended by its own quit step.
+//   node monkey.test.mjs BUILD_WEB_DIR [SEED]
+import path from 'node:path';
+import { GamePage, fail, launch, serve, sleep } from './lib.mjs';
+
+const [site, seedText] = process.argv.slice(2);
+if (!site) fail('usage: node monkey.test.mjs BUILD_WEB_DIR [SEED]');
+const seconds = Number(process.env.VELMORA_MONKEY_SECONDS || 60);
+let seed = Number(seedText || Date.now() % 100000);
+console.log(`monkey: seed ${seed}, ${seconds} s`);
+function random(n) {  // a small LCG, so a seed gives the same keys again
+  seed = (seed * 1103515245 + 12345) % 2147483648;
+  return seed % n;
+}
+
+// Mostly the game's own keys, then every other kind a player's fingers find.
+const kGameKeys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Control', ' ', 'Numpad8', 'Numpad2',
+                   'Numpad4', 'Numpad6'];
+const kOtherKeys = ['Enter', 'Escape', 'Backspace', 'Tab', 'Shift', 'Alt', 'a', 'z', 'q', '1', '9', 'F1', 'F2',
+                    'F11', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Numpad5', 'NumpadEnter',
+                    'Ç', 'é'];
+
+const server = await serve(path.resolve(site));
+const browser = await launch();
+try {
+  const game = await GamePage.open(browser, server.url);
+  const end = Date.now() + seconds * 1000;
+  let presses = 0;
+  while (Date.now() < end) {
+    const pool = random(4) === 0 ? kOtherKeys : kGameKeys;
+    const key = pool[random(pool.length)];
+    try {
+      if (key.length === 1 && !/[a-z0-9 ]/.test(key)) await game.page.keyboard.sendCharacter(key);
+      else await game.press(key);
+    } catch (e) {
+      fail(`key ${key}: ${e.message}`);
+    }
+    ++presses;
+    await sleep(random(3) === 0 ? random(200) : random(20));
+    if (game.errors.length) break;
+  }
+  if (game.errors.length) fail(`after ${presses} keys the page reported:\n${game.errors.join('\n')}`);
+  const errors = await game.page.evaluate(() => window.velmoraErrors);
+  if (errors.length) fail(`after ${presses} keys the page stopped: ${errors.join('; ')}`);
+  const a = await game.state();
+  await sleep(500);
+  const b = await game.state();
+  if (!b.Quit && b.Ticks <= a.Ticks && !GamePage.idle(b) && !GamePage.waiting(b))
+    fail(`after ${presses} keys the game's clock stands still (${a.Ticks} ticks)`);
+  // It answers a key: on a wait, Ctrl moves the script on; on the map, a key is taken.
+  if (!b.Quit) {
+    await game.press('Control');
+    await sleep(300);
+    const c = await game.state();
+    if (c.Ticks === b.Ticks && !GamePage.idle(c)) fail('the game does not answer a key any more');
+  }
+  console.log(`monkey: ${presses} keys, ${b.Quit ? 'the game ended by its own menu' : `${b.Ticks} ticks`}, no error`);
+} finally {
+  await browser.close();
+  server.close();
+}

@@ -1,0 +1,207 @@
+// The browser version played as a player plays it, in headless chromium: the opening and the
+// title (each compared with the native game's headless screenshot of the same moment), English
+// chosen, a new quest, the trunk's gold, out of the hall to the library, the quest saved,
+// the page reloaded, the quest opened: the party stands where it was with the same gold. Then
+// the browser's storage made to fail: that save is reported as not saved and is not there
+// after a reload, and a damaged quest file uploaded from the page is refused by the game's
+// loader with its notice.
+//   node play.test.mjs BUILD_WEB_DIR NATIVE_VELMORA OUT_DIR
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { GamePage, comparePictures, fail, launch, readPng, serve, sleep, writePng } from './lib.mjs';
+
+const [site, native, out] = process.argv.slice(2);
+if (!site || !native || !out) fail('usage: node play.test.mjs BUILD_WEB_DIR NATIVE_VELMORA OUT_DIR');
+fs.mkdirSync(out, { recursive: true });
+
+const kSaved = 'YOUR QUEST HAS BEEN SAVED.';
+const kNotSaved = 'YOUR QUEST HAS NOT BEEN SAVED.';
+const kNotOpened = 'THE QUEST COULD NOT BE OPENED.';
+const kTrunk = [106, 46];
+const kLibrary = [88, 74];  // the librarian: script 18, saving
+const kStart = [100, 50];   // the hall, where a new quest starts
+const kKeys = ['ArrowDown', 'ArrowRight', 'ArrowLeft', 'ArrowUp'];  // facings 0..3
+const kSteps = [[0, 1], [1, 0], [-1, 0], [0, -1]];
+
+function check(ok, what) {
+  if (!ok) fail(what);
+  console.log(`ok: ${what}`);
+}
+
+// The native game's headless screenshots of the opening and the title, 640 x 480.
+function nativeShots() {
+  const opening = path.join(out, 'native-opening.png'), title = path.join(out, 'native-title.png');
+  const commands = `until wait 5000\nscreenshot ${opening}\nkey ctrl\nuntil wait 5000\nscreenshot ${title}\nquit\n`;
+  const answers = execFileSync(native, ['--headless', '--screen', '640x480'], { input: commands, cwd: out }).toString();
+  if (answers.includes('"ok":false')) fail(`the native game's screenshots failed: ${answers}`);
+  return { opening: readPng(opening), title: readPng(title) };
+}
+
+// The page's play area against the native picture: equal pixel for pixel.
+async function comparePlayArea(game, reference, name) {
+  const shot = await game.canvasPixels();
+  writePng(path.join(out, `web-${name}.png`), shot);
+  const d = comparePictures(shot, reference);
+  check(d.pixels === 0, `${name}: the page's play area equals the native screenshot` +
+                        (d.pixels ? ` (${d.sizes || `${d.pixels} pixels differ, by up to ${d.largest}`})` : ''));
+}
+
+const leader = (s) => [s.Party[0][1], s.Party[0][2]];
+
+// Walks the leader next to `target` (a cell that blocks) along free ground without step
+// scripts, and turns to face it.
+async function walkTo(game, target, what) {
+  const w = await game.world();
+  const free = (c, r) => r >= 0 && r <= w.MaximoY && c >= 0 && c <= w.MaximoX &&
+                         w.layers.Blocking[r][c] === 0 && w.layers.StepScript[r][c] === 0;
+  let s = await game.untilIdle(`${what}: the party stands still`);
+  const [c0, r0] = leader(s);
+  const key = (c, r) => `${c},${r}`;
+  const from = new Map([[key(c0, r0), null]]);
+  const queue = [[c0, r0]];
+  let goal = null;
+  while (queue.length && !goal) {
+    const [c, r] = queue.shift();
+    for (let f = 0; f < 4; ++f) {
+      if (c + kSteps[f][0] === target[0] && r + kSteps[f][1] === target[1]) goal = [c, r, f];
+    }
+    if (goal) break;
+    for (let f = 0; f < 4; ++f) {
+      const nc = c + kSteps[f][0], nr = r + kSteps[f][1];
+      if (!free(nc, nr) || from.has(key(nc, nr))) continue;
+      from.set(key(nc, nr), [c, r, f]);
+      queue.push([nc, nr]);
+    }
+  }
+  if (!goal) fail(`${what}: no way from (${c0}, ${r0}) to (${target})`);
+  const path = [];
+  for (let at = from.get(key(goal[0], goal[1])); at; at = from.get(key(at[0], at[1]))) path.unshift(at[2]);
+  for (const f of path) {
+    const before = leader(s);
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      await game.press(kKeys[f]);
+      s = await game.untilIdle(`${what}: a step`);
+      if (leader(s)[0] !== before[0] || leader(s)[1] !== before[1]) break;
+    }
+    if (leader(s)[0] === before[0] && leader(s)[1] === before[1]) fail(`${what}: stuck at (${before})`);
+  }
+  await game.press(kKeys[goal[2]]);  // a blocking cell: the leader turns to it
+  s = await game.untilIdle(`${what}: facing`);
+  if (s.Party[0][4] !== goal[2]) fail(`${what}: the leader does not face (${target})`);
+  return s;
+}
+
+// At the library: slot n of the save menu; the text of the page that reports it.
+async function saveAt(game, slot) {
+  await walkTo(game, kLibrary, 'to the library');
+  await game.press('Control');
+  await game.untilWait('the library');
+  let s = await game.state();
+  for (let i = 0; i < 5 && s.MaximaOpcao < 4; ++i) {  // pages before the slot menu
+    await game.press('Control');
+    await sleep(100);
+    s = await game.untilWait('the save menu');
+  }
+  await game.choose(slot);
+  s = await game.untilWait('the save reported');
+  const said = s.Screen.Texto0.text;
+  await game.acknowledge('after the save');
+  return said;
+}
+
+// From the opening: English, then the title menu's option.
+async function toTitle(game) {
+  await game.untilWait('the opening');
+  await game.press('Control');
+  return game.untilWait('the title');
+}
+
+async function openQuest(game, slot) {
+  await toTitle(game);
+  await game.choose(1);  // OPEN QUEST
+  await game.untilWait('the quest menu');
+  await game.choose(slot);
+  return game.untilWait('the quest opened or refused');
+}
+
+const shots = nativeShots();
+const server = await serve(path.resolve(site));
+const browser = await launch();
+try {
+  const game = await GamePage.open(browser, server.url);
+  console.log(`first frame ${game.firstFrameMs.toFixed(0)} ms after the start of the load`);
+  const icon = await game.page.evaluate(() => document.querySelector('link[rel="icon"]')?.href || '');
+  check(icon.startsWith('data:image/png'), 'the window icon is the page\'s icon');
+
+  await game.untilWait('the opening');
+  await sleep(300);
+  await comparePlayArea(game, shots.opening, 'opening');
+  await game.press('Control');  // ENGLISH
+  let s = await game.untilWait('the title');
+  await sleep(300);
+  await comparePlayArea(game, shots.title, 'title');
+  check(s.Texts[5] === kSaved, 'English is chosen');
+
+  await game.choose(0);  // NEW QUEST
+  s = await game.acknowledge('the opening speech');
+  check(s.StatusPanelOn === 1 && s.AreaNo === 0 && leader(s).join() === kStart.join(), 'a new quest in the hall');
+  await walkTo(game, kTrunk, 'to the trunk');
+  await game.press('Control');
+  s = await game.acknowledge('the trunk');
+  check(s.Gold === 100, 'the trunk gave 100 gold');
+
+  const said = await saveAt(game, 1);
+  s = await game.state();
+  const where = leader(s);
+  check(said === kSaved, `saved at the library, out of the hall at (${where})`);
+  check(Math.abs(where[1] - kStart[1]) > 10, 'the party has walked out of the hall');
+  const stored = await game.page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/quests');
+    open.onsuccess = () => {
+      const db = open.result;
+      const req = db.transaction(db.objectStoreNames[0]).objectStore(db.objectStoreNames[0]).getAllKeys();
+      req.onsuccess = () => resolve(req.result.map(String));
+    };
+    open.onerror = () => resolve([]);
+  }));
+  check(stored.includes('/quests/QUEST1'), `QUEST1 is in IndexedDB (${stored.join(', ')})`);
+
+  await game.load();
+  s = await openQuest(game, 1);
+  s = await game.acknowledge('the opened quest');
+  check(s.StatusPanelOn === 1 && s.AreaNo === 0, 'QUEST1 opened after the reload');
+  check(leader(s).join() === where.join(), `the party stands where it was saved (${leader(s)})`);
+  check(s.Gold === 100, 'with the same gold');
+
+  // The storage refuses: the save must not be reported as saved, nor be there after a reload.
+  await game.page.evaluate(() => { Module.velmoraBeforeStore = () => false; });
+  check(await saveAt(game, 2) === kNotSaved, 'a save the browser could not store is reported as not saved');
+  await game.load();
+  s = await openQuest(game, 2);
+  check(s.Screen.Texto0.text === kNotOpened, 'and after a reload QUEST2 is not there');
+  await game.acknowledge('the refusal');
+
+  // A damaged quest file uploaded into QUEST3 is refused by the game's loader.
+  const good = await game.page.evaluate(() => Array.from(Module.FS.readFile('/quests/QUEST1')));
+  const damaged = Buffer.from(good);
+  damaged[5] = 'X'.charCodeAt(0);
+  const file = path.join(out, 'QUEST3-damaged');
+  fs.writeFileSync(file, damaged);
+  await game.page.select('#slot', 'QUEST3');
+  const [chooser] = await Promise.all([game.page.waitForFileChooser(), game.page.click('#upload')]);
+  await chooser.accept([file]);
+  await game.page.waitForFunction(() => /QUEST3 stored/.test(document.getElementById('message').textContent),
+                                  { timeout: 10000 });
+  await game.load();
+  s = await openQuest(game, 3);
+  check(s.Screen.Texto0.text === kNotOpened, 'an uploaded damaged quest file is refused with the notice');
+  const before = await game.acknowledge('the refusal');
+  check(before.StatusPanelOn === 0, 'and the title comes back');
+
+  if (game.errors.length) fail(`the page reported errors:\n${game.errors.join('\n')}`);
+  console.log('play: passed');
+} finally {
+  await browser.close();
+  server.close();
+}
