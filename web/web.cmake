@@ -11,8 +11,9 @@ if(NOT VELMORA_WEB_PREFIX)
   message(FATAL_ERROR "VELMORA_WEB_PREFIX is not set: build the browser version with scripts/web")
 endif()
 
-# The asset embedder runs at build time under node, with the real file system.
-target_link_options(velmora_embed_assets PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+# The asset embedder runs at build time under node, with the real file system, as one file
+# (a node with fetch would otherwise take the path of its .wasm for a URL).
+target_link_options(velmora_embed_assets PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sSINGLE_FILE=1)
 
 set(VELMORA_WEB_INCLUDES ${VELMORA_WEB_PREFIX}/include ${VELMORA_WEB_PREFIX}/include/SDL2)
 set(VELMORA_WEB_LIBS ${VELMORA_WEB_PREFIX}/lib/libSDL2_ttf.a ${VELMORA_WEB_PREFIX}/lib/libfreetype.a
@@ -38,7 +39,7 @@ endforeach()
 # the browser's storage has it (web/library_velmora.js).
 target_link_options(velmora_web PRIVATE
   -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['velmora_mount_quests','__syscall_renameat']"
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=1048576 -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576 -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -lidbfs.js --js-library=${VELMORA_WEB_LIBRARY}
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']"
   "-sEXPORTED_FUNCTIONS=['_main','_velmora_state','_velmora_world']"
@@ -59,3 +60,6 @@ add_custom_command(OUTPUT ${VELMORA_WEB_OUTPUT}/fonts-liberation-LICENSE.txt
 add_custom_target(velmora_web_page ALL DEPENDS ${VELMORA_WEB_PAGE_OUTPUTS}
                   ${VELMORA_WEB_OUTPUT}/fonts-liberation-LICENSE.txt)
 add_dependencies(velmora_web velmora_web_page)
+
+# The pictures are long string literals; every compiler here takes them.
+set_source_files_properties(${VELMORA_EMBEDDED_ASSETS} PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)

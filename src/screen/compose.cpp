@@ -63,7 +63,10 @@ struct MemoKey {
   const PictureLists* lists;
   std::array<LayerKey, PictureRef::kMaxLayers> layers;
   uint8_t count;
-  auto operator<=>(const MemoKey&) const = default;
+  // Spelled out: the browser build's standard library has no three-way comparison of arrays.
+  bool operator<(const MemoKey& o) const {
+    return std::tie(lists, layers, count) < std::tie(o.lists, o.layers, o.count);
+  }
 };
 
 struct MemoEntry {

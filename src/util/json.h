@@ -7,10 +7,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+#include <version>
 
 namespace velmora {
 
@@ -148,8 +151,19 @@ class JsonWriter {
       return Done();
     }
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     Put(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+#else
+    // A standard library without floating-point to_chars (the browser build's): the fewest
+    // significant digits that read back as the same value.
+    int n = 0;
+    for (int digits = 1; digits <= 17; ++digits) {
+      n = std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+      if (static_cast<F>(std::strtod(buf, nullptr)) == v) break;
+    }
+    Put(std::string_view(buf, static_cast<size_t>(n)));
+#endif
     return Done();
   }
   void Sep() {
