@@ -4,14 +4,19 @@
 // the new file, and fails when it could not be stored, so the game reports a save as saved
 // only when it is.
 mergeInto(LibraryManager.library, {
+  // Each function that sleeps does all its work in the function given to handleSleep: the
+  // import is called again when the program resumes, and only handleSleep knows that.
   velmora_mount_quests__deps: ['$FS', '$IDBFS', '$Asyncify'],
   velmora_mount_quests: function(dirPtr) {
-    var dir = UTF8ToString(dirPtr);
-    Module.velmoraQuestDir = dir;
-    Module.velmoraStorageOk = false;
-    try { FS.mkdir(dir); } catch (e) {}
-    if (typeof indexedDB === 'undefined') return 1;
     return Asyncify.handleSleep(function(wakeUp) {
+      var dir = UTF8ToString(dirPtr);
+      Module.velmoraQuestDir = dir;
+      Module.velmoraStorageOk = false;
+      try { FS.mkdir(dir); } catch (e) {}
+      if (typeof indexedDB === 'undefined') {
+        wakeUp(1);
+        return;
+      }
       try {
         FS.mount(IDBFS, {}, dir);
       } catch (e) {
@@ -25,22 +30,26 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  __syscall_renameat__deps: ['$FS', '$SYSCALLS', '$Asyncify'],
-  __syscall_renameat: function(olddirfd, oldpath, newdirfd, newpath) {
-    try {
-      oldpath = SYSCALLS.calculateAt(olddirfd, SYSCALLS.getStr(oldpath));
-      newpath = SYSCALLS.calculateAt(newdirfd, SYSCALLS.getStr(newpath));
-      FS.rename(oldpath, newpath);
-    } catch (e) {
-      if (typeof FS === 'undefined' || !(e instanceof FS.ErrnoError)) throw e;
-      return -e.errno;
-    }
-    var dir = Module.velmoraQuestDir;
-    if (!dir || newpath.indexOf(dir + '/') !== 0) return 0;
-    if (!Module.velmoraStorageOk) return -{{{ cDefine('EIO') }}};
+  __syscall_rename__deps: ['$FS', '$SYSCALLS', '$Asyncify', '$PATH_FS'],
+  __syscall_rename: function(oldpathPtr, newpathPtr) {
     return Asyncify.handleSleep(function(wakeUp) {
+      var newpath;
+      try {
+        var oldpath = SYSCALLS.getStr(oldpathPtr);
+        newpath = PATH_FS.resolve(SYSCALLS.getStr(newpathPtr));
+        FS.rename(oldpath, newpath);
+      } catch (e) {
+        if (typeof FS === 'undefined' || !(e instanceof FS.ErrnoError)) throw e;
+        wakeUp(-e.errno);
+        return;
+      }
+      var dir = Module.velmoraQuestDir;
+      if (!dir || newpath.indexOf(dir + '/') !== 0) {
+        wakeUp(0);
+        return;
+      }
       var hook = Module.velmoraBeforeStore;  // the tests' way to make the storage fail
-      if (hook && hook(newpath) === false) {
+      if (!Module.velmoraStorageOk || (hook && hook(newpath) === false)) {
         wakeUp(-{{{ cDefine('EIO') }}});
         return;
       }

@@ -38,10 +38,10 @@ endforeach()
 # Asyncify lets the loop sleep between passes as on the desktop and lets a save wait until
 # the browser's storage has it (web/library_velmora.js).
 target_link_options(velmora_web PRIVATE
-  -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['velmora_mount_quests','velmora_wait','velmora_next_frame','__syscall_renameat']"
+  -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['velmora_mount_quests','velmora_wait','velmora_next_frame','__syscall_rename']"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576 -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
   -sEXIT_RUNTIME=0 -lidbfs.js --js-library=${VELMORA_WEB_LIBRARY}
-  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']"
   "-sEXPORTED_FUNCTIONS=['_main','_velmora_state','_velmora_world']"
   ${VELMORA_WEB_FONT_FILES})
 

@@ -90,11 +90,12 @@ export class GamePage {
   }
 
   async state() {
-    return JSON.parse(await this.page.evaluate(() => Module.ccall('velmora_state', 'string', [], [])));
+    // The export itself: ccall would wait for the sleeping game loop to finish.
+    return JSON.parse(await this.page.evaluate(() => Module.UTF8ToString(Module._velmora_state())));
   }
 
   async world() {
-    return JSON.parse(await this.page.evaluate(() => Module.ccall('velmora_world', 'string', [], [])));
+    return JSON.parse(await this.page.evaluate(() => Module.UTF8ToString(Module._velmora_world())));
   }
 
   // Polls the state until `test(state)` holds; fails after `ms` with `what`.
@@ -123,14 +124,30 @@ export class GamePage {
   }
 
   // Option `n` of the menu on screen (option 0 highlighted), taken with Ctrl.
+  // Each Down is seen to move the highlight before the next key, so none is lost to a menu
+  // that is still being drawn.
   async choose(n) {
-    for (let i = 0; i < n; ++i) await this.press('ArrowDown');
+    for (let i = 0; i < n; ++i) {
+      const before = (await this.state()).AtualOpcao;
+      for (let attempt = 0; attempt < 3; ++attempt) {
+        await this.press('ArrowDown');
+        const end = Date.now() + 700;
+        let s = await this.state();
+        while (s.AtualOpcao === before && Date.now() < end) {
+          await sleep(30);
+          s = await this.state();
+        }
+        if (s.AtualOpcao !== before) break;
+      }
+    }
     await this.press('Control');
     await sleep(60);
   }
 
-  // Ctrl on every page until no script runs.
+  // Ctrl on every page until no script runs (once the key just pressed has started one).
   async acknowledge(what) {
+    const end = Date.now() + 1500;
+    while (GamePage.idle(await this.state()) && Date.now() < end) await sleep(30);
     for (let i = 0; i < 30; ++i) {
       const s = await this.state();
       if (GamePage.idle(s)) return s;
@@ -157,17 +174,19 @@ export function writePng(file, png) {
   fs.writeFileSync(file, PNG.sync.write(png));
 }
 
-// How two RGBA pictures of the same size differ: pixels that differ and the largest channel
-// difference.
+// How two RGBA pictures of the same size differ: pixels that differ, those that differ by more
+// than 2 levels in a channel, and the largest channel difference.
 export function comparePictures(a, b) {
   if (a.width !== b.width || a.height !== b.height)
-    return { sizes: `${a.width}x${a.height} against ${b.width}x${b.height}`, pixels: Infinity, largest: 255 };
-  let pixels = 0, largest = 0;
+    return { sizes: `${a.width}x${a.height} against ${b.width}x${b.height}`, pixels: Infinity, beyond2: Infinity,
+             largest: 255 };
+  let pixels = 0, beyond2 = 0, largest = 0;
   for (let i = 0; i < a.data.length; i += 4) {
     let d = 0;
     for (let c = 0; c < 3; ++c) d = Math.max(d, Math.abs(a.data[i + c] - b.data[i + c]));
     if (d > 0) ++pixels;
+    if (d > 2) ++beyond2;
     largest = Math.max(largest, d);
   }
-  return { pixels, largest };
+  return { pixels, beyond2, largest };
 }
