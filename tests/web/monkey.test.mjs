@@ -10,9 +10,12 @@ if (!site) fail('usage: node monkey.test.mjs BUILD_WEB_DIR [SEED]');
 const seconds = Number(process.env.VELMORA_MONKEY_SECONDS || 60);
 let seed = Number(seedText || Date.now() % 100000);
 console.log(`monkey: seed ${seed}, ${seconds} s`);
-function random(n) {  // a small LCG, so a seed gives the same keys again
-  seed = (seed * 1103515245 + 12345) % 2147483648;
-  return seed % n;
+function random(n) {  // mulberry32, so a seed gives the same keys again
+  seed = (seed + 0x6d2b79f5) >>> 0;
+  let t = seed;
+  t = Math.imul(t ^ (t >>> 15), t | 1);
+  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+  return ((t ^ (t >>> 14)) >>> 0) % n;
 }
 
 // Mostly the game's own keys, then every other kind a player's fingers find.
@@ -56,7 +59,8 @@ try {
     const c = await game.state();
     if (c.Ticks === b.Ticks && !GamePage.idle(c)) fail('the game does not answer a key any more');
   }
-  console.log(`monkey: ${presses} keys, ${b.Quit ? 'the game ended by its own menu' : `${b.Ticks} ticks`}, no error`);
+  console.log(`monkey: ${presses} keys, ${b.Quit ? 'the game ended by its own menu' : `${b.Ticks} ticks`}, no error ` +
+              `(script ${b.AtualDNA}, area ${b.AreaNo}, quest ${b.StatusPanelOn ? 'in progress' : 'not started'})`);
 } finally {
   await browser.close();
   server.close();
