@@ -97,7 +97,11 @@
     wake();
   }, true);
   window.addEventListener('keyup', wake, true);
-  window.addEventListener('gamepadconnected', wake);
+  ['gamepadconnected', 'gamepaddisconnected', 'resize', 'focus', 'blur'].forEach(function(type) {
+    window.addEventListener(type, wake);
+  });
+  document.addEventListener('fullscreenchange', wake);
+  document.addEventListener('visibilitychange', wake);
 
   // --- the quest files --------------------------------------------------------------------------
   function questPath() { return (Module.velmoraQuestDir || '/quests') + '/' + slot.value; }

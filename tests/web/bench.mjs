@@ -22,9 +22,9 @@ for (const f of fs.readdirSync(site)) {
 }
 console.log(`size ${raw} ${gz}`);
 
-// CPU ticks of `root` and every process below it.
+// CPU ticks of `root` and every process below it, in all and by chromium's process type.
 function treeTicks(root) {
-  const parent = new Map(), ticks = new Map();
+  const parent = new Map(), ticks = new Map(), kind = new Map();
   for (const d of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(d)) continue;
     try {
@@ -32,21 +32,38 @@ function treeTicks(root) {
       const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       parent.set(Number(d), Number(f[1]));
       ticks.set(Number(d), Number(f[11]) + Number(f[12]));
+      const type = /--type=([a-z-]+)/.exec(fs.readFileSync(`/proc/${d}/cmdline`, 'utf8'));
+      kind.set(Number(d), type ? type[1] : 'browser');
     } catch { /* gone */ }
   }
-  let sum = 0;
+  const sum = { all: 0 };
   for (const [pid, t] of ticks) {
     for (let p = pid; p; p = parent.get(p)) {
-      if (p === root) { sum += t; break; }
+      if (p === root) {
+        sum.all += t;
+        sum[kind.get(pid)] = (sum[kind.get(pid)] || 0) + t;
+        break;
+      }
     }
   }
   return sum;
+}
+// Percent of one core between two readings `seconds` apart, in all and by process type.
+function percent(a, b, seconds) {
+  return Object.keys(b).map((k) => `${k} ${((b[k] - (a[k] || 0)) / hz / seconds * 100).toFixed(1)}`).join(', ');
 }
 
 const server = await serve(path.resolve(site));
 const browser = await launch();
 try {
   const root = browser.process().pid;
+  const blank = await browser.newPage();
+  await blank.setContent('<body style="background:#000"></body>');
+  await sleep(2000);
+  let r0 = treeTicks(root);
+  await sleep(10000);
+  console.log(`blank-page ${percent(r0, treeTicks(root), 10)}`);
+  await blank.close();
   const loads = [];
   let game = null;
   for (let i = 0; i < 5; ++i) {
@@ -66,7 +83,7 @@ try {
   let a = treeTicks(root);
   await sleep(10000);
   let b = treeTicks(root);
-  console.log(`idle-map ${((b - a) / hz / 10 * 100).toFixed(1)}`);
+  console.log(`idle-map ${percent(a, b, 10)}`);
   const before = (await game.state()).Ticks;
   a = treeTicks(root);
   const end = Date.now() + 10000;
@@ -75,7 +92,7 @@ try {
     await sleep(200);
   }
   b = treeTicks(root);
-  console.log(`walking ${((b - a) / hz / 10 * 100).toFixed(1)} ticks ${(await game.state()).Ticks - before}`);
+  console.log(`walking ${percent(a, b, 10)}; ${(await game.state()).Ticks - before} ticks`);
   if (game.errors.length) fail(game.errors.join('\n'));
 } finally {
   await browser.close();

@@ -1,6 +1,6 @@
 // Random keys for a minute (VELMORA_MONKEY_SECONDS) on the browser version: the page never
 // throws, the game never stops on an error, and it still answers at the end (its clock moves
-// on and its state can be read), unless it ended by its own quit step.
+// on, a key is taken). A game the keys end from its own menu is loaded again.
 //   node monkey.test.mjs BUILD_WEB_DIR [SEED]
 import path from 'node:path';
 import { GamePage, fail, launch, serve, sleep } from './lib.mjs';
@@ -30,7 +30,7 @@ const browser = await launch();
 try {
   const game = await GamePage.open(browser, server.url);
   const end = Date.now() + seconds * 1000;
-  let presses = 0;
+  let presses = 0, endings = 0;
   while (Date.now() < end) {
     const pool = random(4) === 0 ? kOtherKeys : kGameKeys;
     const key = pool[random(pool.length)];
@@ -43,24 +43,34 @@ try {
     ++presses;
     await sleep(random(3) === 0 ? random(200) : random(20));
     if (game.errors.length) break;
+    // A game ended from its own menu: the page says so; it is loaded again and the keys go on.
+    if (presses % 50 === 0 && (await game.state()) === null) {
+      const said = await game.page.evaluate(() => document.getElementById('status').textContent);
+      if (!/has ended/.test(said)) fail(`after ${presses} keys the game is gone and the page says "${said}"`);
+      ++endings;
+      await game.load();
+    }
   }
   if (game.errors.length) fail(`after ${presses} keys the page reported:\n${game.errors.join('\n')}`);
   const errors = await game.page.evaluate(() => window.velmoraErrors);
   if (errors.length) fail(`after ${presses} keys the page stopped: ${errors.join('; ')}`);
-  const a = await game.state();
+  let a = await game.state();
+  if (a === null) {  // ended by the last keys
+    ++endings;
+    await game.load();
+    a = await game.state();
+  }
   await sleep(500);
   const b = await game.state();
-  if (!b.Quit && b.Ticks <= a.Ticks && !GamePage.idle(b) && !GamePage.waiting(b))
+  if (b.Ticks <= a.Ticks && !GamePage.idle(b) && !GamePage.waiting(b))
     fail(`after ${presses} keys the game's clock stands still (${a.Ticks} ticks)`);
-  // It answers a key: on a wait, Ctrl moves the script on; on the map, a key is taken.
-  if (!b.Quit) {
-    await game.press('Control');
-    await sleep(300);
-    const c = await game.state();
-    if (c.Ticks === b.Ticks && !GamePage.idle(c)) fail('the game does not answer a key any more');
-  }
-  console.log(`monkey: ${presses} keys, ${b.Quit ? 'the game ended by its own menu' : `${b.Ticks} ticks`}, no error ` +
-              `(script ${b.AtualDNA}, area ${b.AreaNo}, quest ${b.StatusPanelOn ? 'in progress' : 'not started'})`);
+  // It answers a key: Ctrl on a wait moves the script on, on the map it is taken.
+  await game.press('Control');
+  await sleep(300);
+  const c = await game.state();
+  if (c === null || (c.Ticks === b.Ticks && !GamePage.idle(c))) fail('the game does not answer a key any more');
+  console.log(`monkey: ${presses} keys, ${endings} times ended from the game's menu and loaded again, no error; ` +
+              `at the end script ${b.AtualDNA}, area ${b.AreaNo}, ${b.Ticks} ticks`);
 } finally {
   await browser.close();
   server.close();

@@ -35,6 +35,7 @@ uint64_t NowMs() {
 
 constexpr int kMaxTicksPerPass = 2000;
 constexpr uint64_t kMaxSleepMs = 50;
+constexpr uint64_t kMaxRestMs = 1000;  // at rest with no controller: only an event moves the game
 constexpr int kRefreshHz = 60;  // the browser paces frames to the display; this only spaces them
 
 const Generico* g_game = nullptr;  // for velmora_state, while the loop runs
@@ -200,13 +201,16 @@ int RunPage(const WindowOptions& options) {
       continue;
     }
     // Nothing due yet: sleep until the next tick, frame or controller repeat, or an event; at
-    // rest, until an event alone.
+    // rest, until an event alone. The page wakes the loop for every key, resize and focus
+    // change; a controller's buttons are only seen by looking, so with one plugged in the
+    // loop looks every 50 ms.
     now = NowMs();
     resting = game.AtRest();
-    uint64_t wake = resting ? now + kMaxSleepMs : now + timer.RealMsUntilTick(speed);
+    const uint64_t longest = resting && input.controller_count() == 0 ? kMaxRestMs : kMaxSleepMs;
+    uint64_t wake = resting ? now + longest : now + timer.RealMsUntilTick(speed);
     if (changed) wake = std::min(wake, pacer.next());
     wake = std::min(wake, input.next_repeat());
-    velmora_wait(static_cast<int>(wake > now ? std::min(wake - now, kMaxSleepMs) : 0));
+    velmora_wait(static_cast<int>(wake > now ? std::min(wake - now, longest) : 0));
   }
   g_game = nullptr;
   if (text_input) SDL_StopTextInput();
