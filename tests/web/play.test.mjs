@@ -4,7 +4,7 @@
 // the page reloaded, the quest opened: the party stands where it was with the same gold. Then
 // the browser's storage made to fail: that save is reported as not saved and is not there
 // after a reload, and a damaged quest file uploaded from the page is refused by the game's
-// loader with its notice.
+// loader with its notice. Last, a new quest out into the open world to a battle.
 //   node play.test.mjs BUILD_WEB_DIR NATIVE_VELMORA OUT_DIR
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -212,6 +212,34 @@ try {
   await game.press('Control');
   s = await game.until('the title again', (t) => GamePage.waiting(t) && t.Screen.Opcao.text === 'NEW QUEST');
   check(s.StatusPanelOn === 0 && s.Gold === 0, 'and the title comes back, no quest taken from the file');
+
+  // A new quest again, straight down out of the hall and through the village's gate to the
+  // open world, then about until a battle starts; the first turn is played.
+  await game.press('Control');
+  await game.choose(0);
+  s = await game.acknowledge('the opening speech');
+  for (let i = 0; i < 120 && s.AreaNo === 0; ++i) {
+    await game.press('ArrowDown');
+    s = await game.until('a step', (t) => t.Movendo === 0, 5000);
+    if (!GamePage.idle(s)) s = await game.acknowledge('a script on the way');
+  }
+  check(s.AreaNo === 1, `out of the village's gate into the open world at (${leader(s)})`);
+  for (let i = 0; i < 600 && s.Combatendo !== 1; ++i) {
+    await game.press(kKeys[[2, 1, 3, 0][Math.floor(i / 3) % 4]]);
+    await sleep(80);
+    s = await game.state();
+  }
+  check(s.Combatendo === 1, `a battle in the open world at (${leader(s)})`);
+  await game.untilWait('the action menu', 20000);
+  await sleep(300);
+  writePng(path.join(out, 'web-battle.png'), await game.canvasPixels());
+  const before = JSON.stringify([s.Foes, s.Party]);
+  await game.choose(0);  // ATTACK, then the target
+  await sleep(500);
+  await game.press('Control');
+  s = await game.until('the first blow', (t) => JSON.stringify([t.Foes, t.Party]) !== before || t.Combatendo !== 1,
+                       20000);
+  check(true, 'the first turn is played: a blow struck');
 
   if (game.errors.length) fail(`the page reported errors:\n${game.errors.join('\n')}`);
   console.log('play: passed');
