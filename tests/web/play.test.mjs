@@ -146,6 +146,14 @@ try {
   console.log(`first frame ${game.firstFrameMs.toFixed(0)} ms after the start of the load`);
   const icon = await game.page.evaluate(() => document.querySelector('link[rel="icon"]')?.href || '');
   check(icon.startsWith('data:image/png'), 'the window icon is the page\'s icon');
+  const fullscreen = () => game.page.evaluate(() => !!document.fullscreenElement);
+  await game.page.click('#fullscreen');
+  await sleep(500);
+  const on = await fullscreen();
+  await game.press('F11');
+  await sleep(500);
+  check(on && !(await fullscreen()), 'the button makes the page full screen, F11 ends it');
+  check(await game.page.evaluate(() => document.activeElement.id === 'canvas'), 'the keys go to the game again');
 
   await game.untilWait('the opening');
   await sleep(300);
