@@ -35,7 +35,11 @@ function nativeShots() {
   const commands = `until wait 5000\nscreenshot ${opening}\nkey ctrl\nuntil wait 5000\nscreenshot ${title}\nquit\n`;
   const answers = execFileSync(native, ['--headless', '--screen', '640x480'], { input: commands, cwd: out }).toString();
   if (answers.includes('"ok":false')) fail(`the native game's screenshots failed: ${answers}`);
-  return { opening: readPng(opening), title: readPng(title) };
+  const title2x = path.join(out, 'native-title-2x.png');
+  const at2x = execFileSync(native, ['--headless', '--screen', '1280x960'], {
+    input: `until wait 5000\nkey ctrl\nuntil wait 5000\nscreenshot ${title2x}\nquit\n`, cwd: out }).toString();
+  if (at2x.includes('"ok":false')) fail(`the native game's 2x screenshot failed: ${at2x}`);
+  return { opening: readPng(opening), title: readPng(title), title2x: readPng(title2x) };
 }
 
 // The page's play area against the native picture. The pictures are equal pixel for pixel;
@@ -163,6 +167,16 @@ try {
   await sleep(300);
   await comparePlayArea(game, shots.title, 'title');
   check(s.Texts[5] === kSaved, 'English is chosen');
+  {  // the title at 2x in a larger window: text rasterised at the factor, as the desktop does
+    const big = await GamePage.open(browser, server.url, { width: 1400, height: 1050 });
+    await big.untilWait('the opening at 2x');
+    await big.press('Control');
+    await big.untilWait('the title at 2x');
+    await sleep(300);
+    await comparePlayArea(big, shots.title2x, 'title-2x');
+    await big.page.close();
+    await game.page.bringToFront();
+  }
 
   await game.choose(0);  // NEW QUEST
   s = await game.acknowledge('the opening speech');
