@@ -17,7 +17,7 @@ constexpr size_t kWeakestShown = 10;
 
 std::string Percent(double share) {
   char text[16];
-  std::snprintf(text, sizeof text, "%5.1f %%", share * 100.0);
+  std::snprintf(text, sizeof text, "%.1f %%", share * 100.0);
   return text;
 }
 
