@@ -179,7 +179,10 @@ def axe_demon(strike):
 
 
 # ------------------------------------------------------------------ ogre
-OLIVE = (14, 6, 0)
+# Olive hide: yellow where the light from the top-left falls, olive, then dark red-brown for the
+# side turned away (black only for the outline and the deepest creases).
+OLIVE = (14, 6, 4, 0)
+OLIVE_LV = (0.72, -0.15, -0.9, 0.12)
 
 
 def ogre(strike):
@@ -188,16 +191,37 @@ def ogre(strike):
     O = OLIVE
     dx = -3 if strike else 0
     # legs: short and thick
-    f.fill(tube([(27 + dx, 46, 5), (25 + dx, 53, 4.5), (24 + dx, 58, 4.2)]), O, sep=0)
-    f.fill(tube([(40 + dx, 46, 5), (42 + dx, 53, 4.5), (42 + dx, 58, 4.2)]), O, sep=0)
-    f.fill(ellipse(22 + dx, 60.5, 6, 2.5), O, sep=0)
-    f.fill(ellipse(43 + dx, 60.5, 5, 2.5), O, sep=0)
+    f.fill(tube([(27 + dx, 46, 5), (25 + dx, 53, 4.5), (24 + dx, 58, 4.2)]), O, sep=0, levels=OLIVE_LV)
+    f.fill(tube([(40 + dx, 46, 5), (42 + dx, 53, 4.5), (42 + dx, 58, 4.2)]), O, sep=0, levels=OLIVE_LV)
+    f.fill(ellipse(22 + dx, 60.5, 6, 2.5), O, sep=0, levels=OLIVE_LV)
+    f.fill(ellipse(43 + dx, 60.5, 5, 2.5), O, sep=0, levels=OLIVE_LV)
     # back arm
-    f.fill(tube([(46 + dx, 24, 5), (51 + dx, 33, 4.2), (50 + dx, 41, 3.8)]), O)
-    f.fill(ellipse(50 + dx, 43, 4.5, 4), O, sep=0)
-    # body: huge belly
-    f.fill(union(ellipse(34 + dx, 28, 14, 11), ellipse(34 + dx, 39, 13, 10)), O, sep=0)
-    f.paint([(33 + dx, 40), (34 + dx, 41)], 0)
+    f.fill(tube([(46 + dx, 24, 5), (51 + dx, 33, 4.2), (50 + dx, 41, 3.8)]), O, levels=OLIVE_LV)
+    f.fill(ellipse(50 + dx, 43, 4.5, 4), O, sep=0, levels=OLIVE_LV)
+    # body: a broad chest and a great belly hanging over the belt. The belly is one round
+    # form lit from the top-left (a yellow crescent on its upper left, the lower right turning
+    # to brown), with the chest's shadow falling across its top and a navel: not a cushion
+    # darkened all round its edge.
+    chest = ellipse(34 + dx, 27, 14, 10)
+    belly = ellipse(35 + dx, 39, 12.5, 9.5)
+    f.fill(union(chest, belly), O, sep=0, levels=OLIVE_LV)
+    bx, by = 35 + dx, 39
+    for (x, y), n in belly.items():
+        if not f.inside(x, y):
+            continue
+        u, v = (x + 0.5 - bx) / 12.5, (y + 0.5 - by) / 9.5
+        # the round of the belly, lit across its upper left and falling away on the right
+        light = -0.7 * u - 0.5 * v
+        if y < by - 6 and abs(u) < 0.75:
+            f.px[y][x] = 4 if (x + y) % 2 or y == int(by - 7) else 6   # under the chest
+        elif light > 0.45:
+            f.px[y][x] = 14 if (x + y) % 2 == 0 or light > 0.62 else 6
+        elif light < -0.5:
+            f.px[y][x] = 4 if light < -0.62 or (x + y) % 2 == 0 else 6
+        else:
+            f.px[y][x] = 6
+    f.paint([(bx - 2, by + 1), (bx - 2, by + 2)], 0)      # navel
+    f.set(bx - 3, by + 1, 4)
     # fur loincloth in grey with a rope belt
     f.fill(poly([(21 + dx, 43), (47 + dx, 43), (47 + dx, 48), (43 + dx, 52), (38 + dx, 49), (34 + dx, 53), (29 + dx, 49),
                  (24 + dx, 52), (21 + dx, 48)], 2), 'stone', sep=0)
@@ -208,8 +232,8 @@ def ogre(strike):
     f.paint([(29 + dx, 27), (38 + dx, 27)], 0)
     # head: small, sunk into the shoulders, heavy brow, tusks
     hx, hy = 27 + dx - (2 if strike else 0), 16
-    f.fill(union(ellipse(hx, hy, 7.5, 7), ellipse(hx - 1, hy + 5, 7, 4.5)), O, sep=0)
-    f.fill(ellipse(hx + 7, hy + 1, 2, 3), O, sep=0)
+    f.fill(union(ellipse(hx, hy, 7.5, 7), ellipse(hx - 1, hy + 5, 7, 4.5)), O, sep=0, levels=OLIVE_LV)
+    f.fill(ellipse(hx + 7, hy + 1, 2, 3), O, sep=0, levels=OLIVE_LV)
     x0, y0 = int(hx - 7), int(hy - 3)
     f.stamp(x0, y0, ['.000000000..',
                      '..0c0..0c0..',
@@ -229,16 +253,16 @@ def ogre(strike):
     f.fill(poly([(hx - 2, hy - 6), (hx + 1, hy - 11), (hx + 3, hy - 6)], 1), ((8, 0, 0)))
     # the club arm
     if strike:
-        f.fill(tube([(22 + dx, 24, 5), (14, 20, 4), (10, 14, 3.6)]), O, sep=0)
+        f.fill(tube([(22 + dx, 24, 5), (14, 20, 4), (10, 14, 3.6)]), O, sep=0, levels=OLIVE_LV)
         club = [(11, 15, 2.2), (6, 6, 4), (3, 1.5, 5.5)]
         f.fill(tube(club), ((6, 4, 0)), sep=0)
-        f.fill(ellipse(10.5, 15.5, 4, 3.8), O, sep=0)
+        f.fill(ellipse(10.5, 15.5, 4, 3.8), O, sep=0, levels=OLIVE_LV)
         spikes = [(0, 2), (5, 0), (9, 3), (1, 8), (8, 7)]
     else:
-        f.fill(tube([(21, 25, 5), (15, 33, 4.2), (13, 40, 3.8)]), O, sep=0)
+        f.fill(tube([(21, 25, 5), (15, 33, 4.2), (13, 40, 3.8)]), O, sep=0, levels=OLIVE_LV)
         club = [(12, 39, 2.2), (8, 48, 4), (6, 56, 5.2)]
         f.fill(tube(club), ((6, 4, 0)), sep=0)
-        f.fill(ellipse(12.5, 40, 4.2, 3.8), O, sep=0)
+        f.fill(ellipse(12.5, 40, 4.2, 3.8), O, sep=0, levels=OLIVE_LV)
         spikes = [(2, 53), (3, 59), (8, 61), (11, 55), (6, 50)]
     for x, y in spikes:
         f.paint([(x, y), (x + 1, y)], 15)
@@ -355,21 +379,24 @@ def ice_head(f, x, y, strike):
                 (9, *p((0, 6), (9, 6), (11, 13), (4, 16), (0, 12))),        # face, shadowed
                 (9, *p((9, 6), (20, 12), (16, 17), (11, 13))),              # cheek
                 (3, *p((4, 16), (11, 13), (16, 17), (9, 19)))])             # jaw
-    f.line(x, y + 7, x + 10, y + 7, 0)      # the brow's shadow
+    # the brow's shadow over a face of deep ice: two big glowing eyes and the jaw read at 1x
+    f.line(x, y + 6, x + 11, y + 6, 0)
+    f.line(x, y + 7, x + 10, y + 7, 0)
     if strike:
-        f.stamp(x + 1, y + 7, ['0b0..0b.',
-                               'bffb.bfb',
-                               'bffb.bfb',
-                               '0bb0.0b0'])
-        f.stamp(x + 2, y + 12, ['00000000',
-                                '0f0f0f00',
-                                '00000000',
-                                '.0f0f0f0'])
+        f.stamp(x + 1, y + 8, ['0bb0.0bb0',
+                               'bffb.bffb',
+                               'bffb.bffb',
+                               '0bb0.0bb0'])
+        f.stamp(x + 2, y + 13, ['000000000',
+                                '0f0f0f0f0',
+                                '000000000',
+                                '.0f0f0f0.'])
     else:
-        f.stamp(x + 1, y + 8, ['0b0.0b',
-                               'bfb.bf',
-                               '0b0.0b'])
-        f.stamp(x + 3, y + 13, ['0f0f00'])
+        f.stamp(x + 1, y + 8, ['0bb0.0bb',
+                               'bffb.bff',
+                               '0bb0.0bb'])
+        f.stamp(x + 3, y + 12, ['0000000',
+                                '0f0f0f0'])
 
 
 def ice_column(f, base, tip, width, point=0.35, sep=0):
@@ -445,8 +472,10 @@ def ice_golem(strike):
         ice_head(f, 17 + dx, 10, True)
     else:
         ice_head(f, 16, 7, False)
-    f.outline(0)
-    return lay(f, background(17), shadow=(34 + dx, 61, 17, 3))
+    # a closed outline (corners too) and a dark haze on the floor around it part the ice from
+    # the cyan floor, whose bright bevels and black joints are of the golem's own colours
+    f.outline(0, diag=True)
+    return lay(f, background(17), shadow=(34 + dx, 61, 17, 3), aura=(3, 1))
 
 
 # ------------------------------------------------------------------ octopus

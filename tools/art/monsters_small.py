@@ -675,17 +675,24 @@ def boy(strike):
 
 # ------------------------------------------------------------------ ghost
 def ghost(strike):
-    """A white ghost with a wavy tail and black eyes; striking it looms and wails."""
+    """A pale ghost with a wavy tail and hollow black eyes: white where the light from the
+    top-left falls, light grey over the body, grey in the folds turned away; its arms are
+    shaded forms of their own in front of the body, parted from it by a grey fold, not by a
+    black line.  Striking, it looms and wails, arms thrown forward."""
     p = Pic(32, 32)
-    W = ((15, 15, 7, 8))
+    W = (15, 7, 8)
+    LV = (0.55, -0.35, -1, 0.12)
     dx = -3 if strike else 0
     body = union(ellipse(17 + dx, 12, 8, 8), poly([(9 + dx, 12), (25 + dx, 12), (28 + dx, 24), (24 + dx, 26), (20 + dx, 29),
                                                      (16 + dx, 26), (13 + dx, 28), (10 + dx, 24)], 2))
-    p.fill(body, W, sep=0, levels=(0.9, 0.1, -0.4))
-    p.fill(poly([(27 + dx, 22), (31, 27), (30, 29), (26 + dx, 27)], 1), W)
+    p.fill(body, W, levels=LV)
+    p.fill(poly([(27 + dx, 22), (31, 27), (30, 29), (26 + dx, 27)], 1), W, levels=LV)
+    # the hem: grey folds between the tongues of the tail
+    for x, y in ((13 + dx, 26), (16 + dx, 25), (20 + dx, 27), (24 + dx, 25)):
+        p.paint([(x, y), (x, y - 1)], 8)
     if strike:
-        p.fill(tube([(11 + dx, 15, 2), (5 + dx, 13, 1.6), (2, 11, 1.2)]), W, sep=0)
-        p.fill(tube([(22 + dx, 16, 2), (14 + dx, 19, 1.6), (4, 19, 1.2)]), W, sep=0)
+        p.fill(tube([(11 + dx, 15, 2), (5 + dx, 13, 1.6), (2, 11, 1.2)]), W, sep=8, levels=LV)
+        p.fill(tube([(22 + dx, 16, 2), (14 + dx, 19, 1.6), (4, 19, 1.2)]), W, sep=8, levels=LV)
         p.stamp(10 + dx, 8, ['00..00',
                              '00..00',
                              '......',
@@ -693,13 +700,14 @@ def ghost(strike):
                              '.0cc0.',
                              '.0000.'], key={'c': 4})
     else:
-        p.fill(tube([(11, 15, 2), (7, 19, 1.6), (6, 22, 1.2)]), W, sep=0)
-        p.fill(tube([(23, 15, 2), (26, 19, 1.6), (27, 21, 1.2)]), W, sep=0)
+        p.fill(tube([(11, 15, 2), (7, 19, 1.6), (6, 22, 1.2)]), W, sep=8, levels=LV)
+        p.fill(tube([(23, 15, 2), (26, 19, 1.6), (27, 21, 1.2)]), W, sep=8, levels=LV)
         p.stamp(11, 9, ['00..00',
                         '00..00',
                         '......',
                         '..00..',
                         '..00..'])
+    p.rim_light({7: 15})
     return finish(p)
 
 
