@@ -88,14 +88,15 @@ def _figure():
 
 # ------------------------------------------------------------------ axe demon
 def axe_demon(strike):
-    """Horned demon in dark magenta with a great double axe, on dark red rock
-    (body colour 5: recoloured red)."""
+    """Horned purple demon with a great double axe, on dark red rock (its shadow colour 5:
+    recoloured red)."""
     f = _figure()
-    # Purple hide: lavender (light grey and magenta in a checker) where the light falls, magenta,
-    # then dark magenta (the colour the recolour changes) in the shadow; bright enough to stand
-    # on the dark red rock.
+    # Purple hide: white at the brightest, lavender (light grey and magenta in a checker) where
+    # the light falls, dark magenta (the colour the recolour changes) over the side turned
+    # away, so the red copy shows its own shadow side; bright enough to stand on the dark red
+    # rock.
     P = (15, 7, 5, 0)
-    LV = (0.75, -0.3, -0.95, 0.12)
+    LV = (0.75, 0.25, -0.95, 0.12)
     dx = -4 if strike else 0
     hide = set()
     # legs: digitigrade, hooves

@@ -204,7 +204,7 @@ def tree_elder():
 # checker (orange at a glance) for the lit body, dark red in the shadow (colour 4: recoloured
 # magenta and green), so the demon glows against the dark red of the lava.
 DEMON = (14, 12, 4)
-DEMON_LV = (0.36, -0.36, -1, 0.12)
+DEMON_LV = (0.6, -0.36, -1, 0.12)
 
 
 def orange_hide(p, parts):
@@ -239,20 +239,20 @@ def red_demon(strike):
                            (13, 14, 7, 14 + wy), (20, 15, 26, 17 + wy // 2), (13, 15, 9, 16 + wy // 2)):
         p.line(x0 + dx, y0, x1 + dx, y1, 14)
     # tail
-    fill(tube(bezier((20, 24, 1.4), (28, 26, 1), (27, 18, 0.8), n=10)))
+    fill(tube(bezier((20, 24, 1.8), (28, 26, 1.4), (27, 18, 1.0), n=10)))
     p.stamp(25, 15, ['.e.', 'eee', 'c.c'], key={'e': 14, 'c': 12})
     # legs: goat-like
-    lg = [[(15 + dx, 23, 2), (14 + dx, 26, 1.6), (13 + dx, 29, 1.3)],
-          [(19 + dx, 23, 2), (21 + dx, 26, 1.6), (20 + dx, 29, 1.3)]]
+    lg = [[(15 + dx, 23, 2.5), (14 + dx, 26, 2.1), (13 + dx, 29, 1.7)],
+          [(19 + dx, 23, 2.5), (21 + dx, 26, 2.1), (20 + dx, 29, 1.7)]]
     for l in lg:
         fill(tube(l))
     p.paint([(12 + dx, 30), (13 + dx, 30), (19 + dx, 30), (20 + dx, 30)], 0)
     # body
-    fill(ellipse(17 + dx, 19, 4.6, 5))
+    fill(ellipse(17 + dx, 19, 5.4, 5.6))
     p.paint([(16 + dx, 19), (17 + dx, 19), (16 + dx, 21), (17 + dx, 21)], 12)
     # head
     hx, hy = 15.5 + dx, 10
-    fill(ellipse(hx, hy, 4.5, 4.2))
+    fill(ellipse(hx, hy, 5.0, 4.6))
     # horns, bone coloured
     p.fill(tube([(hx - 2.5, hy - 3, 1.1), (hx - 4.5, hy - 6, 0.8), (hx - 3.5, hy - 8, 0.5)]), 'bone')
     p.fill(tube([(hx + 2.5, hy - 3, 1.1), (hx + 4.5, hy - 6, 0.8), (hx + 5.5, hy - 8, 0.5)]), 'bone')
@@ -265,15 +265,15 @@ def red_demon(strike):
         p.stamp(x0 + 1, y0 + 3, ['f0000f', '.0000.'])
     # arms with claws
     if strike:
-        fill(tube([(14 + dx, 17, 1.6), (9 + dx, 17, 1.3), (5 + dx, 16, 1.2)]))
+        fill(tube([(14 + dx, 17, 2.1), (9 + dx, 17, 1.7), (5 + dx, 16, 1.5)]))
         p.stamp(1, 14, ['f..', '.f.', 'f..', '.f.'])
         p.stamp(2 + dx + 2, 14, ['.'])
     else:
-        fill(tube([(14, 17, 1.6), (11, 20, 1.3), (9, 21, 1.2)]))
+        fill(tube([(14, 17, 2.1), (11, 20, 1.7), (9, 21, 1.5)]))
         p.paint([(7, 21), (8, 22), (7, 23)], 15)
-    fill(tube([(21 + dx, 17, 1.5), (23 + dx, 20, 1.2), (23 + dx, 22, 1.1)]))
+    fill(tube([(21 + dx, 17, 2.0), (23 + dx, 20, 1.6), (23 + dx, 22, 1.4)]))
     orange_hide(p, hide)
-    p.rim_light({12: 14, 4: 12, 14: 15}, parts=hide)
+    p.rim_light({12: 14, 4: 12, 14: 15}, parts=hide, depth=2)
     return finish(p)
 
 
