@@ -276,13 +276,17 @@ def front_stride(c, robe, back, lead_right=False):
     return hands
 
 
-def body_right(c, step, robe):
-    """Facing right.  Returns (near hand, far hand)."""
+def body_right(c, step, robe, ready=False):
+    """Facing right.  Returns (near hand, far hand).  ready: the battle stance of a class set,
+    standing with the feet together (the legs of step frame 1) and the near hand held forward
+    where the battle's weapon pictures put their grip (the arms of step frame 0)."""
     c.span(14, 13, 18, 't')
     for y in range(15, 23):
         c.span(y, 13, 18, 't')
     c.span(21, 13, 18, 'w')
-    if step == 1:
+    arms = 0 if ready else step
+    legs = 1 if ready else step
+    if arms == 1:
         for y in range(15, 21):
             c.span(y, 15, 16, 'a')
             c.put(17, y, 'a', 's')
@@ -307,19 +311,19 @@ def body_right(c, step, robe):
         near = (19, 19)
         far = (10, 20)
     if robe:
-        if step == 1:
+        if legs == 1:
             widths = [(13, 18), (12, 18), (12, 19), (12, 19), (11, 19), (11, 20), (11, 20)]
         else:
             widths = [(13, 18), (12, 19), (12, 19), (11, 20), (11, 20), (10, 21), (10, 21)]
         for i, (a, b) in enumerate(widths):
             c.span(22 + i, a, b, 'r')
-        if step == 1:
+        if legs == 1:
             c.span(29, 15, 19, 'b')
         else:
             c.span(29, 9, 11, 'b')
             c.span(29, 18, 21, 'b')
         return near, far
-    if step == 1:
+    if legs == 1:
         for y in range(23, 28):
             c.span(y, 13, 17, 'l')
         c.put(17, 27, 'l', 's')
@@ -716,8 +720,8 @@ def extra_staff(c, facing, step, hands, dy=0, lead_left=True):
     elif facing == 'up':
         shaft(c, 9, 6 + dy, 29 + dy)
         gem_top(c, 9, 5 + dy)
-    else:
-        slung_staff(c)
+    # seen from the side he carries no staff: picture 4, his battle stance, takes the battle's
+    # weapon pictures in his hand, and the other side views match it so the staff never flickers
 
 
 def slung_staff(c, top=(6, 3), foot=(13, 27)):
@@ -911,7 +915,7 @@ PEOPLE = [
 ]
 
 
-def draw_walk(p, facing, step):
+def draw_walk(p, facing, step, ready=False):
     mirror = facing == 'left'
     f = 'right' if mirror else facing
     c = Canvas()
@@ -931,7 +935,7 @@ def draw_walk(p, facing, step):
     elif f == 'up':
         hands = body_down(c, step, robe, back=True, stride=stride, lead_right=lead_right)
     else:
-        hands = body_right(c, step, robe)
+        hands = body_right(c, step, robe, ready)
     if f == 'up' and 'cape' in extras:
         extra_cape(c, f, step, hands, dy, lead_left)
     draw_head(c, f, p, dy=dy)
@@ -953,6 +957,16 @@ def pictures_of(p):
     else:
         plan = [(f, s) for f in FACINGS for s in (1, 0)]
     for i, (f, s) in enumerate(plan, start=1):
+        if p.get('pose') and f in ('right', 'left') and s == 0:
+            # a class set's step frame 0 seen from the side is its battle stance (picture 4
+            # stands in every battle); frame 1 is then the stride, so a walk still steps
+            out.append((i, 'set %d %s, facing %s, step frame 0, standing ready' % (p['n'], p['name'], f),
+                        draw_walk(p, f, 1, ready=True)))
+            continue
+        if p.get('pose') and f in ('right', 'left'):
+            out.append((i, 'set %d %s, facing %s, step frame 1, striding' % (p['n'], p['name'], f),
+                        draw_walk(p, f, 0)))
+            continue
         out.append((i, 'set %d %s, facing %s, step frame %d' % (p['n'], p['name'], f, s),
                     draw_walk(p, f, s)))
     if p.get('pose'):
