@@ -636,6 +636,33 @@ def extra_apron(c, facing, step, hands, dy=0, lead_left=True):
         c.span(16, 18, 18, 'p')
 
 
+def extra_tabard(c, facing, step, hands, dy=0, lead_left=True):
+    """A coloured tabard over the chest and belly (the guard), so grey armour does not
+    vanish on a grey floor."""
+    cols = range(14, 18) if facing in ('down', 'up') else range(14, 17)
+    for y in range(15 + dy, 25 + dy):
+        for x in cols:
+            cell = c.get(x, y)
+            if cell and cell[0] in 'tlw':
+                c.put(x, y, 'v', cell[1])
+
+
+def extra_sash(c, facing, step, hands, dy=0, lead_left=True):
+    """A coloured stole hanging from the shoulders (the old man), the only colour on his
+    grey robe."""
+    if facing in ('down', 'up'):
+        for x in (13, 18):
+            for y in range(15 + dy, 27 + dy):
+                cell = c.get(x, y)
+                if cell and cell[0] in 'tr':
+                    c.put(x, y, 'v', cell[1])
+    else:
+        for y in range(15, 27):
+            cell = c.get(16, y)
+            if cell and cell[0] in 'tr':
+                c.put(16, y, 'v', cell[1])
+
+
 def extra_stripes(c, facing, step, hands, dy=0, lead_left=True):
     """Horizontal stripes on the shirt (the pirate)."""
     for y in (14 + dy, 16 + dy, 18 + dy, 20 + dy):
@@ -760,7 +787,8 @@ def extra_collar(c, facing, step, hands, dy=0, lead_left=True):
 
 EXTRAS = {'stars': extra_stars, 'cape': extra_cape, 'apron': extra_apron,
           'stripes': extra_stripes, 'hammer': extra_hammer, 'shield': extra_shield_spear,
-          'staff': extra_staff, 'cane': extra_cane, 'collar': extra_collar}
+          'staff': extra_staff, 'cane': extra_cane, 'collar': extra_collar,
+          'tabard': extra_tabard, 'sash': extra_sash}
 
 # Things drawn behind the body are drawn first.
 BEHIND = ('cape',)
@@ -864,7 +892,7 @@ PEOPLE = [
     dict(n=1, name='wizard in a starry blue robe', body='robe', hair='short',
          gear=['wizhat'], extras=['stars'],
          ramps={'t': BLUE, 'h': STONE, 'w': GOLD, 'b': BROWN, 'z': BLUE}),
-    dict(n=2, name='bald man with a hammer', hair='bald', gear=['ears', 'brows', 'moustache'],
+    dict(n=2, name='bald man with a hammer', hair='bald', gear=['ears', 'brows', 'shortbeard'],
          extras=['apron', 'hammer'],
          ramps={'t': STONE, 'l': BROWN, 'p': BROWN, 'w': DARK, 'b': DARK, 'h': DARK,
                 'y': DARK}),
@@ -880,8 +908,8 @@ PEOPLE = [
     dict(n=7, name='man in yellow', hair='short',
          ramps={'t': YELLOW, 'l': GOLD, 'h': BROWN, 'w': RED, 'b': BROWN}),
     dict(n=8, name='guard with helmet and shield', hair='bald', gear=['helmet'],
-         extras=['shield'],
-         ramps={'t': STONE, 'a': STONE, 'l': STONE, 'w': RED, 'b': DARK, 'q': METAL,
+         extras=['tabard', 'shield'],
+         ramps={'t': STONE, 'a': STONE, 'l': STONE, 'w': RED, 'b': DARK, 'q': METAL, 'v': RED,
                 'f': METAL}),
     dict(n=9, name='red-haired man in blue and red', hair='short',
          ramps={'t': BLUE, 'l': RED, 'h': BRIGHT_RED, 'w': RED, 'b': DARK}),
@@ -896,8 +924,8 @@ PEOPLE = [
          ramps={'t': BLUE, 'r': BLUE, 'h': BROWN, 'c': RED, 'w': GOLD,
                 'b': DARK}),
     dict(n=14, name='white-bearded old man in grey', body='robe', hair='fringe',
-         gear=['brows', 'beard'], extras=['cane'],
-         ramps={'t': STONE, 'h': METAL, 'y': WHITE, 'w': DARK, 'b': DARK}),
+         gear=['brows', 'beard'], extras=['sash', 'cane'],
+         ramps={'t': STONE, 'h': METAL, 'y': WHITE, 'w': DARK, 'b': DARK, 'v': BLUE}),
     dict(n=15, name='warrior with a horned helmet', hair='short', gear=['horned', 'shortbeard'],
          pose=16,
          ramps={'t': BROWN, 'a': STONE, 'l': STONE, 'h': RED, 'y': RED, 'w': GOLD,
