@@ -95,14 +95,34 @@ constexpr Placement kArea35Objects[] = {
     {Object, {107, 84, 58, 1, 2, 0, 0, 0}},
 };
 
-// The stoneman's den.
+// The stoneman's den: a grotto by dark water, strewn with the boulders he is made of.
 constexpr Placement kArea36Terrain[] = {
     kLavaRock,
-    {Fill, {99, 109, 95, 105, 49, 25, 0}},
+    {Fill, {105, 105, 94, 105, 49, 25, 0}},
+    {Fill, {101, 104, 95, 104, 49, 25, 0}},
+    {Fill, {106, 108, 95, 95, 49, 25, 0}},
+    {Fill, {106, 107, 96, 103, 49, 25, 0}},
+    {Fill, {99, 100, 97, 102, 49, 25, 0}},
+    {Fill, {108, 108, 97, 103, 49, 25, 0}},
+    {Fill, {109, 109, 98, 103, 49, 25, 0}},
+    {Fill, {110, 111, 99, 102, 49, 25, 0}},
+    {Fill, {100, 100, 103, 103, 49, 25, 0}},
+    {Fill, {110, 110, 103, 103, 49, 25, 0}},
+    // dark water in the grotto
+    {Fill, {110, 112, 94, 98, 0, 10, 1}},
+    {Fill, {109, 109, 95, 97, 0, 10, 1}},
+    {Fill, {113, 113, 95, 97, 0, 10, 1}},
+    {Fill, {108, 108, 96, 96, 0, 10, 1}},
+    {Fill, {114, 114, 96, 96, 0, 10, 1}},
+    {Fill, {106, 110, 104, 106, 0, 10, 1}},
 };
 constexpr Placement kArea36Objects[] = {
     {WhileClear(28), Boss, {103, 99, 11, 59}},  // the stoneman, the TARDAN STAR
     {Trigger, {100, 100, 14, 35, 101, 100, 3}},
+    {Object, {101, 97, 58, 1, 2, 0, 0, 0}},  // boulders
+    {Object, {110, 100, 58, 1, 2, 0, 0, 0}},
+    {Object, {104, 104, 58, 1, 2, 0, 0, 0}},
+    {Object, {106, 95, 58, 1, 2, 0, 0, 0}},
 };
 
 // The ogre's cave, reached from the hut at the south end of GLOVA's island; script 41. A
@@ -180,14 +200,29 @@ constexpr Placement kArea26Objects[] = {
     {Object, {88, 69, 58, 1, 2, 0, 0, 0}},
 };
 
-// The ogre's den.
+// The ogre's den: a round lair opening into hollows, bones and boulders about.
 constexpr Placement kArea34Terrain[] = {
     kLavaRock,
-    {Fill, {99, 110, 95, 105, 41, 25, 0}},
+    {Fill, {99, 99, 94, 103, 41, 25, 0}},
+    {Fill, {97, 98, 95, 97, 41, 25, 0}},
+    {Fill, {100, 106, 95, 102, 41, 25, 0}},
+    {Fill, {107, 108, 96, 102, 41, 25, 0}},
+    {Fill, {109, 109, 97, 105, 41, 25, 0}},
+    {Fill, {98, 98, 98, 102, 41, 25, 0}},
+    {Fill, {110, 110, 98, 106, 41, 25, 0}},
+    {Fill, {100, 105, 103, 104, 41, 25, 0}},
+    {Fill, {108, 108, 103, 105, 41, 25, 0}},
+    {Fill, {111, 112, 103, 105, 41, 25, 0}},
+    {Fill, {102, 106, 105, 105, 41, 25, 0}},
 };
 constexpr Placement kArea34Objects[] = {
     {WhileClear(40), Boss, {103, 99, 3, 174}},  // the ogre, the GLOVA STAR
     {Trigger, {100, 100, 14, 26, 113, 89, 0}},
+    {Object, {98, 96, 52, 1, 2, 0, 0, 0}},   // bones of the ogre's meals
+    {Object, {111, 104, 52, 1, 2, 0, 0, 0}},
+    {Object, {101, 103, 52, 1, 2, 0, 0, 0}},
+    {Object, {107, 97, 58, 1, 2, 0, 0, 0}},  // boulders
+    {Object, {104, 95, 58, 1, 2, 0, 0, 0}},
 };
 
 // The fiends' cave, reached from the hut east of the house over SUBARTA; script 53. Raw rock
@@ -293,10 +328,38 @@ constexpr Placement kArea29Objects[] = {
     {Object, {131, 95, 52, 1, 2, 0, 0, 0}},  // bones in the dead end
 };
 
-// The fiends' hall: a cave hall round the six fiends of the given list.
+// The fiends' hall: a hall cut square like the gallery of their cave and faced with the same
+// dressed stone, pillars along its walls, round the six fiends of the given list; the stairs
+// back up stand in an alcove of its west wall.
 constexpr Placement kArea30Terrain[] = {
     kLavaRock,
-    {Fill, {99, 110, 93, 104, 53, 25, 0}},
+    {Fill, {101, 111, 92, 92, 53, 25, 0}},
+    {Fill, {101, 101, 93, 105, 53, 25, 0}},
+    {Fill, {103, 109, 93, 105, 53, 25, 0}},
+    {Fill, {111, 111, 93, 105, 53, 25, 0}},
+    {Fill, {102, 102, 94, 103, 53, 25, 0}},
+    {Fill, {110, 110, 94, 95, 53, 25, 0}},
+    {Fill, {110, 110, 97, 100, 53, 25, 0}},
+    {Fill, {100, 100, 100, 100, 53, 25, 0}},
+    {Fill, {110, 110, 102, 103, 53, 25, 0}},
+    {Fill, {102, 102, 105, 105, 53, 25, 0}},
+    {Fill, {110, 110, 105, 105, 53, 25, 0}},
+    // the hall faced with dressed stone
+    {Fill, {100, 112, 91, 91, 0, 13, 1}},
+    {Fill, {99, 99, 99, 99, 0, 13, 1}},
+    {Fill, {99, 99, 101, 101, 0, 13, 1}},
+    {Fill, {100, 112, 106, 106, 0, 13, 1}},
+    // its side walls and pillars
+    {Fill, {100, 100, 92, 99, 0, 14, 1}},
+    {Fill, {112, 112, 92, 105, 0, 14, 1}},
+    {Fill, {102, 102, 93, 93, 0, 14, 1}},
+    {Fill, {110, 110, 93, 93, 0, 14, 1}},
+    {Fill, {110, 110, 96, 96, 0, 14, 1}},
+    {Fill, {99, 99, 100, 100, 0, 14, 1}},
+    {Fill, {100, 100, 101, 105, 0, 14, 1}},
+    {Fill, {110, 110, 101, 101, 0, 14, 1}},
+    {Fill, {102, 102, 104, 104, 0, 14, 1}},
+    {Fill, {110, 110, 104, 104, 0, 14, 1}},
 };
 
 // The crystal monster's room below the crystal castle: a closed room of cyan floor with script
@@ -304,6 +367,12 @@ constexpr Placement kArea30Terrain[] = {
 constexpr Placement kArea32Terrain[] = {
     {Room, {98, 112, 94, 106, 55, 17, 18, 19, 100, 100, 55, 0}},
     {Fill, {100, 100, 99, 99, 55, 17, 0}},   // the floor above the door cell
+    {Fill, {99, 99, 97, 97, 0, 19, 1}},      // crystal pillars along the walls
+    {Fill, {99, 99, 103, 103, 0, 19, 1}},
+    {Fill, {111, 111, 97, 97, 0, 19, 1}},
+    {Fill, {111, 111, 103, 103, 0, 19, 1}},
+    {Fill, {104, 105, 95, 95, 0, 19, 1}},
+    {Fill, {104, 105, 105, 105, 0, 19, 1}},
 };
 constexpr Placement kArea32Objects[] = {
     {WhileClear(46), Boss, {104, 99, 5, 202}},  // the crystal monster, the CURINIA STAR
@@ -312,6 +381,12 @@ constexpr Placement kArea32Objects[] = {
     {Object, {111, 95, 60, 1, 2, 0, 0, 0}},
     {Object, {99, 105, 60, 1, 2, 0, 0, 0}},
     {Object, {111, 105, 60, 1, 2, 0, 0, 0}},
+    {Object, {102, 96, 60, 1, 2, 0, 0, 0}},     // and in a ring round the monster
+    {Object, {107, 96, 60, 1, 2, 0, 0, 0}},
+    {Object, {102, 103, 60, 1, 2, 0, 0, 0}},
+    {Object, {107, 103, 60, 1, 2, 0, 0, 0}},
+    {Object, {109, 99, 60, 1, 2, 0, 0, 0}},
+    {Object, {109, 100, 60, 1, 2, 0, 0, 0}},
 };
 // clang-format on
 

@@ -255,7 +255,11 @@ constexpr Placement kArea30Objects[] = {
     {WhileClear(44), Boss, {104, 99, 17, 191}},
     {WhileClear(44), Boss, {106, 97, 17, 191}},
     {WhileClear(44), Boss, {106, 99, 17, 191}},
-    {Trigger, {100, 100, 0, 29, 113, 100, 2}},
+    {Trigger, {100, 100, 14, 29, 113, 100, 2}},
+    {Object, {101, 93, 52, 1, 2, 0, 0, 0}},   // skulls in the corners
+    {Object, {111, 94, 52, 1, 2, 0, 0, 0}},
+    {Object, {101, 104, 52, 1, 2, 0, 0, 0}},
+    {Object, {111, 103, 52, 1, 2, 0, 0, 0}},
 };
 
 // The dark mage's hall.
