@@ -705,14 +705,18 @@ def extra_hammer(c, facing, step, hands, dy=0, lead_left=True):
         c.rect(21, 7 + dy, 25, 9 + dy, 'q')
         c.span(10 + dy, 21, 25, 'q', 's')
     else:
-        # side view: held out in front, handle level, head upright
-        hx, hy = near
-        row = hy + 1
-        for x in range(hx + 2, hx + 6):
-            c.put(x, row, 'u', 'b')
-        c.rect(hx + 6, row - 2, hx + 7, row + 2, 'q')
-        c.put(hx + 7, row + 2, 'q', 's')
-        c.rect(hx, hy, hx + 1, hy + 1, 'k')
+        # side view: over his right shoulder, as from the front and from behind. Facing right
+        # that is the near shoulder; facing left (the mirrored picture) the far one, so the
+        # hammer is drawn behind the body and only its head shows over the shoulder.
+        behind = getattr(c, 'mirrored_view', False)
+        top = (9, 8 + dy)
+        shaft_from, shaft_to = (15, 16 + dy), top
+        (x0, y0), (x1, y1) = shaft_from, shaft_to
+        for i in range(0, y0 - y1 + 1):
+            x = x0 + (x1 - x0) * i // (y0 - y1)
+            c.put(x, y0 - i, 'u', 'b', under=behind)
+        c.rect(top[0] - 3, top[1] - 2, top[0] + 1, top[1], 'q', under=behind)
+        c.span(top[1], top[0] - 3, top[0] + 1, 'q', 's', under=behind)
 
 
 def extra_shield_spear(c, facing, step, hands, dy=0, lead_left=True):
@@ -947,6 +951,7 @@ def draw_walk(p, facing, step, ready=False):
     mirror = facing == 'left'
     f = 'right' if mirror else facing
     c = Canvas()
+    c.mirrored_view = mirror  # drawn facing right, shown mirrored: the near side is his left
     extras = p.get('extras', [])
     robe = p.get('body') == 'robe'
     stride = p['n'] != 8  # the guard never walks: his front pictures keep their shuffle
