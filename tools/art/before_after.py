@@ -4,8 +4,10 @@ tree's assets/*.txt: each changed picture drawn at its size, the old one on the 
 one on the right, under its list and number; the startup recolourings of changed sources are
 shown as well (they change with their source).
 
-    python3 tools/art/before_after.py REVISION OUT.png [SCALE]
+    python3 tools/art/before_after.py REVISION OUT.png [--since OTHER] [--scale N]
 
+With --since, only the pictures that also differ from revision OTHER are shown (the work of
+one branch after another branch's pictures were merged into it: OTHER is the merged revision).
 The mask colour shows as the dark blue it is, as on the contact sheets.
 """
 import os
@@ -65,12 +67,27 @@ def order(key):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    args = sys.argv[1:]
+    since, scale = None, 2
+    try:
+        while len(args) > 2:
+            flag, value = args[-2], args[-1]
+            if flag == '--since':
+                since = value
+            elif flag == '--scale':
+                scale = int(value)
+            else:
+                raise ValueError(flag)
+            args = args[:-2]
+    except ValueError:
         raise SystemExit(__doc__)
-    revision, out = sys.argv[1], sys.argv[2]
-    scale = int(sys.argv[3]) if len(sys.argv) == 4 else 2
+    if len(args) != 2 or scale < 1:
+        raise SystemExit(__doc__)
+    revision, out = args
     before, after = with_recolourings(assets_at(revision)), with_recolourings(assets_now())
-    changed = sorted((k for k in after if k in before and before[k] != after[k]), key=order)
+    other = with_recolourings(assets_at(since)) if since else None
+    changed = sorted((k for k in after if k in before and before[k] != after[k]
+                      and (other is None or other.get(k) != after[k])), key=order)
     added = sorted((k for k in after if k not in before), key=order)
     if added:
         raise px.ArtError('pictures new since %s (not a redraw): %s' % (revision, added))
@@ -97,6 +114,8 @@ def main():
         y += h + 14
     sheet.save(out, scale)
     print('%s: %d pictures, before (%s) on the left, after on the right' % (out, len(changed), revision))
+    for key in changed:
+        print('  %s %d' % key)
 
 
 if __name__ == '__main__':

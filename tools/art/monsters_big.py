@@ -96,7 +96,7 @@ def axe_demon(strike):
     # away, so the red copy shows its own shadow side; bright enough to stand on the dark red
     # rock.
     P = (15, 7, 5, 0)
-    LV = (0.75, 0.25, -0.95, 0.12)
+    LV = (0.75, 0.1, -0.95, 0.12)
     dx = -4 if strike else 0
     hide = set()
     # legs: digitigrade, hooves
@@ -105,7 +105,7 @@ def axe_demon(strike):
         hp, kn, an = (hip[0] + dx, hip[1]), (knee[0] + dx * (1.5 if strike and hip[0] < 30 else 1), knee[1]), \
             (ank[0] + dx, ank[1])
         hide.add(f.fill(tube([(hp[0], hp[1], 4.5), (kn[0], kn[1], 3.4), (an[0], an[1], 2.4)]), P, sep=0, levels=LV))
-        f.fill(ellipse(hoof[0] + dx, hoof[1], 3.6, 2.2), 'black', sep=0)
+        f.fill(ellipse(hoof[0] + dx, hoof[1], 3.6, 2.2), 'stone', sep=0)
     # tail
     hide.add(f.fill(tube(bezier((40 + dx, 40, 2.4), (56, 46, 1.8), (58, 32, 1.0), n=16)), P, levels=LV))
     hide.add(f.fill(poly([(55, 30), (60, 27), (61, 33)], 1), P, sep=0, levels=LV))
@@ -119,7 +119,7 @@ def axe_demon(strike):
         f.line(x0 + dx, y0, x1 + dx, y1, 0)
     # belt and loincloth (black and gold)
     f.fill(poly([(24 + dx, 40), (42 + dx, 40), (41 + dx, 43), (25 + dx, 43)], 1), 'gold', sep=0)
-    f.fill(poly([(28 + dx, 43), (38 + dx, 43), (36 + dx, 52), (33 + dx, 50), (30 + dx, 52)], 1.5), ((12, 4, 0)), sep=0)
+    f.fill(poly([(28 + dx, 43), (38 + dx, 43), (36 + dx, 52), (33 + dx, 50), (30 + dx, 52)], 1.5), ((14, 6, 4)), sep=0)
     f.fill(circle(33 + dx, 41.5, 2), ((15, 7, 8)), sep=0)
     # spiked shoulder plates
     for sx in (22, 43):

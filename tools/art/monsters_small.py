@@ -10,15 +10,22 @@ def finish(p):
     return p
 
 
+# Green hide lit from the top-left: green over the lit front, dark green (the colour the
+# recolours change) over the side turned away, black only in the deepest fold, so both the
+# green and the recoloured hides read on grass and on dark ground.
+LIT_GREEN = (10, 10, 2, 0)
+GREEN_LV = (0.8, 0.42, -0.8, 0.12)
+
+
 # ------------------------------------------------------------------ goblin
 def goblin(strike):
     """Dark green goblin with a curved dagger (body colour 2: recoloured to cyan)."""
     p = Pic(32, 32)
     dx = -3 if strike else 0
     ln = 1 if strike else 0
-    G = 'green'
+    G = LIT_GREEN
     # back arm
-    p.fill(tube([(21 + dx, 16 + ln, 1.8), (24 + dx, 20, 1.6), (23 + dx, 23, 1.5)]), G)
+    p.fill(tube([(21 + dx, 16 + ln, 1.8), (24 + dx, 20, 1.6), (23 + dx, 23, 1.5)]), G, levels=GREEN_LV)
     # legs, crouched
     if strike:
         legs = [[(19 + dx, 23, 2.3), (22 + dx, 26, 2.0), (25 + dx, 28.5, 1.8)],
@@ -29,11 +36,11 @@ def goblin(strike):
                 [(14, 23, 2.3), (12, 26, 2.0), (12, 28.5, 1.9)]]
         feet = [(10.5, 29.3, 2.8), (19.5, 29.3, 2.4)]
     for l in legs:
-        p.fill(tube(l), G, sep=0)
+        p.fill(tube(l), G, sep=0, levels=GREEN_LV)
     for fx, fy, fr in feet:
-        p.fill(ellipse(fx, fy, fr, 1.4), G, sep=0)
+        p.fill(ellipse(fx, fy, fr, 1.4), G, sep=0, levels=GREEN_LV)
     # torso, hunched
-    p.fill(ellipse(17 + dx, 19 + ln, 5.8, 5.4), G)
+    p.fill(ellipse(17 + dx, 19 + ln, 5.8, 5.4), G, levels=GREEN_LV)
     # ragged loincloth
     t = [(11.5, 21), (22.5, 21), (23, 26), (21, 25), (19, 26.5), (17, 25), (15, 26.5),
          (13, 25), (11, 26)]
@@ -42,11 +49,11 @@ def goblin(strike):
     p.set(17 + dx, 21, 14)
     # head: big, ears out to the sides
     hx, hy = 12.5 + dx + (-1 if strike else 0), 10.5 + ln
-    p.fill(poly([(hx - 4, hy - 2), (hx - 10.5, hy - 3.5), (hx - 7, hy - 1), (hx - 4, hy + 2)], 1.2), G)
-    p.fill(poly([(hx + 4.5, hy - 2.5), (hx + 11, hy - 5), (hx + 8, hy - 1), (hx + 5, hy + 2)], 1.2), G)
-    p.fill(ellipse(hx, hy, 6.2, 5.6), G, sep=0)
+    p.fill(poly([(hx - 4, hy - 2), (hx - 10.5, hy - 3.5), (hx - 7, hy - 1), (hx - 4, hy + 2)], 1.2), G, levels=GREEN_LV)
+    p.fill(poly([(hx + 4.5, hy - 2.5), (hx + 11, hy - 5), (hx + 8, hy - 1), (hx + 5, hy + 2)], 1.2), G, levels=GREEN_LV)
+    p.fill(ellipse(hx, hy, 6.2, 5.6), G, sep=0, levels=GREEN_LV)
     # hooked nose
-    p.fill(poly([(hx - 4.5, hy - 0.5), (hx - 8.5, hy + 2.5), (hx - 5, hy + 3)], 1), G, sep=0)
+    p.fill(poly([(hx - 4.5, hy - 0.5), (hx - 8.5, hy + 2.5), (hx - 5, hy + 3)], 1), G, sep=0, levels=GREEN_LV)
     x0, y0 = int(hx - 5), int(hy - 2)
     p.stamp(x0, y0, ['000.000',
                      '.e0.ce0'], key={'c': 14})
@@ -60,13 +67,13 @@ def goblin(strike):
                                  '.0000.'])
     # front arm and dagger
     if strike:
-        p.fill(tube([(14 + dx, 17 + ln, 2.0), (10 + dx, 18, 1.7), (7.5 + dx, 18.5, 1.6)]), G, sep=0)
+        p.fill(tube([(14 + dx, 17 + ln, 2.0), (10 + dx, 18, 1.7), (7.5 + dx, 18.5, 1.6)]), G, sep=0, levels=GREEN_LV)
         hx0 = 6 + dx
         p.paint([(hx0, 17), (hx0, 18), (hx0, 19), (hx0, 20)], 4)
         p.paint([(x, 18) for x in range(1, hx0)] + [(x, 17) for x in range(2, hx0)], 7)
         p.paint([(x, 17) for x in range(2, hx0 - 1)], 15)
     else:
-        p.fill(tube([(13, 17, 2.0), (10, 20, 1.7), (8, 21.5, 1.6)]), G, sep=0)
+        p.fill(tube([(13, 17, 2.0), (10, 20, 1.7), (8, 21.5, 1.6)]), G, sep=0, levels=GREEN_LV)
         blade = [(7, 19), (6, 18), (6, 17), (5, 16), (5, 15), (5, 14), (6, 13)]
         p.paint(blade, 7)
         p.paint([(x - 1, y) for x, y in blade[1:-1]], 15)
@@ -204,7 +211,7 @@ def tree_elder():
 # checker (orange at a glance) for the lit body, dark red in the shadow (colour 4: recoloured
 # magenta and green), so the demon glows against the dark red of the lava.
 DEMON = (14, 12, 4)
-DEMON_LV = (0.6, -0.36, -1, 0.12)
+DEMON_LV = (0.6, -0.6, -1, 0.12)
 
 
 def orange_hide(p, parts):
@@ -246,7 +253,7 @@ def red_demon(strike):
           [(19 + dx, 23, 2.5), (21 + dx, 26, 2.1), (20 + dx, 29, 1.7)]]
     for l in lg:
         fill(tube(l))
-    p.paint([(12 + dx, 30), (13 + dx, 30), (19 + dx, 30), (20 + dx, 30)], 0)
+    p.paint([(12 + dx, 30), (13 + dx, 30), (19 + dx, 30), (20 + dx, 30)], 8)   # hooves
     # body
     fill(ellipse(17 + dx, 19, 5.4, 5.6))
     p.paint([(16 + dx, 19), (17 + dx, 19), (16 + dx, 21), (17 + dx, 21)], 12)
@@ -273,7 +280,7 @@ def red_demon(strike):
         p.paint([(7, 21), (8, 22), (7, 23)], 15)
     fill(tube([(21 + dx, 17, 2.0), (23 + dx, 20, 1.6), (23 + dx, 22, 1.4)]))
     orange_hide(p, hide)
-    p.rim_light({12: 14, 4: 12, 14: 15}, parts=hide, depth=2)
+    p.rim_light({12: 14, 4: 12, 14: 15}, parts=hide, depth=3)
     return finish(p)
 
 
@@ -327,7 +334,7 @@ def maneater(strike):
 
 
 # ------------------------------------------------------------------ skeleton warrior
-BONE = (7, 8, 0)   # grey bones (colour 8: recoloured black)
+BONE = (15, 7, 8, 0)   # light grey bones, grey in shadow (colour 8: recoloured black), black in the deepest
 
 
 def skeleton(strike):
@@ -346,7 +353,7 @@ def skeleton(strike):
     # back arm with the shield
     p.fill(tube([(20 + dx, 13, 1.1), (22 + dx, 16, 0.9), (22 + dx, 19, 0.9)]), B)
     p.fill(ellipse(24 + dx, 18, 4.5, 5.5), BONE, sep=0)
-    p.fill(ellipse(24 + dx, 18, 2.8, 3.6), ((6, 4, 0)))
+    p.fill(ellipse(24 + dx, 18, 2.8, 3.6), ((14, 6, 6)))
     p.set(24 + dx, 18, 8)
     # spine and ribs
     p.fill(flatn([(17 + dx, y) for y in range(12, 20)]), B, flat=True)
@@ -442,7 +449,7 @@ def orc(strike):
     """Burly dark green orc with tusks, a grey shoulder plate and an axe
     (body colour 2: recoloured to olive)."""
     p = Pic(32, 32)
-    G = 'green'
+    G = LIT_GREEN
     dx = -2 if strike else 0
     # axe behind (normal: held up at the back; striking: swung down in front later)
     if not strike:
@@ -450,12 +457,12 @@ def orc(strike):
         p.fill(poly([(24, 3), (30, 1.5), (31, 8), (30, 12), (24, 9)], 1.2), 'metal', sep=0)
         p.line(25, 4, 25, 8, 8)
     # legs
-    p.fill(tube([(14 + dx, 23, 2.4), (13 + dx, 27, 2.2), (12 + dx, 29, 2.2)]), G)
-    p.fill(tube([(20 + dx, 23, 2.4), (21 + dx + (2 if strike else 0), 27, 2.2), (21 + dx + (3 if strike else 0), 29, 2.2)]), G, sep=0)
-    p.fill(ellipse(11 + dx, 29.5, 3, 1.3), 'green', sep=0)
-    p.fill(ellipse(22 + dx + (3 if strike else 0), 29.5, 2.8, 1.3), 'green', sep=0)
+    p.fill(tube([(14 + dx, 23, 2.4), (13 + dx, 27, 2.2), (12 + dx, 29, 2.2)]), G, levels=GREEN_LV)
+    p.fill(tube([(20 + dx, 23, 2.4), (21 + dx + (2 if strike else 0), 27, 2.2), (21 + dx + (3 if strike else 0), 29, 2.2)]), G, sep=0, levels=GREEN_LV)
+    p.fill(ellipse(11 + dx, 29.5, 3, 1.3), G, sep=0, levels=GREEN_LV)
+    p.fill(ellipse(22 + dx + (3 if strike else 0), 29.5, 2.8, 1.3), G, sep=0, levels=GREEN_LV)
     # torso: broad
-    p.fill(union(ellipse(17 + dx, 17, 7.5, 6.5), ellipse(17 + dx, 21, 6, 3)), G, sep=0)
+    p.fill(union(ellipse(17 + dx, 17, 7.5, 6.5), ellipse(17 + dx, 21, 6, 3)), G, sep=0, levels=GREEN_LV)
     # belt and loincloth
     p.fill(poly([(13 + dx, 22), (21 + dx, 22), (20 + dx, 25.5), (17 + dx, 24.5), (14 + dx, 25.5)], 1.2),
            'gold', sep=0)
@@ -463,9 +470,9 @@ def orc(strike):
     p.paint([(16 + dx, 22), (17 + dx, 22)], 7)
     # head: low between the shoulders
     hx, hy = 13 + dx - (1 if strike else 0), 10.5 + (1 if strike else 0)
-    p.fill(ellipse(hx, hy, 5.2, 5), G, sep=0)
-    p.fill(ellipse(hx - 1, hy + 3, 4.5, 2.5), G, sep=0)
-    p.fill(poly([(hx + 3.5, hy - 2), (hx + 7.5, hy - 4), (hx + 5, hy + 1)], 1), G)
+    p.fill(ellipse(hx, hy, 5.2, 5), G, sep=0, levels=GREEN_LV)
+    p.fill(ellipse(hx - 1, hy + 3, 4.5, 2.5), G, sep=0, levels=GREEN_LV)
+    p.fill(poly([(hx + 3.5, hy - 2), (hx + 7.5, hy - 4), (hx + 5, hy + 1)], 1), G, levels=GREEN_LV)
     x0, y0 = int(hx - 5), int(hy - 2)
     p.stamp(x0, y0, ['.00...00',
                      '.c0..c0.',
@@ -482,16 +489,16 @@ def orc(strike):
     p.set(21 + dx, 12, 0)
     # arms
     if strike:
-        p.fill(tube([(12 + dx, 15, 2.3), (8 + dx, 14, 2), (5.5, 15, 1.8)]), G, sep=0)
+        p.fill(tube([(12 + dx, 15, 2.3), (8 + dx, 14, 2), (5.5, 15, 1.8)]), G, sep=0, levels=GREEN_LV)
         # the axe raised high over the party, about to fall
         p.fill(tube([(7, 19, 0.9), (4, 3, 0.9)]), ((4, 4, 0)))
         p.fill(poly([(5, 2), (0.5, 1), (0, 7), (1, 12), (6, 9)], 1.2), 'metal', sep=0)
         p.line(1, 3, 1, 9, 15)
-        p.fill(ellipse(5.5, 16, 2, 1.8), G, sep=0)
+        p.fill(ellipse(5.5, 16, 2, 1.8), G, sep=0, levels=GREEN_LV)
         p.paint([(9, 1), (10, 3), (11, 6)], 15)
     else:
-        p.fill(tube([(11, 15, 2.3), (9, 19, 2), (10, 22, 1.8)]), G, sep=0)
-        p.fill(tube([(22, 15, 2.2), (24, 18, 2), (24, 20, 1.8)]), G, sep=0)
+        p.fill(tube([(11, 15, 2.3), (9, 19, 2), (10, 22, 1.8)]), G, sep=0, levels=GREEN_LV)
+        p.fill(tube([(22, 15, 2.2), (24, 18, 2), (24, 20, 1.8)]), G, sep=0, levels=GREEN_LV)
     return finish(p)
 
 
