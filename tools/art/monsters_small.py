@@ -784,7 +784,7 @@ def fire_spirit(strike):
     for (x, y) in body:
         if not p.inside(x, y):
             continue
-        away = (x + 1, y) not in body or (x, y + 1) not in body
+        away = (x + 1, y) not in body
         tip = (x, y - 1) not in body and y < 15
         if (away or tip) and p.px[y][x] in (14, 15):
             p.px[y][x] = 12
