@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 #include <tuple>
 
 #include "battle/monsters.h"
@@ -82,7 +82,7 @@ std::string PictureName(PicList list, int picture) {
 std::vector<FoeOverGround> FoesOverGrounds(const PictureLists& lists, std::span<const ScriptBattle> battles,
                                            std::vector<std::string>& faults) {
   std::vector<FoeOverGround> out;
-  std::map<std::tuple<int, int, int>, size_t> seen;  // list, picture, ground
+  std::set<std::tuple<int, int, int>> seen;  // list, picture, ground
   for (const ScriptBattle& b : battles) {
     const std::string where = "script " + std::to_string(b.script) + " group " + std::to_string(b.group);
     if (b.group < 0 || b.group >= kEncounterGroups) {
@@ -124,7 +124,7 @@ std::vector<FoeOverGround> FoesOverGrounds(const PictureLists& lists, std::span<
                            PictureName(list, number));
           continue;
         }
-        seen.emplace(key, out.size());
+        seen.insert(key);
         out.push_back({list, number, b.ground, b.script, b.group, monster, striking,
                        CountContrast(*foe, list != PicList::L3, *ground)});
       }
