@@ -723,18 +723,18 @@ def rock_golem(strike):
 
 
 TABLE = [
-    (1, 'dark magenta axe demon on dark red rock, normal', axe_demon, False),
-    (2, 'dark magenta axe demon on dark red rock, striking', axe_demon, True),
+    (1, 'purple axe demon on dark red rock, normal', axe_demon, False),
+    (2, 'purple axe demon on dark red rock, striking', axe_demon, True),
     (3, 'olive ogre with a club on dark red rock, normal', ogre, False),
     (4, 'olive ogre with a club on dark red rock, striking', ogre, True),
     (5, 'ice golem on the cyan floor, normal', ice_golem, False),
     (6, 'ice golem on the cyan floor, striking', ice_golem, True),
-    (7, 'dark magenta octopus in cyan water, normal', octopus, False),
-    (8, 'dark magenta octopus in cyan water, striking', octopus, True),
-    (9, 'dark magenta sea serpent in cyan water, normal', sea_serpent, False),
-    (10, 'dark magenta sea serpent in cyan water, striking', sea_serpent, True),
-    (11, 'dark red rock golem, normal', rock_golem, False),
-    (12, 'dark red rock golem, striking', rock_golem, True),
+    (7, 'purple octopus rising from the water, normal', octopus, False),
+    (8, 'purple octopus rising from the water, striking', octopus, True),
+    (9, 'purple sea serpent rising from the water, normal', sea_serpent, False),
+    (10, 'purple sea serpent rising from the water, striking', sea_serpent, True),
+    (11, 'dark red rock golem of red sandstone lit ochre, normal', rock_golem, False),
+    (12, 'dark red rock golem of red sandstone lit ochre, striking', rock_golem, True),
 ]
 
 
