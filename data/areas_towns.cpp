@@ -57,6 +57,18 @@ constexpr Placement kArea3Terrain[] = {
     {Room, {105, 121, 86, 96, 0, 11, 13, 14, 105, 91, 0, 0}},
     {Room, {91, 97, 70, 80, 0, 11, 13, 14, 94, 80, 0, 0}},
     {Room, {91, 97, 83, 91, 0, 11, 13, 14, 94, 83, 0, 0}},
+    // Greens: a thicket and flower beds on the temple square, trees on the lawns under the
+    // north wall and an orchard by the south wall.
+    {Fill, {91, 94, 57, 59, 0, 28, 0}},
+    {Fill, {92, 96, 65, 68, 0, 15, 0}},
+    {Fill, {77, 77, 54, 55, 0, 16, 1}}, {Fill, {81, 81, 54, 55, 0, 16, 1}},
+    {Fill, {85, 85, 54, 55, 0, 16, 1}}, {Fill, {114, 114, 55, 56, 0, 16, 1}},
+    {Fill, {118, 118, 55, 56, 0, 16, 1}},
+    {Fill, {76, 76, 95, 98, 0, 16, 1}}, {Fill, {79, 79, 95, 98, 0, 16, 1}},
+    {Fill, {82, 82, 95, 98, 0, 16, 1}}, {Fill, {85, 85, 95, 98, 0, 16, 1}},
+    {Fill, {88, 88, 95, 98, 0, 16, 1}},
+    {Fill, {107, 120, 98, 99, 0, 15, 0}},
+    {Fill, {103, 103, 74, 80, 0, 16, 1}}, {Fill, {103, 103, 84, 90, 0, 16, 1}},  // trees by the street
 };
 constexpr Placement kArea3Objects[] = {
     {Object, {100, 48, 1, 1, 1, 52, 14, 0}},  // the keeper of the star
@@ -110,6 +122,29 @@ constexpr Placement kArea3Objects[] = {
     {Object, {82, 48, 77, 1, 2, 0, 0, 0}},
     {Object, {112, 67, 77, 1, 2, 0, 0, 0}},
     {Object, {110, 93, 77, 1, 2, 0, 0, 0}},
+    // Furniture: the temple's altar and benches, a workbench, a tub and ore at the blacksmith,
+    // cupboards and tables in the shops, a sleeper at the inn, shelves in the library,
+    // cupboards and tables in the houses.
+    {Object, {100, 44, 76, 1, 2, 0, 0, 0}},
+    {ObjectRect, {94, 98, 49, 49, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {102, 106, 49, 49, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 78, 65, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {86, 65, 6, 1, 2, 0, 0, 0}},
+    {Object, {77, 61, 58, 1, 2, 0, 0, 0}}, {Object, {82, 63, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 79, 79, 79, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {83, 85, 79, 79, 44, 1, 2, 0, 0, 0}},
+    {Object, {81, 76, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 79, 92, 92, 44, 1, 2, 0, 0, 0}},
+    {Object, {84, 90, 77, 1, 2, 0, 0, 0}},
+    {Object, {111, 68, 22, 1, 2, 0, 0, 0}},
+    {Object, {107, 61, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {120, 120, 76, 81, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {115, 118, 82, 82, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 78, 77, 1, 2, 0, 0, 0}},
+    {Object, {76, 50, 44, 1, 2, 0, 0, 0}}, {Object, {85, 50, 44, 1, 2, 0, 0, 0}},
+    {Object, {114, 49, 77, 1, 2, 0, 0, 0}}, {Object, {120, 50, 44, 1, 2, 0, 0, 0}},
+    {Object, {120, 95, 44, 1, 2, 0, 0, 0}}, {Object, {115, 94, 77, 1, 2, 0, 0, 0}},
+    {Object, {96, 71, 44, 1, 2, 0, 0, 0}}, {Object, {96, 90, 44, 1, 2, 0, 0, 0}},
 };
 
 // CURINIA: COLIN's hospital at the top of the town, the shops either side.
