@@ -251,6 +251,7 @@ TEST(HeadlessProtocol, KeysReachTheKeyHandler) {
   s.Movendo = 0;
   session->Handle("key 40");
   EXPECT_EQ(Parse(session->Handle("state"))["Lado"].n, 0);
+  s.Movendo = 0;
   session->Handle("key space");
   state = Parse(session->Handle("state"));
   EXPECT_EQ(state["AtualDNA"].n, 1);

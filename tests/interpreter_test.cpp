@@ -783,6 +783,9 @@ TEST(Interpreter, OnTheMapKeysOnlyRecordRequests) {
   game.g.KeyDown(keys::kUp);
   EXPECT_EQ(s.Movendo, 1);
   EXPECT_EQ(s.Lado, 3);
+  game.g.KeyDown(keys::kSpace);  // the walk came first: no field menu before its tick
+  EXPECT_EQ(s.AtualDNA, 0);
+  s.Movendo = 0;
   game.g.KeyDown(keys::kSpace);
   EXPECT_EQ(s.AtualDNA, 1);
   EXPECT_EQ(s.AtualBase, 0);

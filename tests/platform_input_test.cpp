@@ -13,6 +13,7 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "key_race_fixture.h"
 #include "party/records.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -167,6 +168,39 @@ TEST(PlatformInput, ShortcutsBelongToThePlatformAndNeverReachTheGame) {
   EXPECT_TRUE(got.empty());
 }
 
+// The key event a keyboard sends for a game key of the race tests.
+SDL_Event KeyDownOf(int code) {
+  switch (code) {
+    case keys::kDown: return KeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN);
+    case keys::kLeft: return KeyEvent(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT);
+    case keys::kSpace: return KeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
+    default: return KeyEvent(SDL_KEYDOWN, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL);
+  }
+}
+
+// An arrow and Space or Ctrl in one batch of events, as a fast hand or a frame that waited for
+// the display gives them to the loop: the key the game takes first wins.
+TEST(PlatformInput, TwoKeysInOneBatchStartEitherTheWalkOrTheScript) {
+  for (const testing::RaceCase& c : testing::EveryRace()) {
+    SCOPED_TRACE(c.Name());
+    testing::KeyRace race;
+    ASSERT_TRUE(race.Begin());
+    StandAt(race.g, c.spot);
+    const testing::RaceCase::Before before = c.Note(race.g);
+    Input input;
+    std::vector<Action> actions;
+    for (int key : c.Keys()) input.Handle(KeyDownOf(key), 0, &actions);
+    for (const Action& a : actions) {
+      ASSERT_EQ(a.kind, Action::GameKey);
+      race.g.KeyDown(a.code);
+    }
+    race.CheckedTick();
+    c.ExpectFirstKeyWon(race.g);
+    ASSERT_TRUE(race.Finish());
+    c.ExpectEnded(race.g, before);
+  }
+}
+
 TEST(PlatformInput, ScreenshotNamesCarryTheTimeAndNeverOverwrite) {
   std::tm when{};
   when.tm_year = 2024 - 1900;
@@ -236,6 +270,7 @@ class ControllerPlay : public ::testing::Test {
       while (timer_.Due() && !game_->quit()) {
         game_->Tick();
         timer_.Ticked(game_->timer_interval());
+        EXPECT_EQ(testing::ScriptPositionBroken(game_->state()), "") << "at " << now_ << " ms";
       }
     }
   }
@@ -329,6 +364,38 @@ TEST_F(ControllerPlay, APadWalksThePartyAndAnswersADialog) {
   // Y opens the field menu, like Space.
   Press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(game_->state().AtualDNA, 1);
+}
+
+// A and the D-pad, or Y and the D-pad, in one batch of events: the button the game takes
+// first wins, as on the keyboard.
+TEST_F(ControllerPlay, AButtonAndTheDPadInOneBatchStartEitherTheWalkOrTheScript) {
+  Attach();
+  auto button = [](int code) {
+    switch (code) {
+      case keys::kDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+      case keys::kLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+      case keys::kSpace: return SDL_CONTROLLER_BUTTON_Y;
+      default: return SDL_CONTROLLER_BUTTON_A;
+    }
+  };
+  for (const testing::RaceCase& c : testing::EveryRace()) {
+    SCOPED_TRACE(c.Name());
+    game_ = std::make_unique<Generico>(Host{640, 480, "/nonexistent/velmora-test-dir", 7, [] { return uint64_t{1}; }});
+    game_->Inicializar();
+    ASSERT_TRUE(soak::BeginQuest(*game_, true));
+    StandAt(*game_, c.spot);
+    const testing::RaceCase::Before before = c.Note(*game_);
+    const std::array<int, 2> keys = c.Keys();
+    SDL_JoystickSetVirtualButton(joystick_, button(keys[0]), 1);
+    SDL_JoystickUpdate();  // the first button's event waits in the queue
+    SDL_JoystickSetVirtualButton(joystick_, button(keys[1]), 1);
+    Run(1);  // both taken in one batch, then the tick
+    c.ExpectFirstKeyWon(*game_);
+    for (int key : keys) SDL_JoystickSetVirtualButton(joystick_, button(key), 0);
+    Run(1);
+    ASSERT_TRUE(testing::Finish(*game_, [this] { Run(1); }));
+    c.ExpectEnded(*game_, before);
+  }
 }
 
 TEST_F(ControllerPlay, ControllersComeAndGoAtAnyMoment) {

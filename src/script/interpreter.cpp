@@ -729,6 +729,11 @@ static_assert(HandlersInOpcodeOrder(), "the handler table is out of the step tab
 void Ativar_DNAs(Generico& g) {
   GameState& s = g.state();
   if (s.AtualDNA < 1) return;
+  // A position outside the script is its end, never a wait that no key passes.
+  if (s.ScriptPastEnd()) {
+    DoEnd(Step(g));
+    return;
+  }
   const int16_t op = s.Script(s.AtualDNA, s.AtualBase);
   if (!IsOp(op)) return;  // not a step: the script halts on this element for good
   kHandlers[op].run(Step(g));

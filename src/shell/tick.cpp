@@ -14,6 +14,13 @@ void Generico::Tick() {
   if (s.StatusPanelOn == 1) Planilha(*this);
   s.ActionLatch = 0;
   if (s.Movendo != 1) return;
+  // A walk never starts while a script runs: its step script would take the place of the
+  // running one at that one's position. The keys do not let both start before one tick; should
+  // a request still meet a script, the script came first and the walk is dropped.
+  if (s.AtualDNA != 0) {
+    s.Movendo = 0;
+    return;
+  }
   s.Movendo = 2;
   switch (s.Lado) {
     case 1: Norte(*this); break;
@@ -28,7 +35,7 @@ bool Generico::AtRest() const {
   // The tick clears the action latch (Ctrl counts once a tick) and sets the interval back to
   // 1 ms: until it has, it still has something to do.
   return s.Movendo == 0 && s.ActionLatch == 0 && timer_interval_ == 1 &&
-         (s.AtualDNA == 0 || s.Script(s.AtualDNA, s.AtualBase) == 0);
+         (s.AtualDNA == 0 || s.ScriptWaits());
 }
 
 namespace {
@@ -51,6 +58,9 @@ bool Arrow(int code, ArrowKey& out) {
 
 }  // namespace
 
+// A walk and a script never start before the same tick: an arrow walks only while no script
+// runs, and Space or Ctrl on the map start one only while no walking request is pending.
+// Whichever of the keys comes first wins; the other is dropped.
 void Generico::KeyDown(int code) {
   GameState& s = state();
   ArrowKey arrow;
@@ -68,14 +78,14 @@ void Generico::KeyDown(int code) {
     if (s.ActionLatch != 0) return;
     s.ActionLatch = 1;
     if (s.AtualDNA == 0) {
-      Fala(*this);
-    } else if (s.Script(s.AtualDNA, s.AtualBase) == 0) {
+      if (s.Movendo == 0) Fala(*this);
+    } else if (s.ScriptWaits()) {
       AcknowledgeWait(*this);
     }
     return;
   }
   if (code == keys::kSpace) {
-    if (s.AtualDNA == 0) s.AtualDNA = 1;
+    if (s.AtualDNA == 0 && s.Movendo == 0) s.AtualDNA = 1;
     return;
   }
   // Every other key is ignored.
