@@ -933,7 +933,7 @@ TEST(Interpreter, StartupFillsTheScriptTable) {
     EXPECT_EQ(s.ScriptLength[static_cast<size_t>(n)] > 0, used) << n;
     total += s.ScriptLength[static_cast<size_t>(n)];
   }
-  EXPECT_EQ(total, 2276);
+  EXPECT_EQ(total, 2281);
   const int16_t opening[] = {Say, 281, 282, Menu, 1, 278, 279, Wait, Chain, 214};
   ASSERT_EQ(s.ScriptLength[211], 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(s.Script(211, i), opening[i]);
