@@ -17,6 +17,7 @@
 #include "party/records.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "shell/walk_pacer.h"
 #endif
 
 namespace velmora {
@@ -190,15 +191,79 @@ TEST(PlatformInput, TwoKeysInOneBatchStartEitherTheWalkOrTheScript) {
     Input input;
     std::vector<Action> actions;
     for (int key : c.Keys()) input.Handle(KeyDownOf(key), 0, &actions);
-    for (const Action& a : actions) {
-      ASSERT_EQ(a.kind, Action::GameKey);
-      race.g.KeyDown(a.code);
-    }
+    for (const Action& a : actions) ASSERT_TRUE(platform::GiveToGame(a, race.g));
     race.CheckedTick();
     c.ExpectFirstKeyWon(race.g);
     ASSERT_TRUE(race.Finish());
     c.ExpectEnded(race.g, before);
   }
+}
+
+// An arrow key held `hold_ms` on a keyboard that repeats after `delay_ms`, every `every_ms`
+// (0: never), through the loop's input path one millisecond at a time, each millisecond's
+// tick after its events.
+void HoldKey(testing::KeyRace& race, SDL_Keycode sym, SDL_Scancode scan, uint64_t hold_ms, uint64_t delay_ms,
+             uint64_t every_ms) {
+  Input input;
+  const uint64_t start = race.now + 1;
+  for (uint64_t t = start; t <= start + hold_ms + 300; ++t) {
+    std::vector<Action> actions;
+    const uint64_t held = t - start;
+    if (held == 0) input.Handle(KeyEvent(SDL_KEYDOWN, sym, scan), t, &actions);
+    if (held > 0 && held < hold_ms && every_ms > 0 && held >= delay_ms && (held - delay_ms) % every_ms == 0)
+      input.Handle(KeyEvent(SDL_KEYDOWN, sym, scan, KMOD_NONE, 1), t, &actions);
+    if (held == hold_ms) input.Handle(KeyEvent(SDL_KEYUP, sym, scan), t, &actions);
+    input.Repeat(t, &actions);
+    for (const Action& a : actions) ASSERT_TRUE(platform::GiveToGame(a, race.g));
+    race.CheckedTick();
+  }
+  EXPECT_EQ(input.next_repeat(), UINT64_MAX);
+}
+
+// Held, an arrow walks at the game's pace whatever the keyboard's repeat: the same number of
+// cells in the same time on every machine, the first at once.
+TEST(PlatformInput, AHeldArrowWalksAtTheGamesOwnPace) {
+  struct Case {
+    const char* keyboard;
+    uint64_t delay_ms, every_ms;
+  };
+  const Case cases[] = {
+      {"no repeat", 0, 0},
+      {"25 repeats a second after 250 ms", 250, 40},
+      {"100 repeats a second after 100 ms", 100, 10},
+      {"2 repeats a second after 660 ms", 660, 500},
+  };
+  constexpr uint64_t kHoldMs = 1200;
+  const int paced = 1 + static_cast<int>((kHoldMs - 1) / WalkPacer::kStepMs);  // the press, then the pace
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyboard);
+    testing::KeyRace race;
+    ASSERT_TRUE(race.Begin());
+    const testing::Cell start = testing::Leader(race.g);  // the hall's long way south is free
+    HoldKey(race, SDLK_DOWN, SDL_SCANCODE_DOWN, kHoldMs, c.delay_ms, c.every_ms);
+    EXPECT_EQ(testing::Leader(race.g), (testing::Cell{start.column, start.row + paced}));
+    // A tap walks one cell at once.
+    HoldKey(race, SDLK_KP_2, SDL_SCANCODE_KP_2, 5, c.delay_ms, c.every_ms);
+    EXPECT_EQ(testing::Leader(race.g), (testing::Cell{start.column, start.row + paced + 1}));
+  }
+}
+
+// In a menu the keyboard's repeats move the choice as they always did, and the walking pace
+// does not.
+TEST(PlatformInput, AHeldArrowMovesAMenuAtTheKeyboardsRepeat) {
+  testing::KeyRace race;
+  ASSERT_TRUE(race.Begin());
+  GameState& s = race.s();
+  const testing::Cell start = testing::Leader(race.g);
+  race.g.KeyDown(keys::kSpace);  // the field menu: five options
+  for (int i = 0; i < 100 && !s.ScriptWaits(); ++i) race.CheckedTick();
+  ASSERT_EQ(s.Modo, 1);
+  ASSERT_EQ(s.MaximaOpcao, 4);
+  // Held 1 s: the press and three repeats, at 300, 600 and 900 ms, move it; the pace's seven
+  // steps in that time do not.
+  HoldKey(race, SDLK_DOWN, SDL_SCANCODE_DOWN, 1000, 300, 300);
+  EXPECT_EQ(s.AtualOpcao, 4);
+  EXPECT_EQ(testing::Leader(race.g), start);
 }
 
 TEST(PlatformInput, ScreenshotNamesCarryTheTimeAndNeverOverwrite) {
@@ -262,10 +327,7 @@ class ControllerPlay : public ::testing::Test {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) input_->Handle(ev, now_, &actions);
       input_->Repeat(now_, &actions);
-      for (const Action& a : actions) {
-        ASSERT_EQ(a.kind, Action::GameKey);
-        game_->KeyDown(a.code);
-      }
+      for (const Action& a : actions) ASSERT_TRUE(platform::GiveToGame(a, *game_));
       timer_.Advance(now_, input_->clock_speed());
       while (timer_.Due() && !game_->quit()) {
         game_->Tick();

@@ -309,8 +309,11 @@ int RunWindow(const WindowOptions& options) {
     if (!running) break;
     input.Repeat(NowMs(), &actions);
     for (const Action& a : actions) {
+      if (GiveToGame(a, game)) continue;
       switch (a.kind) {
-        case Action::GameKey: game.KeyDown(a.code); break;
+        case Action::GameKey:
+        case Action::KeyRepeat:
+        case Action::Walk: break;  // the game's, above
         case Action::ToggleFullscreen:
           fullscreen = !fullscreen;
           ApplyMode(sdl.window, fullscreen, window_w, window_h);

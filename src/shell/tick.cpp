@@ -56,6 +56,21 @@ bool Arrow(int code, ArrowKey& out) {
   }
 }
 
+// The walking request of an arrow: recorded only while no script runs and none is pending.
+void RequestWalk(GameState& s, const ArrowKey& arrow) {
+  if (s.AtualDNA == 0 && s.Movendo == 0) {
+    s.Movendo = 1;
+    s.Lado = arrow.lado;
+  }
+}
+
+// The menu, number and target steps, each acting only in its own situation.
+void ArrowToSteps(Generico& g, const ArrowKey& arrow) {
+  Escolher(g, arrow.backward);
+  Muda_Numero(g, arrow.change);
+  Selecionar(g, arrow.backward);
+}
+
 }  // namespace
 
 // A walk and a script never start before the same tick: an arrow walks only while no script
@@ -65,13 +80,8 @@ void Generico::KeyDown(int code) {
   GameState& s = state();
   ArrowKey arrow;
   if (Arrow(code, arrow)) {
-    if (s.AtualDNA == 0 && s.Movendo == 0) {
-      s.Movendo = 1;
-      s.Lado = arrow.lado;
-    }
-    Escolher(*this, arrow.backward);
-    Muda_Numero(*this, arrow.change);
-    Selecionar(*this, arrow.backward);
+    RequestWalk(s, arrow);
+    ArrowToSteps(*this, arrow);
     return;
   }
   if (code == keys::kCtrl) {
@@ -89,6 +99,20 @@ void Generico::KeyDown(int code) {
     return;
   }
   // Every other key is ignored.
+}
+
+void Generico::KeyRepeat(int code) {
+  ArrowKey arrow;
+  if (Arrow(code, arrow)) {
+    ArrowToSteps(*this, arrow);
+  } else {
+    KeyDown(code);
+  }
+}
+
+void Generico::WalkKey(int code) {
+  ArrowKey arrow;
+  if (Arrow(code, arrow)) RequestWalk(state(), arrow);
 }
 
 }  // namespace velmora
