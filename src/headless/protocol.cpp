@@ -140,7 +140,7 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
 
 Session::Session(const Options& options, ScreenshotFn screenshot)
     : screenshot_(std::move(screenshot)),
-      layout_(platform::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
+      layout_(driver::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
   Host host;
   host.screen_width = layout_.logical_width;
   host.screen_height = layout_.logical_height;
