@@ -17,7 +17,7 @@
 #include "party/records.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "shell/walk_pacer.h"
+#include "driver/walk_pacer.h"
 #endif
 
 namespace velmora {
@@ -234,7 +234,7 @@ TEST(PlatformInput, AHeldArrowWalksAtTheGamesOwnPace) {
       {"2 repeats a second after 660 ms", 660, 500},
   };
   constexpr uint64_t kHoldMs = 1200;
-  const int paced = 1 + static_cast<int>((kHoldMs - 1) / WalkPacer::kStepMs);  // the press, then the pace
+  const int paced = 1 + static_cast<int>((kHoldMs - 1) / driver::WalkPacer::kStepMs);  // the press, then the pace
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keyboard);
     testing::KeyRace race;

@@ -8,11 +8,12 @@
 
 #include "key_race_fixture.h"
 #include "shell/generico.h"
-#include "shell/walk_pacer.h"
+#include "driver/walk_pacer.h"
 
 namespace velmora {
 namespace {
 
+using driver::WalkPacer;
 constexpr uint64_t kStep = WalkPacer::kStepMs;
 
 TEST(WalkPacer, AHeldKeyStepsAtItsOwnPaceAndStopsWhenLetGo) {

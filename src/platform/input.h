@@ -22,7 +22,7 @@
 #include <map>
 #include <vector>
 
-#include "shell/walk_pacer.h"
+#include "driver/walk_pacer.h"
 
 namespace velmora {
 class Generico;
@@ -90,7 +90,7 @@ class Input {
   void Open(int device_index);
 
   std::map<SDL_JoystickID, Pad> pads_;
-  WalkPacer walk_;  // the arrow keys held on the keyboard
+  driver::WalkPacer walk_;  // the arrow keys held on the keyboard
   bool tab_held_ = false;
 };
 

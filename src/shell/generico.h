@@ -52,7 +52,7 @@ class Generico {
   // menu, the number entry and the target frame as a press does but never walks (a held
   // arrow walks at the game's own pace, WalkKey); any other key is taken as KeyDown takes it.
   void KeyRepeat(int code);
-  // The next walking step of an arrow key held down (shell/walk_pacer.h): the walking request
+  // The next walking step of an arrow key held down (driver/walk_pacer.h): the walking request
   // alone, as a press records it; menus and the other steps are left alone.
   void WalkKey(int code);
   // At rest: no script runs or the running one stands on a wait, no walking request is

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace velmora {
+namespace velmora::driver {
 
 class WalkPacer {
  public:
@@ -36,4 +36,4 @@ class WalkPacer {
   uint64_t next_ = 0;
 };
 
-}  // namespace velmora
+}  // namespace velmora::driver

@@ -1,8 +1,8 @@
-#include "shell/walk_pacer.h"
+#include "driver/walk_pacer.h"
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::driver {
 
 void WalkPacer::Press(int code, uint64_t now_ms) {
   Release(code);
@@ -18,4 +18,4 @@ int WalkPacer::Due(uint64_t now_ms) {
   return held_.back();
 }
 
-}  // namespace velmora
+}  // namespace velmora::driver
