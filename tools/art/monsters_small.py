@@ -10,11 +10,11 @@ def finish(p):
     return p
 
 
-# Green hide lit from the top-left: green over the lit front, dark green (the colour the
-# recolours change) over the side turned away, black only in the deepest fold, so both the
-# green and the recoloured hides read on grass and on dark ground.
-LIT_GREEN = (10, 10, 2, 0)
-GREEN_LV = (0.8, 0.42, -0.8, 0.12)
+# Green hide lit from the top-left: green over the half turned to the light, dark green (the
+# colour the recolours change) over the rest, black only in the deepest fold, so the green hide
+# reads on grass and the recoloured ones (dark cyan, olive) show their own colour on dark ground.
+LIT_GREEN = (10, 2, 2, 0)
+GREEN_LV = (0.56, 0.1, -0.8, 0.1)
 
 
 # ------------------------------------------------------------------ goblin
