@@ -1,12 +1,13 @@
 // The contrast of the foes with the ground they are fought on: the battles found in the scripts
 // and the count of contrasting pixels.
+#include "battle/arena_contrast.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "battle/arena_contrast.h"
-#include "script/opcodes.h"
 #include "picture_fixture.h"
+#include "script/opcodes.h"
 #include "world/pictures.h"
 
 namespace velmora {
@@ -17,8 +18,9 @@ using testing::PictureOf;
 TEST(ArenaContrast, BattlesAreFoundStepByStepWithTheirGroupsAndGrounds) {
   // Texts 13 and 59 stand where an opcode would be read by a plain search; the encounter's six
   // groups each fight on its ground; a story fight takes the last SetBand before it.
-  const int16_t script[] = {Say, 13, 59, SetBand, 7, SetBand, 26, BattleStart, 25, Say, 59, 13,
-                            EncounterCheck, 1, 2, 2, 3, 4, 5, BattleStart, 10, GroupMove4, End};
+  const int16_t script[] = {Say, 13,          59, SetBand,        7,  SetBand, 26, BattleStart, 25,
+                            Say, 59,          13, EncounterCheck, 1,  2,       2,  3,           4,
+                            5,   BattleStart, 10, GroupMove4,     End};
   std::vector<std::string> faults;
   const auto battles = BattlesOfScript(9, script, faults);
   EXPECT_TRUE(faults.empty());
@@ -45,7 +47,8 @@ TEST(ArenaContrast, SmallFoesSkipTheMaskAndLargeOnesTheGroundPaintedIntoThem) {
   const Picture ground = PictureOf({0, 8}, 2);
   // Small: the mask is not counted; white over black and black over grey contrast, dark red
   // over black (27) does not, red over black (54) does.
-  const Picture small = PictureOf({1, 1, 15, 0, 4, 8, 12, 1}, 4);  // second row: 4 over 0, 8 over 8, 12 over 0, mask
+  const Picture small =
+      PictureOf({1, 1, 15, 0, 4, 8, 12, 1}, 4);  // second row: 4 over 0, 8 over 8, 12 over 0, mask
   ContrastCount c = CountContrast(small, false, ground);
   EXPECT_EQ(c.drawn, 5);
   EXPECT_EQ(c.contrasting, 3);  // 15 over 0, 0 over 8, 12 over 0
@@ -67,9 +70,9 @@ TEST(ArenaContrast, TheGameBattlesCoverEveryFoeOnItsGround) {
     return std::any_of(battles.begin(), battles.end(),
                        [&](const ScriptBattle& b) { return b.group == group && b.ground == ground; });
   };
-  EXPECT_TRUE(has(26, 25));   // the rock golem's story fight on lava
-  EXPECT_TRUE(has(40, 17));   // the final fiend on the cyan floor
-  EXPECT_TRUE(has(95, 16));   // a random group among the trees
+  EXPECT_TRUE(has(26, 25));  // the rock golem's story fight on lava
+  EXPECT_TRUE(has(40, 17));  // the final fiend on the cyan floor
+  EXPECT_TRUE(has(95, 16));  // a random group among the trees
   EXPECT_FALSE(has(26, 9));
 
   PictureLists lists;

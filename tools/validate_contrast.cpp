@@ -22,10 +22,11 @@ std::string Percent(double share) {
 }
 
 std::string Describe(const FoeOverGround& f) {
-  return Percent(f.count.Share()) + "  " + PictureName(f.list, f.picture) + (f.striking ? " (striking)" : " (normal)") +
-         " over L2 " + std::to_string(f.ground) + ": monster " + std::to_string(f.monster) + ", group " +
-         std::to_string(f.group) + ", script " + std::to_string(f.script) + " (" + std::to_string(f.count.contrasting) +
-         " of " + std::to_string(f.count.drawn) + " pixels)";
+  return Percent(f.count.Share()) + "  " + PictureName(f.list, f.picture) +
+         (f.striking ? " (striking)" : " (normal)") + " over L2 " + std::to_string(f.ground) + ": monster " +
+         std::to_string(f.monster) + ", group " + std::to_string(f.group) + ", script " +
+         std::to_string(f.script) + " (" + std::to_string(f.count.contrasting) + " of " +
+         std::to_string(f.count.drawn) + " pixels)";
 }
 
 int CheckContrast(std::ostream& out) {
@@ -42,7 +43,8 @@ int CheckContrast(std::ostream& out) {
       << " foe pictures over their grounds, " << weak << " under " << Percent(kContrastMinimum)
       << " of pixels " << kContrastLumaStep << " luma off the ground\n";
   out << "   weakest:\n";
-  for (size_t i = 0; i < std::min(kWeakestShown, pairs.size()); ++i) out << "     " << Describe(pairs[i]) << "\n";
+  for (size_t i = 0; i < std::min(kWeakestShown, pairs.size()); ++i)
+    out << "     " << Describe(pairs[i]) << "\n";
   for (const FoeOverGround& f : pairs)
     if (f.count.Share() < kContrastMinimum) faults.push_back("too little contrast: " + Describe(f));
   for (const auto& f : faults) out << "   fault: " << f << "\n";

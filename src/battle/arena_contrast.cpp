@@ -75,7 +75,10 @@ ContrastCount CountContrast(const Picture& foe, bool whole, const Picture& groun
 }
 
 std::string PictureName(PicList list, int picture) {
-  const char* name = list == PicList::L3 ? "L3" : list == PicList::L5 ? "L5" : list == PicList::L6 ? "L6" : "L?";
+  const char* name = list == PicList::L3   ? "L3"
+                     : list == PicList::L5 ? "L5"
+                     : list == PicList::L6 ? "L6"
+                                           : "L?";
   return std::string(name) + " " + std::to_string(picture);
 }
 
