@@ -8,8 +8,8 @@
 
 #include "shell/generico.h"
 #include "shell/operations.h"
-#include "world/content_check.h"
-#include "world/world_check.h"
+#include "check/content_check.h"
+#include "check/world_check.h"
 
 namespace velmora {
 namespace {

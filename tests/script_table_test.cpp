@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "script/opcodes.h"
-#include "script/script_check.h"
+#include "check/script_check.h"
 #include "script/script_table.h"
 
 namespace velmora {

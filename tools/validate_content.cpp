@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "registry.h"
-#include "world/content_check.h"
+#include "check/content_check.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "registry.h"
-#include "world/world_check.h"
+#include "check/world_check.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "bot.h"
 #include "sim.h"
-#include "world/walk_graph.h"
+#include "check/walk_graph.h"
 
 namespace velmora::playthrough {
 

@@ -1,5 +1,5 @@
 // The walk graph over areas, cells and story flags.
-#include "world/walk_graph.h"
+#include "check/walk_graph.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +17,7 @@
 #include "shell/operations.h"
 #include "world/area_lists.h"
 #include "world/areas.h"
-#include "world/world_check.h"
+#include "check/world_check.h"
 
 namespace velmora {
 namespace {

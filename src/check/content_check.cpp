@@ -1,5 +1,5 @@
 // Checks of the world's content against the script table.
-#include "world/content_check.h"
+#include "check/content_check.h"
 
 #include "party/save_file.h"
 

@@ -1,4 +1,4 @@
-#include "script/script_check.h"
+#include "check/script_check.h"
 
 #include <algorithm>
 #include <map>

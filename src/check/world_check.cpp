@@ -1,5 +1,5 @@
 // Checks of the area lists as a whole.
-#include "world/world_check.h"
+#include "check/world_check.h"
 
 #include <cstdlib>
 #include <limits>
