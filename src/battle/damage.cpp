@@ -44,6 +44,10 @@ float Multiplier(const GameState& s, int creature, int attack) {
   return s.KindMultipliers[static_cast<size_t>(creature)].m[static_cast<size_t>(attack)];
 }
 
+// The floating amount of a blow is the one of the struck slot (a member struck uses its
+// number, which is below the foe slots too).
+static_assert(kFloatingAmounts == kFoeSlots, "one floating amount per foe slot");
+
 void Mostrar_Efeito(Generico& g, int index, int cell, int32_t amount) {
   if (index < 0 || index >= kFoeSlots || cell < 0 || cell >= kMapCells) return;
   Screen& sc = g.screen();

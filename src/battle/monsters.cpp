@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+static_assert(kMonsterRows <= kMonsterSlots, "the monster table fits the state's monsters");
+
 namespace {
 
 int SlotIndex(int slot) { return slot >= 0 && slot < kFoeSlots ? slot : 0; }

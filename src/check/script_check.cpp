@@ -13,9 +13,6 @@
 
 namespace velmora {
 
-static_assert(kCheckLastText + 1 == kTextRows);
-static_assert(kCheckLastFlag + 1 == kFlagCount);
-static_assert(kCheckLastItem + 1 == std::tuple_size_v<decltype(GameState::Items)>);
 static_assert(kScriptSlots == kScriptTableSize);
 
 std::string_view FindingKindName(FindingKind kind) {
@@ -60,9 +57,9 @@ struct Limit {
   int ScriptCheckReport::*counter;
 };
 constexpr Limit kLimits[] = {
-    {Arg::kText, "text", 0, kCheckLastText, FindingKind::kTextRange, &ScriptCheckReport::text_operands},
-    {Arg::kItem, "item", 0, kCheckLastItem, FindingKind::kItemRange, &ScriptCheckReport::item_operands},
-    {Arg::kFlag, "flag", 0, kCheckLastFlag, FindingKind::kFlagRange, &ScriptCheckReport::flag_operands},
+    {Arg::kText, "text", 0, kTextRows - 1, FindingKind::kTextRange, &ScriptCheckReport::text_operands},
+    {Arg::kItem, "item", 0, kItemSlots - 1, FindingKind::kItemRange, &ScriptCheckReport::item_operands},
+    {Arg::kFlag, "flag", 0, kFlagCount - 1, FindingKind::kFlagRange, &ScriptCheckReport::flag_operands},
     {Arg::kScript, "script", kFirstScript, kLastScript, FindingKind::kScriptRange,
      &ScriptCheckReport::script_operands},
 };
@@ -127,7 +124,8 @@ class ScriptWalk {
     const int op = At(pos);
     if (!IsOp(op)) {
       std::ostringstream m;
-      m << "element " << op << " is reached as an opcode but is no step (0..75); the script halts there";
+      m << "element " << op << " is reached as an opcode but is no step (0.." << kOpCount - 1
+        << "); the script halts there";
       Find(FindingKind::kBadOpcode, pos, m.str());
       return 0;
     }
@@ -172,7 +170,7 @@ class ScriptWalk {
         CheckRange(pos, k, *limit);
       }
     }
-    // The menu state holds 51 entries (0..50): a list of options 0..n, or n values or notes
+    // The menu state holds kMenuSlots entries: a list of options 0..n, or n values or notes
     // after entry 0, must fit.
     if (info.counted && At(pos + 1) > kMenuSlots - 1) {
       std::ostringstream m;

@@ -282,8 +282,8 @@ void Mover_Grupo(Generico& g, int mode) {
       break;
     case 9:
       s.StatusPanelOn = 0;
-      for (int i = 0; i < 86; ++i) sc.SetVisible(Ids::kPalavra + i, false);
-      for (int i = 0; i < 4; ++i) sc.SetVisible(Ids::kPCVisivel + i, false);
+      for (int i = 0; i < kPanelLabels; ++i) sc.SetVisible(Ids::kPalavra + i, false);
+      for (int i = 0; i < kPortraits; ++i) sc.SetVisible(Ids::kPCVisivel + i, false);
       break;
     case 10: {
       const int c = s.Party[0][MemberRecord::Column], r = s.Party[0][MemberRecord::Row];

@@ -37,7 +37,7 @@ int WrapDelta(int d, int n) {
 void Raise(Screen& sc, int id) {
   sc.BringToFront(id);
   sc.BringToFront(Ids::kSelecao);
-  for (int i = 0; i < 12; ++i) sc.BringToFront(Ids::kEfeito + i);
+  for (int i = 0; i < kFloatingAmounts; ++i) sc.BringToFront(Ids::kEfeito + i);
 }
 
 bool OnView(int x, int y) { return x >= 0 && x < kViewColumns && y >= 0 && y < kViewRows; }
