@@ -25,8 +25,8 @@ struct Game {
     g.Inicializar();
     s().AtualDNA = 0;
     for (int i = 0; i < kFoeSlots; ++i) {  // the arena cells of the foe slots
-      s().Foes[static_cast<size_t>(i)][3] = static_cast<int32_t>(6 + 3 * (i / 4));
-      s().Foes[static_cast<size_t>(i)][4] = static_cast<int32_t>(2 + 2 * (i % 4));
+      s().Foes[static_cast<size_t>(i)][FoeRecord::Column] = static_cast<int32_t>(6 + 3 * (i / 4));
+      s().Foes[static_cast<size_t>(i)][FoeRecord::Row] = static_cast<int32_t>(2 + 2 * (i % 4));
     }
   }
 
@@ -279,7 +279,7 @@ TEST(Interpreter, VictoryAwardsUseTheSingularUpToOne) {
     s.Monsters[0] = MonsterRecord{};
     s.Monsters[7][MonsterRecord::ExperienceReward] = static_cast<int16_t>(c.amount);
     s.Monsters[7][MonsterRecord::GoldReward] = static_cast<int16_t>(c.amount);
-    s.Foes[4][0] = 7;
+    s.Foes[4][FoeRecord::Monster] = 7;
     s.Party[0][MemberRecord::Life] = 10;
     s.Party[0][MemberRecord::Experience] = 5;
     s.Party[1][MemberRecord::Life] = 0;  // fallen: no experience
@@ -305,9 +305,9 @@ TEST(Interpreter, AwardsSumEveryFoeSlot) {
   s.Monsters[3][MonsterRecord::GoldReward] = 15;
   s.Monsters[5][MonsterRecord::ExperienceReward] = 100;
   s.Monsters[5][MonsterRecord::GoldReward] = 100;
-  s.Foes[0][0] = 3;
-  s.Foes[11][0] = 3;
-  s.Foes[6][0] = 5;
+  s.Foes[0][FoeRecord::Monster] = 3;
+  s.Foes[11][FoeRecord::Monster] = 3;
+  s.Foes[6][FoeRecord::Monster] = 5;
   s.Party[0][MemberRecord::Life] = 1;
   s.Party[0][MemberRecord::Experience] = 0;
   s.Gold = 0;

@@ -292,10 +292,10 @@ TEST(QuestVariables, StartupResetsGoldAreaBoatAndFoeSlots) {
   EXPECT_EQ(s.AreaNo, 0);
   for (int j = 0; j < kFoeSlots; ++j) {
     const FoeRecord& foe = s.Foes[static_cast<size_t>(j)];
-    EXPECT_EQ(foe[0], 0);
-    EXPECT_EQ(foe[1], 0);
-    EXPECT_EQ(foe[3], 6 + 3 * (j / 4)) << j;
-    EXPECT_EQ(foe[4], 2 + 2 * (j % 4)) << j;
+    EXPECT_EQ(foe[FoeRecord::Monster], 0);
+    EXPECT_EQ(foe[FoeRecord::Life], 0);
+    EXPECT_EQ(foe[FoeRecord::Column], 6 + 3 * (j / 4)) << j;
+    EXPECT_EQ(foe[FoeRecord::Row], 2 + 2 * (j % 4)) << j;
   }
 }
 

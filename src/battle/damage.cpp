@@ -80,7 +80,7 @@ void Causar_Dano(Generico& g, int mode) {
       dodge = Roll(rnd, foe[M::Evasion]);
       const int kind = WornPiece(s, m, 0)[EquipmentRecord::AttackKind];
       base = BlowBase(m[P::Attack], foe[M::Defense], Multiplier(s, foe[M::CreatureKind], kind));
-      life = &FoeIn(s, s.InimigoAlvo)[1];
+      life = &FoeIn(s, s.InimigoAlvo)[FoeRecord::Life];
       cell = Lugar(s.Xalvo, s.Yalvo);
       break;
     }
@@ -104,7 +104,7 @@ void Causar_Dano(Generico& g, int mode) {
       dodge = Roll(rnd, foe[M::Evasion]);
       base = std::floor((skill.PowerFactor * level - foe[M::Defense]) *
                         static_cast<double>(Multiplier(s, foe[M::CreatureKind], skill.AttackKind)));
-      life = &FoeIn(s, s.InimigoAlvo)[1];
+      life = &FoeIn(s, s.InimigoAlvo)[FoeRecord::Life];
       cell = Lugar(s.Xalvo, s.Yalvo);
       break;
     }

@@ -2,6 +2,7 @@
 #include "check/content_check.h"
 
 #include "party/save_file.h"
+#include "party/text_table.h"
 
 #include <algorithm>
 #include <map>
@@ -13,6 +14,7 @@
 #include "shell/generico.h"
 #include "shell/operations.h"
 #include "world/areas.h"
+#include "world/paint_table.h"
 
 namespace velmora {
 namespace {
@@ -94,35 +96,13 @@ bool IsEncounterScript(int n) {
 
 std::vector<PlacedScript> ScriptsOfRows(int area, std::span<const Placement> rows) {
   std::vector<PlacedScript> out;
-  for (const Placement& p : rows) {
-    const auto a = p.Args();
-    auto at = [&](size_t i) -> int { return i < a.size() ? a[i] : 0; };
-    auto add = [&](int column, int row, int script, bool step) {
-      if (script != 0) out.push_back({area, column, row, script, step});
-    };
-    switch (p.op) {
-      case Paint::Fill: add(at(0), at(2), at(4), true); break;
-      case Paint::Object: add(at(0), at(1), at(5), false); add(at(0), at(1), at(7), true); break;
-      case Paint::ObjectRect: add(at(0), at(2), at(7), false); add(at(0), at(2), at(9), true); break;
-      case Paint::Chest:
-        add(at(0), at(1), at(2), false);
-        add(at(0), at(1), kEmptyChestScript, false);
-        break;
-      case Paint::FlagObject: add(at(0), at(1), at(3), false); add(at(0), at(1), at(4), false); break;
-      case Paint::Talker: add(at(0), at(1), kTalkerScript, false); break;
-      case Paint::Trigger: add(at(0), at(1), kTriggerScript, true); break;
-      case Paint::Boss: add(at(0), at(1), at(3), false); break;
-      case Paint::Room: add(at(0) + 1, at(2) + 1, at(4), true); add(at(8), at(9), at(10), true); break;
-      case Paint::House: add(at(0) + 1, at(2) + 1, at(4), true); add(at(8), at(9), kTriggerScript, true); break;
-      case Paint::Castle:
-        add(71, 21, at(0), true);
-        if (at(4) == 1) add(100, 55, kTriggerScript, true);
-        break;
-      case Paint::Island: add(at(0), at(2), at(4), true); break;
-      case Paint::BoatObject: add(-1, -1, at(3), false); add(-1, -1, at(5), true); break;
-      case Paint::Bounds: break;
+  for (const Placement& p : rows)
+    for (const PaintScript& ps : InfoOf(p.op).scripts) {
+      if (!RowMakes(p, ps.if_arg, ps.if_value)) continue;
+      const int script = ps.arg >= 0 ? ArgOf(p, ps.arg) : ps.script;
+      const auto [column, row] = SpotOf(p, ps.at);
+      if (script != 0) out.push_back({area, column, row, script, ps.step});
     }
-  }
   return out;
 }
 
@@ -179,9 +159,10 @@ std::vector<ChestPlace> ListedChests() {
     for (const AreaPlan* plan : AreaPlans(area))
       for (auto rows : {plan->groundwork, plan->terrain, plan->objects})
         for (const Placement& p : rows)
-          if (p.op == Paint::Chest && p.count >= 4) {
-            const auto a = p.Args();
-            out.push_back({area, a[0], a[1], a[2], a[3]});
+          if (p.op == Paint::Chest && p.count >= InfoOf(Paint::Chest).required) {
+            constexpr int8_t c = ArgNo(Paint::Chest, "column"), r = ArgNo(Paint::Chest, "row"),
+                             s = ArgNo(Paint::Chest, "script"), f = ArgNo(Paint::Chest, "flag");
+            out.push_back({area, ArgOf(p, c), ArgOf(p, r), ArgOf(p, s), ArgOf(p, f)});
           }
   return out;
 }
@@ -270,6 +251,63 @@ std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, s
   return faults;
 }
 
+std::vector<std::string> RowArgumentFaults(int area, std::span<const Placement> rows) {
+  std::vector<std::string> faults;
+  for (size_t n = 0; n < rows.size(); ++n) {
+    const Placement& p = rows[n];
+    const PaintInfo& info = InfoOf(p.op);
+    const std::string what = "area " + std::to_string(area) + ", row " + std::to_string(n) + " (" +
+                             std::string(info.name) + ")";
+    if (p.count < info.required || p.count > info.count()) {
+      faults.push_back(what + " gives " + std::to_string(p.count) + " arguments; the operation takes " +
+                       std::to_string(info.required) +
+                       (info.required == info.count() ? "" : ".." + std::to_string(info.count())));
+      continue;
+    }
+    for (int i = 0; i < p.count; ++i) {
+      const PaintArgInfo& a = info.args[static_cast<size_t>(i)];
+      const int v = ArgOf(p, i);
+      auto outside = [&](int lo, int hi) {
+        faults.push_back(what + ": " + std::string(a.name) + " " + std::to_string(v) + " is outside " +
+                         std::to_string(lo) + ".." + std::to_string(hi));
+      };
+      if ((v == MaxX && a.kind == PaintArg::kColumn) || (v == MaxY && a.kind == PaintArg::kRow)) continue;
+      switch (a.kind) {
+        case PaintArg::kColumn:
+          if (v < 0 || v >= kWorldColumns) outside(0, kWorldColumns - 1);
+          break;
+        case PaintArg::kRow:
+          if (v < 0 || v >= kWorldRows) outside(0, kWorldRows - 1);
+          break;
+        case PaintArg::kStepScript:
+        case PaintArg::kActionScript:
+          if (v != 0 && (v < kFirstScript || v > kLastScript)) outside(kFirstScript, kLastScript);
+          break;
+        case PaintArg::kFlag:
+          if (v < 0 || v >= kFlagCount) outside(0, kFlagCount - 1);
+          break;
+        case PaintArg::kArea:
+          if (v < 0 || v > kLastArea) outside(0, kLastArea);
+          break;
+        case PaintArg::kFacing:
+          if (v < 0 || v > 3) outside(0, 3);
+          break;
+        case PaintArg::kText:
+          if (v < 0 || v >= kTextRows) outside(0, kTextRows - 1);
+          break;
+        case PaintArg::kNone:
+        case PaintArg::kGround:
+        case PaintArg::kFrame:
+        case PaintArg::kPicture:
+        case PaintArg::kNumber:
+          if (v == MaxX || v == MaxY) faults.push_back(what + ": " + std::string(a.name) + " stands for a bound");
+          break;
+      }
+    }
+  }
+  return faults;
+}
+
 ContentReport CheckContent() {
   ContentReport r;
   const std::vector<PlacedScript> placed = PlacedScripts();
@@ -278,6 +316,13 @@ ContentReport CheckContent() {
   r.required = RequiredScripts().size();
   r.towns = TownServiceTable().size();
   r.chests = chests.size();
+  for (int area = 0; area <= kLastArea; ++area)
+    for (const AreaPlan* plan : AreaPlans(area))
+      for (auto rows : {plan->groundwork, plan->terrain, plan->objects}) {
+        r.rows += rows.size();
+        auto part = RowArgumentFaults(area, rows);
+        r.faults.insert(r.faults.end(), part.begin(), part.end());
+      }
   for (auto part : {MissingScriptFaults(placed), UnplacedFaults(placed, RequiredScripts()),
                     TownServiceFaults(placed, TownServiceTable()), ChestFaults(chests), FacedCellFaults(),
                     EncounterFaults(placed, EncounterTable())})

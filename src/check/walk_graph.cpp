@@ -17,6 +17,7 @@
 #include "shell/operations.h"
 #include "world/area_lists.h"
 #include "world/areas.h"
+#include "world/paint_table.h"
 #include "check/world_check.h"
 
 namespace velmora {
@@ -126,9 +127,10 @@ class Builder {
           else if (c.guard != Guard::Always)
             key.push_back(flag(c.arg));
         }
-        const auto a = p.Args();
-        if (p.op == Paint::Chest && a.size() > 3) key.push_back(flag(a[3]));
-        if (p.op == Paint::FlagObject && a.size() > 5) key.push_back(flag(a[5]));
+        // The flags the operations themselves read (a chest's, a flag object's).
+        const PaintInfo& info = InfoOf(p.op);
+        for (int i = 0; i < p.count && i < info.count(); ++i)
+          if (info.args[static_cast<size_t>(i)].kind == PaintArg::kFlag) key.push_back(flag(ArgOf(p, i)));
       }
   }
 

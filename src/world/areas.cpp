@@ -5,6 +5,7 @@
 
 #include "shell/generico.h"
 #include "shell/operations.h"
+#include "world/paint_table.h"
 #include "world/view.h"
 
 namespace velmora {
@@ -41,29 +42,7 @@ void RunRow(GameState& s, const Placement& row) {
     const int16_t v = row.args[static_cast<size_t>(i)];
     a[static_cast<size_t>(i)] = v == MaxX ? s.MaximoX : v == MaxY ? s.MaximoY : v;
   }
-  const PaintArgs args(a.data(), row.count);
-  switch (row.op) {
-    case Paint::Fill: Numerar_Rapido_Coordenadas(s, args); break;
-    case Paint::Object: Numerar_Rapido_Coordenadas2(s, args); break;
-    case Paint::ObjectRect: Numerar_Rapido_Coordenadas3(s, args); break;
-    case Paint::Chest: Bau(s, args); break;
-    case Paint::FlagObject: Objeto(s, args); break;
-    case Paint::Talker: Falante(s, args); break;
-    case Paint::Trigger: Transporte(s, args); break;
-    case Paint::Boss: Lider(s, args); break;
-    case Paint::Room: Sala(s, args); break;
-    case Paint::House: Casa(s, args); break;
-    case Paint::Castle: Castelo(s, args); break;
-    case Paint::Island: Ilha(s, args); break;
-    case Paint::Bounds:
-      s.MaximoX = At(args, 0);
-      s.MaximoY = At(args, 1);
-      break;
-    case Paint::BoatObject:
-      Numerar_Rapido_Coordenadas2(s, {s.BoatX, s.BoatY, At(args, 0), At(args, 1), At(args, 2), At(args, 3),
-                                      At(args, 4), At(args, 5)});
-      break;
-  }
+  InfoOf(row.op).paint(s, PaintArgs(a.data(), row.count));
 }
 
 void RunObjectsOf(GameState& s, int first, int last) {
@@ -98,6 +77,15 @@ void Hero(Generico& g, int x, int sprite_set) {
 }
 
 }  // namespace
+
+void PaintBounds(GameState& s, PaintArgs P) {
+  s.MaximoX = At(P, 0);
+  s.MaximoY = At(P, 1);
+}
+
+void PaintBoatObject(GameState& s, PaintArgs P) {
+  Numerar_Rapido_Coordenadas2(s, {s.BoatX, s.BoatY, At(P, 0), At(P, 1), At(P, 2), At(P, 3), At(P, 4), At(P, 5)});
+}
 
 bool GuardsAllow(const GameState& s, const Placement& row) {
   return Allows(s, row.when[0]) && Allows(s, row.when[1]);
@@ -144,10 +132,12 @@ void Casa(GameState& s, PaintArgs P) {
 
 void Castelo(GameState& s, PaintArgs P) {
   const int16_t a = At(P, 0), b = At(P, 1), c = At(P, 2), d = At(P, 3);
+  constexpr int16_t l = kCastleLeft, r = kCastleRight, t = kCastleTop, w = kCastleBottom;
+  constexpr int16_t gc = kCastleGateColumn, gr = kCastleGateRow;
   if (At(P, 4) == 0) {
-    Sala(s, {70, 130, 20, 55, a, b, c, d, 100, 55, 0, 0});
+    Sala(s, {l, r, t, w, a, b, c, d, gc, gr, 0, 0});
   } else if (At(P, 4) == 1) {
-    Casa(s, {70, 130, 20, 55, a, b, c, d, 100, 55, At(P, 5), At(P, 6), At(P, 7), At(P, 8), 0});
+    Casa(s, {l, r, t, w, a, b, c, d, gc, gr, At(P, 5), At(P, 6), At(P, 7), At(P, 8), 0});
   }
   // The four inner rooms, then the four towers over the hall's corners.
   constexpr int16_t kRooms[8][6] = {

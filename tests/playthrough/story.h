@@ -306,12 +306,12 @@ class Playthrough {
     // Judged as the party fights there: not rested before every battle.
     Snap s = bot_.Look();
     for (Member& m : s.party)
-      if (m.present() && m.alive()) m.f[12] = m.max_life() * 6 / 10;
+      if (m.present() && m.alive()) m.f[MemberRecord::Life] = m.max_life() * 6 / 10;
     Ground best, safest;
     double safest_win = -1;
     // The judgement of a ground holds while the party is as it was (levels, blows, armour).
     std::vector<int> party_key;
-    for (const Member& m : s.party) party_key.insert(party_key.end(), {m.level(), m.f[6], m.f[7], m.alive()});
+    for (const Member& m : s.party) party_key.insert(party_key.end(), {m.level(), m.f[MemberRecord::Attack], m.f[MemberRecord::Defense], m.alive()});
     if (party_key != judged_key_) {
       judged_.clear();
       judged_key_ = party_key;
