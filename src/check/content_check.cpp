@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "script/opcodes.h"
@@ -34,12 +35,19 @@ void ForEachStep(std::span<const int16_t> e, F f) {
   }
 }
 
-// The flags that some script sets with SetFlag.
+// Operand k of the step at p, or nullopt past the end of the script.
+std::optional<int> OperandAt(std::span<const int16_t> e, size_t p, int k) {
+  if (k < 1 || p + static_cast<size_t>(k) >= e.size()) return std::nullopt;
+  return e[p + static_cast<size_t>(k)];
+}
+
+// The flags that some script sets with a step that sets its flag operand (SetFlag).
 std::set<int> FlagsSetByScripts() {
   std::set<int> flags;
   for (int n = kFirstScript; n <= kLastScript; ++n)
     ForEachStep(ScriptElements(n), [&](size_t p, std::span<const int16_t> e) {
-      if (e[p] == op::SetFlag && p + 1 < e.size()) flags.insert(e[p + 1]);
+      if (!IsOp(e[p]) || Info(e[p]).effect != Effect::kFlag) return;
+      if (const auto f = OperandAt(e, p, OperandOf(Info(e[p]), Arg::kFlag))) flags.insert(*f);
     });
   return flags;
 }
@@ -186,7 +194,7 @@ std::vector<std::string> ChestFaults(std::span<const ChestPlace> chests) {
       faults.push_back(at + " shares flag " + std::to_string(c.flag) + " with the chest at " +
                        Cell(it->second->area, it->second->column, it->second->row));
     const auto e = ScriptElements(c.script);
-    if (e.empty() || e[0] != op::SetCellFlag)
+    if (e.empty() || !IsOp(e[0]) || Info(e[0]).effect != Effect::kCellFlag)
       faults.push_back(at + " has script " + std::to_string(c.script) + ", which does not mark the chest opened");
   }
   return faults;
@@ -199,7 +207,12 @@ std::vector<std::string> FacedCellFaults() {
   std::vector<Faced> cells;
   for (int n = kFirstScript; n <= kLastScript; ++n)
     ForEachStep(ScriptElements(n), [&](size_t p, std::span<const int16_t> e) {
-      if (e[p] == op::IfFacing && p + 3 < e.size()) cells.push_back({n, e[p + 1], e[p + 2], e[p + 3]});
+      if (!IsOp(e[p]) || Info(e[p]).test != Test::kFacing) return;
+      const OpInfo& info = Info(e[p]);
+      const auto area = OperandAt(e, p, OperandOf(info, Arg::kArea));
+      const auto column = OperandAt(e, p, OperandOf(info, Arg::kColumn));
+      const auto row = OperandAt(e, p, OperandOf(info, Arg::kRow));
+      if (area && column && row) cells.push_back({n, *area, *column, *row});
     });
   std::vector<std::string> faults;
   std::map<int, std::unique_ptr<Generico>> built;

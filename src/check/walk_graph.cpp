@@ -2,6 +2,7 @@
 #include "check/walk_graph.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -182,6 +183,67 @@ struct Context {
   const std::array<ItemRecord, kItems>* items = nullptr;
 };
 
+// The walk's rules for what the steps of the step table do (script/opcodes.h): one for every
+// effect, every way of passing control and every test. Follow has a case for each of them and no
+// default, and a kind the table gains without a rule here does not build.
+constexpr bool HasWalkRule(Effect e) {
+  switch (e) {
+    case Effect::kNone:
+    case Effect::kFlag:
+    case Effect::kCellFlag:
+    case Effect::kGainGold:
+    case Effect::kPayGold:
+    case Effect::kItem:
+    case Effect::kBuy:
+    case Effect::kSell:
+    case Effect::kEquip:
+    case Effect::kMembers:
+    case Effect::kJoin:
+    case Effect::kMove:
+    case Effect::kMoveByCell:
+    case Effect::kTravel:
+    case Effect::kQuit:
+    case Effect::kBattle:
+    case Effect::kValues:
+    case Effect::kShopList:
+    case Effect::kBand:
+    case Effect::kSaveQuest:
+    case Effect::kOpenQuest: return true;
+  }
+  return false;
+}
+constexpr bool HasWalkRule(Goes g) {
+  switch (g) {
+    case Goes::kStays:
+    case Goes::kScript:
+    case Goes::kChosenValue:
+    case Goes::kChosenSkill:
+    case Goes::kBattleLoop:
+    case Goes::kCaller:
+    case Goes::kTurn: return true;
+  }
+  return false;
+}
+constexpr bool HasWalkRule(Test t) {
+  switch (t) {
+    case Test::kNone:
+    case Test::kFlag:
+    case Test::kFacing:
+    case Test::kAny: return true;
+  }
+  return false;
+}
+constexpr bool EveryStepHasAWalkRule() {
+  for (const OpInfo& info : kOpInfo)
+    if (!HasWalkRule(info.effect) || !HasWalkRule(info.goes) || !HasWalkRule(info.test)) return false;
+  return true;
+}
+static_assert(EveryStepHasAWalkRule(), "a step of the step table does something the walk has no rule for");
+
+// A place in the scripts, as one number: positions lie in 0..kMaxScriptLength - 1.
+constexpr int32_t PlaceKey(int script, int pos) { return script * (kMaxScriptLength + 1) + pos; }
+static_assert(static_cast<int64_t>(kScriptSlots) * (kMaxScriptLength + 1) <= INT32_MAX, "a place key fits 32 bits");
+
 std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int16_t, kFlagCount>& flags) {
   struct Path {
     int script = 0, pos = 0;
@@ -217,89 +279,80 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
       const std::span<const int16_t> el = ScriptElements(p.script);
       const int P = p.pos;
       if (P < 0 || P >= static_cast<int>(el.size()) || ++p.steps > kMaxPathSteps) break;
-      const int32_t here = p.script * 64 + P;
+      const int32_t here = PlaceKey(p.script, P);
       if (std::find(p.seen.begin(), p.seen.end(), here) != p.seen.end()) break;  // a loop: done
       p.seen.push_back(here);
       auto E = [&](int i) -> int { return P + i < static_cast<int>(el.size()) ? el[static_cast<size_t>(P + i)] : 0; };
       const int op = el[static_cast<size_t>(P)];
       if (!IsOp(op)) break;  // the script halts here for good
-      const int len = Info(op).length + (Info(op).counted ? E(1) : 0);
-      switch (op) {
-        case op::End: running = false; break;
-        case op::Quit:
-          p.out.quits = true;
-          running = false;
-          break;
-        case op::SetFlag:
-          if (flag_of(E(1))) p.flags[static_cast<size_t>(E(1))] = 1;
-          p.out.flags.push_back(static_cast<int16_t>(E(1)));
-          p.pos = P + 2;
-          break;
-        case op::IfFlag:
-          p.pos = flag_of(E(1)) && p.flags[static_cast<size_t>(E(1))] ? P + 3 : P + 2 + E(2);
-          break;
-        case op::Jump: p.pos = E(1); break;
-        case op::Chain:
-          if (E(1) == kFieldMenuScript) {
-            running = false;
-            break;
-          }
-          if (E(1) == kVictoryScript) p.out.victory = true;
-          p.script = E(1);
-          p.pos = 0;
-          break;
-        case op::BattleStart:
-          p.out.battles.push_back(p.band);
-          p.pos = P + 2;
-          break;
-        case op::GroupMove1:
-          p.out.moves = true;
-          p.out.to_area = E(1);
-          p.out.to_c = E(2);
-          p.out.to_r = E(3);
-          p.pos = P + 5;
-          break;
-        case op::SetValues:
-          p.values.clear();
-          for (int i = 0; i <= E(1); ++i) p.values.push_back(E(2 + i));
-          p.pos = P + len;
-          break;
-        case op::RunChoice: {
-          bool falls = p.values.empty();
-          for (int32_t v : p.values) {
-            if (v <= 0) {
-              falls = true;
-            } else if (v != kFieldMenuScript) {
-              Path q = p;
-              if (v == kVictoryScript) q.out.victory = true;
-              fork(q, v, 0);
-            }
-          }
-          if (falls) {
-            p.pos = P + 1;
-          } else {
-            running = false;
-          }
+      const OpInfo& info = Info(op);
+      const int len = StepLength(&el[static_cast<size_t>(P)]);
+      if (P + len > static_cast<int>(el.size())) break;
+      // Operand k of the step, and the first operand of a kind; the entries of a counted step.
+      auto operand = [&](Arg kind) { return E(OperandOf(info, kind)); };
+      auto entries = [&] {
+        std::vector<int> v;
+        for (int i = 0; i < len - 2; ++i) v.push_back(E(2 + i));
+        return v;
+      };
+      const NextPositions next = Successors(&el[static_cast<size_t>(P)], P);
+
+      // Where the path goes on, by the step's test; every other way is a path of its own, made
+      // before the step's effect (a question, an encounter, a payment of gold or mana, a sale
+      // that is not made go their own ways).
+      int go = next.count > 0 ? next.at[0] : -1;
+      switch (info.test) {
+        case Test::kNone: break;
+        case Test::kFlag: {
+          const int f = operand(Arg::kFlag);
+          go = flag_of(f) && p.flags[static_cast<size_t>(f)] ? next.at[0] : next.at[1];
           break;
         }
-        case op::OpenChoice: p.pos = P + 3; break;  // never opens a quest
-        case op::NextTurn:
-        case op::Return: running = false; break;
-        case op::Pay:
-          fork(p, p.script, P + 2 + E(2));  // short of gold
-          p.out.pays = true;
-          p.pos = P + 3;
+        case Test::kFacing: {
+          const bool match = ctx.area == operand(Arg::kArea) && ctx.faced_c == operand(Arg::kColumn) &&
+                             ctx.faced_r == operand(Arg::kRow);
+          go = match ? next.at[0] : next.at[1];
           break;
-        case op::ShopMenu:
-          p.shop.clear();
-          for (int i = 0; i < E(1); ++i) p.shop.push_back(static_cast<int16_t>(E(2 + i)));
-          p.pos = P + len;
+        }
+        case Test::kAny:
+          if (info.effect == Effect::kOpenQuest) {
+            go = next.at[1];  // a quest file is never opened: only the way that skips it
+            break;
+          }
+          for (int k = next.count - 1; k >= 1; --k) fork(p, p.script, next.at[static_cast<size_t>(k)]);
           break;
-        case op::Buy: {
-          fork(p, p.script, P + 2 + E(2));  // option 0
-          fork(p, p.script, P + 1 + E(1));  // too dear
+      }
+
+      // What the step gives the quest, or leaves for a later step.
+      switch (info.effect) {
+        case Effect::kNone:
+        case Effect::kGainGold:   // gold given is not followed: no goal asks for it
+        case Effect::kSell:       // nor is a sale, which no goal needs
+        case Effect::kEquip:      // nor the pieces worn
+        case Effect::kMembers:    // nor life, mana and experience: every battle is won
+        case Effect::kSaveQuest:  // saving leaves the quest as it is
+        case Effect::kOpenQuest:
+          break;
+        case Effect::kFlag: {
+          const int f = operand(Arg::kFlag);
+          if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
+          p.out.flags.push_back(static_cast<int16_t>(f));
+          break;
+        }
+        case Effect::kCellFlag: {
+          int f = 0;
+          if (ctx.grid && ctx.grid->in(ctx.faced_c, ctx.faced_r)) f = ctx.grid->at(Param1, ctx.faced_c, ctx.faced_r);
+          if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
+          p.out.flags.push_back(static_cast<int16_t>(f));
+          break;
+        }
+        case Effect::kPayGold: p.out.pays = true; break;
+        case Effect::kItem:
+          p.out.items.emplace_back(static_cast<int16_t>(operand(Arg::kItem)), static_cast<int16_t>(operand(Arg::kAmount)));
+          break;
+        case Effect::kBuy: {
           if (p.shop.empty()) {
-            running = false;
+            go = -1;
             break;
           }
           auto bought = [&](Path& q, size_t i) {
@@ -311,66 +364,80 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
           for (size_t i = 1; i < p.shop.size(); ++i) {
             Path q = p;
             bought(q, i);
-            fork(q, q.script, P + 3);
+            fork(q, q.script, go);
           }
           bought(p, 0);
-          p.pos = P + 3;
           break;
         }
-        case op::GiveItem:
-          p.out.items.emplace_back(static_cast<int16_t>(E(2)), static_cast<int16_t>(E(1)));
-          p.pos = P + 3;
+        case Effect::kJoin: p.out.joins.push_back(static_cast<int16_t>(operand(Arg::kClass))); break;
+        case Effect::kMove:
+          p.out.moves = true;
+          p.out.to_area = operand(Arg::kArea);
+          p.out.to_c = operand(Arg::kColumn);
+          p.out.to_r = operand(Arg::kRow);
           break;
-        case op::Join:
-          p.out.joins.push_back(static_cast<int16_t>(E(2)));
-          p.pos = P + 5;
-          break;
-        case op::SetBand:
-          p.band = static_cast<int16_t>(E(1));
-          p.pos = P + 2;
-          break;
-        case op::IfFacing: {
-          const bool match = ctx.area == E(1) && ctx.faced_c == E(2) && ctx.faced_r == E(3);
-          p.pos = match ? P + 5 : P + 4 + E(4);
-          break;
-        }
-        case op::SetTravel:
-          p.out.travel = E(1);
-          p.pos = P + 2;
-          break;
-        case op::SetCellFlag: {
-          int f = 0;
-          if (ctx.grid && ctx.grid->in(ctx.faced_c, ctx.faced_r)) f = ctx.grid->at(Param1, ctx.faced_c, ctx.faced_r);
-          if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
-          p.out.flags.push_back(static_cast<int16_t>(f));
-          p.pos = P + 1;
-          break;
-        }
-        case op::GroupMove10:
+        case Effect::kMoveByCell:
           if (ctx.grid && ctx.grid->in(ctx.leader_c, ctx.leader_r)) {
             p.out.moves = true;
             p.out.to_area = ctx.grid->at(Param1, ctx.leader_c, ctx.leader_r);
             p.out.to_c = ctx.grid->at(Param2, ctx.leader_c, ctx.leader_r);
             p.out.to_r = ctx.grid->at(Param3, ctx.leader_c, ctx.leader_r);
           }
-          p.pos = P + 1;
           break;
-        default: {
-          // Every other step goes on where the step table says; a question, an encounter, a
-          // payment of mana, a sale go both ways.
-          if (P + len > static_cast<int>(el.size())) {
-            running = false;
+        case Effect::kTravel: p.out.travel = operand(Arg::kMode); break;
+        case Effect::kQuit: p.out.quits = true; break;
+        case Effect::kBattle: p.out.battles.push_back(p.band); break;
+        case Effect::kValues:
+          p.values.clear();
+          for (int v : entries()) p.values.push_back(v);
+          break;
+        case Effect::kShopList:
+          p.shop.clear();
+          for (int k : entries()) p.shop.push_back(static_cast<int16_t>(k));
+          break;
+        case Effect::kBand: p.band = static_cast<int16_t>(operand(Arg::kGroup)); break;
+      }
+
+      // Where control passes.
+      switch (info.goes) {
+        case Goes::kStays: break;
+        case Goes::kScript: {
+          const int to = operand(Arg::kScript);
+          if (to == kFieldMenuScript) {  // back to the field menu: the place is done
+            go = -1;
             break;
           }
-          const NextPositions next = Successors(&el[static_cast<size_t>(P)], P);
-          if (next.count == 0) {
-            running = false;
-            break;
-          }
-          for (int k = 1; k < next.count; ++k) fork(p, p.script, next.at[static_cast<size_t>(k)]);
-          p.pos = next.at[0];
+          if (to == kVictoryScript) p.out.victory = true;
+          p.script = to;
+          go = 0;
           break;
         }
+        case Goes::kChosenValue: {
+          bool falls = p.values.empty();
+          for (int32_t v : p.values) {
+            if (v <= 0) {
+              falls = true;
+            } else if (v != kFieldMenuScript) {
+              Path q = p;
+              if (v == kVictoryScript) q.out.victory = true;
+              fork(q, v, 0);
+            }
+          }
+          if (!falls) go = -1;
+          break;
+        }
+        case Goes::kChosenSkill:  // a skill's script is not followed: the path goes on after it
+        case Goes::kBattleLoop:   // the battle is won: the path goes on after it
+          break;
+        case Goes::kCaller:  // the end of a battle's script or turn: the path is done
+        case Goes::kTurn:
+          go = -1;
+          break;
+      }
+      if (go < 0) {
+        running = false;
+      } else {
+        p.pos = go;
       }
     }
     done.push_back(std::move(p.out));
@@ -386,9 +453,14 @@ bool ContextFree(int script, std::set<int>& seen) {
   for (size_t p = 0; p < el.size();) {
     const int op = el[p];
     if (!IsOp(op)) return false;
-    if (op == op::IfFlag || op == op::IfFacing || op == op::SetCellFlag || op == op::GroupMove10) return false;
-    if (op == op::Chain && p + 1 < el.size() && !ContextFree(el[p + 1], seen)) return false;
-    const int len = Info(op).length + (Info(op).counted && p + 1 < el.size() ? el[p + 1] : 0);
+    const OpInfo& info = Info(op);
+    if (info.test == Test::kFlag || info.test == Test::kFacing || info.effect == Effect::kCellFlag ||
+        info.effect == Effect::kMoveByCell)
+      return false;
+    if (const int k = OperandOf(info, Arg::kScript); k > 0 && info.goes == Goes::kScript && p + static_cast<size_t>(k) < el.size() &&
+        !ContextFree(el[p + static_cast<size_t>(k)], seen))
+      return false;
+    const int len = info.length + (info.counted && p + 1 < el.size() ? el[p + 1] : 0);
     p += static_cast<size_t>(std::max(1, len));
   }
   return true;
