@@ -2,6 +2,9 @@
 // exists, every script the quest needs stands somewhere, every town has its services, every
 // chest its own flag, and every cell that an IfFacing step names can be faced.
 //
+// What the areas are expected to hold (the required scripts, the towns' services, the encounter
+// scripts of the closed areas) is data: data/check/places.cpp.
+//
 // The lists are read row by row, whatever the flags and the roster, so a placement that only
 // appears later in the quest is checked as well as one that stands from the start.
 #pragma once
