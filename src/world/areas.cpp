@@ -79,12 +79,15 @@ void Hero(Generico& g, int x, int sprite_set) {
 }  // namespace
 
 void PaintBounds(GameState& s, PaintArgs P) {
-  s.MaximoX = At(P, 0);
-  s.MaximoY = At(P, 1);
+  s.MaximoX = At(P, ArgNo(Paint::Bounds, "last_column"));
+  s.MaximoY = At(P, ArgNo(Paint::Bounds, "last_row"));
 }
 
 void PaintBoatObject(GameState& s, PaintArgs P) {
-  Numerar_Rapido_Coordenadas2(s, {s.BoatX, s.BoatY, At(P, 0), At(P, 1), At(P, 2), At(P, 3), At(P, 4), At(P, 5)});
+  constexpr Paint op = Paint::BoatObject;
+  Numerar_Rapido_Coordenadas2(s, {s.BoatX, s.BoatY, At(P, ArgNo(op, "frame")), At(P, ArgNo(op, "blocking")),
+                                  At(P, ArgNo(op, "kind")), At(P, ArgNo(op, "action_script")),
+                                  At(P, ArgNo(op, "sprite_set")), At(P, ArgNo(op, "step_script"))});
 }
 
 bool GuardsAllow(const GameState& s, const Placement& row) {
@@ -110,34 +113,51 @@ const AreaPlan* FindAreaPlan(int area) {
 }
 
 void Sala(GameState& s, PaintArgs P) {
-  const int c0 = At(P, 0), c1 = At(P, 1), r0 = At(P, 2), r1 = At(P, 3);
-  const int dc = At(P, 8), dr = At(P, 9);
-  Fill(s, c0 + 1, c1 - 1, r0 + 1, r1 - 1, At(P, 4), At(P, 5), 0);  // floor
-  Fill(s, c0 + 1, c1 - 1, r0, r0, 0, At(P, 6), 1);                  // top wall
-  Fill(s, c0, c1, r1, r1, 0, At(P, 6), 1);                          // bottom wall
-  Fill(s, c0, c0, r0, r1 - 1, 0, At(P, 7), 1);                      // left wall
-  Fill(s, c1, c1, r0, r1 - 1, 0, At(P, 7), 1);                      // right wall
-  Fill(s, dc, dc, dr, dr, At(P, 10), At(P, 5), 0);                  // the door
+  constexpr Paint op = Paint::Room;
+  const int c0 = At(P, ArgNo(op, "left")), c1 = At(P, ArgNo(op, "right")), r0 = At(P, ArgNo(op, "top")),
+            r1 = At(P, ArgNo(op, "bottom"));
+  const int dc = At(P, ArgNo(op, "door_column")), dr = At(P, ArgNo(op, "door_row"));
+  const int floor = At(P, ArgNo(op, "floor_ground")), wall = At(P, ArgNo(op, "top_bottom_wall_ground")),
+            side = At(P, ArgNo(op, "side_wall_ground")), counter = At(P, ArgNo(op, "counter"));
+  Fill(s, c0 + 1, c1 - 1, r0 + 1, r1 - 1, At(P, ArgNo(op, "floor_step_script")), floor, 0);  // floor
+  Fill(s, c0 + 1, c1 - 1, r0, r0, 0, wall, 1);                                               // top wall
+  Fill(s, c0, c1, r1, r1, 0, wall, 1);                                                       // bottom wall
+  Fill(s, c0, c0, r0, r1 - 1, 0, side, 1);                                                   // left wall
+  Fill(s, c1, c1, r0, r1 - 1, 0, side, 1);                                                   // right wall
+  Fill(s, dc, dc, dr, dr, At(P, ArgNo(op, "door_step_script")), floor, 0);                   // the door
   if (r0 < dr && dr < r1 && dr - 1 >= 0 && dc >= 0 && dc < kWorldColumns && dr - 1 < kWorldRows)
-    s.Cell(Ground, dr - 1, dc) = At(P, 6);  // a door in a side wall: wall ground above it
-  if (At(P, 11) == 1) Fill(s, c0 + 1, c1 - 1, r0 + 2, r0 + 2, 0, 12, 1);
-  if (At(P, 11) == 2) Fill(s, c0 + 1, c1 - 1, r1 - 2, r1 - 2, 0, 12, 1);
+    s.Cell(Ground, dr - 1, dc) = I16(wall);  // a door in a side wall: wall ground above it
+  if (counter == 1) Fill(s, c0 + 1, c1 - 1, r0 + 2, r0 + 2, 0, 12, 1);
+  if (counter == 2) Fill(s, c0 + 1, c1 - 1, r1 - 2, r1 - 2, 0, 12, 1);
 }
 
+// A house is a room whose door is a step trigger: its first ten arguments are the room's.
+static_assert(ArgNo(Paint::House, "door_row") == ArgNo(Paint::Room, "door_row") &&
+              ArgNo(Paint::Room, "door_row") == 9 && ArgNo(Paint::Room, "door_step_script") == 10);
+
 void Casa(GameState& s, PaintArgs P) {
-  Sala(s, {At(P, 0), At(P, 1), At(P, 2), At(P, 3), At(P, 4), At(P, 5), At(P, 6), At(P, 7), At(P, 8), At(P, 9), 0,
-           At(P, 14)});
-  Transporte(s, {At(P, 8), At(P, 9), 0, At(P, 10), At(P, 11), At(P, 12), At(P, 13)});
+  constexpr Paint op = Paint::House;
+  std::array<int16_t, 12> room{};
+  for (int i = 0; i <= ArgNo(op, "door_row"); ++i) room[static_cast<size_t>(i)] = At(P, static_cast<size_t>(i));
+  room[ArgNo(Paint::Room, "door_step_script")] = 0;
+  room[ArgNo(Paint::Room, "counter")] = At(P, ArgNo(op, "counter"));
+  Sala(s, PaintArgs(room.data(), room.size()));
+  Transporte(s, {At(P, ArgNo(op, "door_column")), At(P, ArgNo(op, "door_row")), 0, At(P, ArgNo(op, "area")),
+                 At(P, ArgNo(op, "to_column")), At(P, ArgNo(op, "to_row")), At(P, ArgNo(op, "facing"))});
 }
 
 void Castelo(GameState& s, PaintArgs P) {
-  const int16_t a = At(P, 0), b = At(P, 1), c = At(P, 2), d = At(P, 3);
+  constexpr Paint op = Paint::Castle;
+  const int16_t a = At(P, ArgNo(op, "floor_step_script")), b = At(P, ArgNo(op, "floor_ground")),
+                c = At(P, ArgNo(op, "top_bottom_wall_ground")), d = At(P, ArgNo(op, "side_wall_ground"));
   constexpr int16_t l = kCastleLeft, r = kCastleRight, t = kCastleTop, w = kCastleBottom;
   constexpr int16_t gc = kCastleGateColumn, gr = kCastleGateRow;
-  if (At(P, 4) == 0) {
+  const int16_t gate = At(P, ArgNo(op, "gate"));
+  if (gate == 0) {
     Sala(s, {l, r, t, w, a, b, c, d, gc, gr, 0, 0});
-  } else if (At(P, 4) == 1) {
-    Casa(s, {l, r, t, w, a, b, c, d, gc, gr, At(P, 5), At(P, 6), At(P, 7), At(P, 8), 0});
+  } else if (gate == 1) {
+    Casa(s, {l, r, t, w, a, b, c, d, gc, gr, At(P, ArgNo(op, "area")), At(P, ArgNo(op, "to_column")),
+             At(P, ArgNo(op, "to_row")), At(P, ArgNo(op, "facing")), 0});
   }
   // The four inner rooms, then the four towers over the hall's corners.
   constexpr int16_t kRooms[8][6] = {
@@ -149,7 +169,9 @@ void Castelo(GameState& s, PaintArgs P) {
 }
 
 void Ilha(GameState& s, PaintArgs P) {
-  const int c0 = At(P, 0), c1 = At(P, 1), r0 = At(P, 2), r1 = At(P, 3), step = At(P, 4);
+  constexpr Paint op = Paint::Island;
+  const int c0 = At(P, ArgNo(op, "first_column")), c1 = At(P, ArgNo(op, "last_column")),
+            r0 = At(P, ArgNo(op, "first_row")), r1 = At(P, ArgNo(op, "last_row")), step = At(P, ArgNo(op, "step_script"));
   auto water = [&](int c, int r) { return GroundAt(s, c, r) == kWaterGround; };
   Fill(s, c0 + 1, c1 - 1, r0 + 1, r1 - 1, step, 9, 0);  // inside
   // An edge between two cells of land merges with it; between two cells of water it gets its
