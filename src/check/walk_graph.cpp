@@ -29,7 +29,6 @@ constexpr int kCells = kWorldColumns * kWorldRows;
 constexpr int kAreas = kLastArea + 1;
 constexpr int kBoatBase = kAreas * kCells;  // the boat's nodes follow the foot nodes
 constexpr int kNodes = kBoatBase + kCells;
-constexpr int kOpenWorld = 1;
 constexpr int kItems = kItemSlots;
 constexpr int kVictoryScript = 217;    // the victory screen, which ends the program
 constexpr int kFieldMenuScript = 1;    // a script that chains back to the field menu is done

@@ -216,7 +216,6 @@ void Numerar_Coordenadas(Generico& g) {
 // given back the sea's blocking and step script before the boat is placed again.
 namespace {
 void ReturnLeftBoatCellsToSea(GameState& s) {
-  constexpr int kOpenWorld = 1;
   constexpr int16_t kBoardingScript = 106, kSeaScript = 39, kSeaBlocking = 2;
   if (s.AreaNo != kOpenWorld) return;
   for (int r = 0; r <= s.MaximoY && r < kWorldRows; ++r)

@@ -23,12 +23,13 @@
 
 #include "client.h"
 #include "sim.h"
+#include "world/area_lists.h"
+#include "world/painting.h"
 
 namespace velmora::playthrough {
 
-inline constexpr int kDoorScript = 32;      // the step script of every door
-inline constexpr int kBoatStepScript = 106;  // the boat waiting where it was left
-inline constexpr int kOpenWorld = 1;
+inline constexpr int kDoorScript = kTriggerScript;  // the step script of every door
+inline constexpr int kBoatStepScript = 106;         // the boat waiting where it was left
 
 // Facings (0 down, 1 right, 2 left, 3 up) and their keys.
 inline const char* KeyOf(int facing) {
