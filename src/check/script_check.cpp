@@ -7,9 +7,11 @@
 #include <sstream>
 #include <tuple>
 
+#include "party/classes.h"
 #include "party/text_table.h"
 #include "script/script_table.h"
 #include "shell/game_state.h"
+#include "world/area_lists.h"
 
 namespace velmora {
 
@@ -31,6 +33,9 @@ std::string_view FindingKindName(FindingKind kind) {
     case FindingKind::kItemRange: return "item range";
     case FindingKind::kFlagRange: return "flag range";
     case FindingKind::kScriptRange: return "script range";
+    case FindingKind::kPlaceRange: return "place range";
+    case FindingKind::kClassRange: return "class range";
+    case FindingKind::kGroupRange: return "group range";
   }
   return "?";
 }
@@ -62,6 +67,12 @@ constexpr Limit kLimits[] = {
     {Arg::kFlag, "flag", 0, kFlagCount - 1, FindingKind::kFlagRange, &ScriptCheckReport::flag_operands},
     {Arg::kScript, "script", kFirstScript, kLastScript, FindingKind::kScriptRange,
      &ScriptCheckReport::script_operands},
+    {Arg::kArea, "area", 0, kLastArea, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kColumn, "column", 0, kWorldColumns - 1, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kRow, "row", 0, kWorldRows - 1, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kFacing, "facing", 0, 3, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kClass, "class", 1, kClassCount - 1, FindingKind::kClassRange, &ScriptCheckReport::class_operands},
+    {Arg::kGroup, "group", 0, kEncounterGroups - 1, FindingKind::kGroupRange, &ScriptCheckReport::group_operands},
 };
 const Limit* LimitOf(Arg arg) {
   for (const Limit& l : kLimits) {
@@ -403,7 +414,9 @@ void PrintReport(const ScriptCheckReport& r, std::ostream& out) {
   out << "scripts: " << r.scripts << " checked, " << r.elements << " elements, " << r.steps << " steps reached\n"
       << "next positions checked: " << r.next_positions << " (fall-throughs, jumps and skips)\n"
       << "operands checked: " << r.text_operands << " texts, " << r.item_operands << " items, " << r.flag_operands
-      << " flags, " << r.script_operands << " scripts\n";
+      << " flags, " << r.script_operands << " scripts\n"
+      << "operands checked: " << r.place_operands << " places (areas, cells, facings), " << r.class_operands
+      << " classes, " << r.group_operands << " groups\n";
   if (r.findings.empty()) {
     out << "findings: none\n";
     return;

@@ -14,7 +14,7 @@
 // - every element belongs to a step that some path reaches;
 // - text, item, flag and script operands lie in the tables they name (the text table, the
 //   state's items, the flags, scripts 1..kLastScript): Chain targets, and the SetValues values a
-//   RunChoice can run.
+//   RunChoice can run; area, column, row, facing, class and group operands likewise.
 #pragma once
 
 #include <array>
@@ -44,6 +44,9 @@ enum class FindingKind : uint8_t {
   kItemRange,
   kFlagRange,
   kScriptRange,
+  kPlaceRange,  // an area without lists, a cell off the grid, a facing that is none
+  kClassRange,
+  kGroupRange,
 };
 
 std::string_view FindingKindName(FindingKind kind);
@@ -65,6 +68,9 @@ struct ScriptCheckReport {
   int item_operands = 0;
   int flag_operands = 0;
   int script_operands = 0;  // Chain targets and the SetValues values RunChoice can run
+  int place_operands = 0;   // areas, columns, rows and facings
+  int class_operands = 0;
+  int group_operands = 0;
   std::array<int, kOpCount> steps_by_op{};  // steps reached, by opcode
 
   int faults() const { return static_cast<int>(findings.size()); }
