@@ -245,7 +245,7 @@ class Bot {
   // The blow of member m on foe slot k, before the random part.
   double Blow(const Snap& s, const Member& m, int k) const {
     const auto& mon = client_->Monster(s.foes[static_cast<size_t>(k)][FoeRecord::Monster]);
-    const int kind = m.right() > 0 ? client_->Piece(m.right())[2] : 0;
+    const int kind = m.right() > 0 ? client_->Piece(m.right())[EquipmentRecord::AttackKind] : 0;
     return std::max(0.0, (m.f[MemberRecord::Attack] - mon[MonsterRecord::Defense]) * client_->Multiplier(mon[MonsterRecord::CreatureKind], kind));
   }
   double SkillHit(const Snap& s, const Member& m, int skill, int k) const {

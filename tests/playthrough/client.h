@@ -174,7 +174,7 @@ class Client {
   }
 
   // The constant tables the state shows, read with the first state.
-  const std::array<int, 13>& Piece(int e) const { return equipment_.at(static_cast<size_t>(e)); }
+  const std::array<int, EquipmentRecord::kFields>& Piece(int e) const { return equipment_.at(static_cast<size_t>(e)); }
   size_t pieces() const { return equipment_.size(); }
   bool MayWear(int cls, int category) const {
     return category >= 0 && static_cast<size_t>(category) < permission_.size() && cls >= 0 && cls < 5 &&
@@ -215,8 +215,8 @@ class Client {
   void Tables(const Json& j) {
     const Json& eq = j["Equipment"];
     for (size_t k = 0; k < eq.size(); ++k) {
-      std::array<int, 13> row{};
-      for (size_t f = 0; f < 13; ++f) row[f] = eq[k].at(f);
+      std::array<int, EquipmentRecord::kFields> row{};
+      for (size_t f = 0; f < EquipmentRecord::kFields; ++f) row[f] = eq[k].at(f);
       equipment_.push_back(row);
     }
     const Json& perm = j["EquipPermission"];
@@ -250,7 +250,7 @@ class Client {
     const Json& monsters = j["Monsters"];
     for (size_t k = 0; k < monsters.size(); ++k) {
       std::array<int, MonsterRecord::kFields> row{};
-      for (size_t f = 0; f < 16; ++f) row[f] = monsters[k].at(f);
+      for (size_t f = 0; f < MonsterRecord::kFields; ++f) row[f] = monsters[k].at(f);
       monsters_.push_back(row);
     }
     const Json& cs = j["ClassSkills"];
@@ -268,7 +268,7 @@ class Client {
   std::unique_ptr<std::ofstream> transcript_;
   long commands_ = 0, states_ = 0, worlds_ = 0;
   uint64_t virtual_ms_ = 0;
-  std::vector<std::array<int, 13>> equipment_;
+  std::vector<std::array<int, EquipmentRecord::kFields>> equipment_;
   std::vector<std::array<int, 5>> permission_;
   std::vector<int> mana_cost_, skill_script_, skill_kind_, class_kind_;
   std::vector<double> skill_power_, skill_accuracy_;

@@ -92,7 +92,7 @@ class Judge {
       f.evasion = m.f[MemberRecord::Evasion];
       f.level = m.level();
       f.cls = m.cls();
-      f.kind = m.right() > 0 ? c_.Piece(m.right())[2] : 0;
+      f.kind = m.right() > 0 ? c_.Piece(m.right())[EquipmentRecord::AttackKind] : 0;
       f.creature = c_.ClassKind(f.cls);
       total += f.life;
     }
