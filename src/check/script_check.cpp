@@ -189,9 +189,10 @@ class ScriptWalk {
         << " only";
       Find(FindingKind::kBadCount, pos, m.str());
     }
-    if (info.op == EncounterCheck && (pos + 7 >= size_ || At(pos + 7) != BattleStart)) {
+    // The battle of an encounter is the step right after it.
+    if (const int battle = pos + info.length; info.op == EncounterCheck && (battle >= size_ || At(battle) != BattleStart)) {
       Find(FindingKind::kEncounterLayout, pos,
-           "EncounterCheck is not followed by BattleStart at " + std::to_string(pos + 7));
+           "EncounterCheck is not followed by BattleStart at " + std::to_string(battle));
     }
   }
 
