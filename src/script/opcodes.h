@@ -1,7 +1,9 @@
 // The steps of the script interpreter: one opcode per step, and one table that says, for each,
-// its name, how many elements it takes, what kinds of operands it reads and where the script
-// goes on after it. The interpreter's handlers, the static check of the script table and the
-// tools all read this one table; it is sized and ordered at compile time, so it cannot drift.
+// its name, how many elements it takes, what kinds of operands it reads, where the script goes
+// on after it, what decides between its ways, where it may pass control and what it changes in
+// the quest. The interpreter's handlers, the static check of the script table, the walk of the
+// story and the tools all read this one table; it is sized and ordered at compile time, so it
+// cannot drift.
 //
 // A script is a list of signed 16-bit elements: an opcode, then its operands. Below, P is the
 // position of the opcode, E1, E2, ... the elements at P+1, P+2, ...; t a text row, f a flag,
