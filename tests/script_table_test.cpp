@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "script/opcodes.h"
-#include "script/script_check.h"
+#include "check/script_check.h"
 #include "script/script_table.h"
 
 namespace velmora {
@@ -32,7 +33,7 @@ TEST(ScriptTable, HoldsScripts1To217WithTheirElementTotal) {
     longest = std::max(longest, size);
   }
   EXPECT_EQ(kLastScript - kFirstScript + 1, 217);
-  EXPECT_EQ(total, 2276);
+  EXPECT_EQ(total, 2281);
   EXPECT_EQ(longest, 63);
   EXPECT_EQ(ScriptElements(204).size(), 63u);
   for (int n : {-1, 0, 218, 250, 300, 301, 1000}) EXPECT_TRUE(ScriptElements(n).empty()) << "entry " << n;
@@ -76,13 +77,33 @@ TEST(ScriptTable, WholeScriptsMatchTheListing) {
   for (const Spot& s : spots) EXPECT_EQ(Elements(s.number), s.elements) << "script " << s.number;
 }
 
+// What a script says was gained (a chest's find, a star won in battle) stays on screen until
+// the action key: the step after every SayGained is a wait.
+TEST(ScriptTable, EveryThingGainedIsShownUntilTheActionKey) {
+  std::set<int> gaining;
+  for (int n = kFirstScript; n <= kLastScript; ++n) {
+    const std::vector<int16_t> e = Elements(n);
+    for (size_t p = 0; p < e.size() && IsOp(e[p]);) {
+      const OpInfo& info = Info(e[p]);
+      const size_t next = p + static_cast<size_t>(info.length + (info.counted && p + 1 < e.size() ? e[p + 1] : 0));
+      if (e[p] == SayGained) {
+        gaining.insert(n);
+        EXPECT_TRUE(next < e.size() && e[next] == Wait) << "script " << n << ": SayGained at " << p << " is not waited on";
+      }
+      p = next;
+    }
+  }
+  // The walk over the steps reached the stars won in battle.
+  for (int star : {59, 158, 174, 191, 196, 202}) EXPECT_EQ(gaining.count(star), 1u) << "script " << star;
+}
+
 TEST(ScriptTable, ShippedTableHasNoFaults) {
   const ScriptCheckReport report = CheckScriptTable();
   std::ostringstream printed;
   PrintReport(report, printed);
   EXPECT_EQ(report.faults(), 0) << printed.str();
   EXPECT_EQ(report.scripts, 217);
-  EXPECT_EQ(report.elements, 2276);
+  EXPECT_EQ(report.elements, 2281);
   // Every element belongs to a reached step, so the steps cover the whole table.
   EXPECT_GT(report.steps, 1000);
   EXPECT_GT(report.text_operands, 0);
@@ -127,6 +148,14 @@ TEST(ScriptCheck, FindsEachKindOfFaultAndAcceptsTheTrickyLayouts) {
       {"a shop item 60", {ShopMenu, 2, 5, 60, Wait, End}, {{K::kItemRange, 0}}},
       {"a Chain to 218", {Chain, 218}, {{K::kScriptRange, 0}}},
       {"a Chain to 0", {Chain, 0}, {{K::kScriptRange, 0}}},
+      {"a move into an area without lists", {GroupMove1, 37, 100, 50, 0, End}, {{K::kPlaceRange, 0}}},
+      {"a move facing 4", {GroupMove1, 1, 40, 46, 4, End}, {{K::kPlaceRange, 0}}},
+      {"a faced cell off the grid", {IfFacing, 4, 200, 49, 1, End}, {{K::kPlaceRange, 0}}},
+      {"a member of class 5", {Join, 30, 5, 100, 50, End}, {{K::kClassRange, 0}}},
+      {"a member of no class", {Join, 30, 0, 100, 50, End}, {{K::kClassRange, 0}}},
+      {"a band 101", {SetBand, 101, End}, {{K::kGroupRange, 0}}},
+      {"an encounter with group -1", {EncounterCheck, 0, 0, -1, 1, 2, 3, BattleStart, 9, GroupMove4, End},
+       {{K::kGroupRange, 0}}},
       {"a RunChoice value naming no script", {SetValues, 1, 300, 2, Menu, 1, 47, 48, Wait, RunChoice},
        {{K::kScriptRange, 0}}},
       {"a step cut off by the end", {Say, 1}, {{K::kStepPastEnd, 0}}},

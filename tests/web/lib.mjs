@@ -144,6 +144,20 @@ export class GamePage {
     await sleep(60);
   }
 
+  // Ctrl on the map: the action script of the cell in front of the leader starts (pressed
+  // again when a step the game had not finished took it).
+  async act(what) {
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      await this.press('Control');
+      const end = Date.now() + 1500;
+      for (let s = await this.state(); Date.now() < end; s = await this.state()) {
+        if (s.AtualDNA !== 0) return s;
+        await sleep(30);
+      }
+    }
+    fail(`${what}: Ctrl starts no script`);
+  }
+
   // Ctrl on every page until no script runs (once the key just pressed has started one).
   async acknowledge(what) {
     const end = Date.now() + 1500;

@@ -112,7 +112,7 @@ async function walkTo(game, target, what) {
 // At the library: slot n of the save menu; the text of the page that reports it.
 async function saveAt(game, slot) {
   await walkTo(game, kLibrary, 'to the library');
-  await game.press('Control');
+  await game.act('the library');
   await game.untilWait('the library');
   let s = await game.state();
   for (let i = 0; i < 5 && s.MaximaOpcao < 4; ++i) {  // pages before the slot menu
@@ -182,7 +182,7 @@ try {
   s = await game.acknowledge('the opening speech');
   check(s.StatusPanelOn === 1 && s.AreaNo === 0 && leader(s).join() === kStart.join(), 'a new quest in the hall');
   await walkTo(game, kTrunk, 'to the trunk');
-  await game.press('Control');
+  await game.act('the trunk');
   s = await game.acknowledge('the trunk');
   check(s.Gold === 100, 'the trunk gave 100 gold');
 

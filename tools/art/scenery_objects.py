@@ -232,8 +232,26 @@ def house():
 
 
 def stairs(dark):
-    """13 (dark, going down into shadow) and 14 (grey, going up), seen from the front."""
+    """13: stairs going down, a stairwell sunk in the floor whose steps fall away into the dark;
+    14: grey stairs going up, raised steps narrowing towards the top, seen from the front."""
     p = Pic()
+    if dark:
+        # the stone rim round the opening, lit on its upper-left, outlined in black by finish()
+        p.rect(2, 2, 29, 29, 8)
+        p.hline(2, 29, 2, 7)
+        p.vline(2, 2, 29, 7)
+        p.hline(2, 29, 29, 0)
+        p.vline(29, 2, 29, 0)
+        # the well: the nearest step at the bottom, each farther one lower and darker
+        p.rect(5, 5, 26, 26, 0)
+        treads = [(22, 25, 7, 8), (18, 21, 8, 8), (14, 17, 8, 0), (10, 13, 0, 0)]
+        for i, (y0, y1, nose, face) in enumerate(treads):
+            # farther steps lie deeper, so the well's walls close in on them
+            x0, x1 = 6 + 2 * i, 25 - 2 * i
+            p.rect(x0, y0, x1, y1, face)
+            p.hline(x0, x1, y0, nose)
+            p.hline(x0, x1, y1, 0)
+        return finish(p)
     steps = 6
     for i in range(steps):
         # step 0 is the nearest (bottom, widest); farther steps are narrower
@@ -241,23 +259,11 @@ def stairs(dark):
         y0 = 29 - (i + 1) * 27 // steps + 1
         inset = 2 + i
         x0, x1 = inset, 31 - inset
-        if dark:
-            # dark stone: grey treads with lit nosings, the far steps fading into shadow
-            face = [8, 8, 8, 8, 0, 0][i]
-            edge = [7, 7, 7, 8, 8, 8][i]
-        else:
-            face = 7
-            edge = 15
-        p.rect(x0, y0, x1, y1, face)
-        p.hline(x0, x1, y0, edge)
-        p.vline(x0, y0, y1, edge if not dark else face)
-        p.vline(x1, y0, y1, 0 if dark else 8)
+        p.rect(x0, y0, x1, y1, 7)
+        p.hline(x0, x1, y0, 15)
+        p.vline(x0, y0, y1, 15)
+        p.vline(x1, y0, y1, 8)
         p.hline(x0, x1, y1, 0)
-    if dark:
-        # the side walls of the stairwell
-        for y in range(2, 30):
-            i = (29 - y) * steps // 27
-            p.set(2 + min(i, steps - 1) - 1, y, 8)
     return finish(p)
 
 
@@ -651,11 +657,49 @@ def flame(p, cx, base_y, h, w):
 
 
 def fire_cast():
-    """31: fire gathered in the hand."""
+    """31: fire gathered in the hand: a ball of fire held just above the open hand, white at its
+    heart and lit from the top-left, flames licking up from it in short curling tongues that
+    lean back with the throw, and embers rising. The fire spreads out from the ball, never
+    trails under it, so it reads as flame held in a palm."""
     p = Pic()
-    flame(p, 22.5, 22, 19, 6.0)
-    flame(p, 27.5, 22, 10, 2.8)
-    flame(p, 18.0, 22, 8, 2.2)
+    cx, cy, r = 23.0, 16.5, 5.2
+    # the tongues of flame first, so the ball is drawn over their roots
+    for root_x, top_y, lean, width in ((19.0, 3.0, -3.0, 3.0), (23.5, 0.5, -2.0, 3.6),
+                                       (27.5, 4.5, -1.0, 2.6)):
+        base_y = cy - 1.5
+        h = base_y - top_y
+        for y in range(int(top_y), int(base_y) + 1):
+            t = min(1.0, (base_y - y) / h)         # 0 at the root, 1 at the tip
+            half = width * (1 - t) ** 0.8 + 0.3
+            mid = root_x + lean * t * t + 0.9 * math.sin(t * 3.2)
+            for x in range(int(mid - half - 1), int(mid + half + 2)):
+                d = abs(x + 0.5 - mid) / half
+                if d > 1:
+                    continue
+                c = 14 if d < 0.5 and t < 0.55 else 12
+                if t > 0.8 or (d > 0.75 and t > 0.45):
+                    c = 4 if t > 0.9 else 12
+                p.set(x, y, c)
+    # the ball: red rim, yellow body, white heart nearer the light
+    for y in range(int(cy - r - 1), int(cy + r + 2)):
+        for x in range(int(cx - r - 1), int(cx + r + 2)):
+            u, v = (x + 0.5 - cx) / r, (y + 0.5 - cy) / r
+            d = u * u + v * v
+            if d > 1:
+                continue
+            lit = -0.6 * u - 0.7 * v
+            if d < 0.22 and lit > -0.2:
+                c = 15
+            elif d < 0.62 or lit > 0.35:
+                c = 14
+            elif lit < -0.45 and d > 0.8:
+                c = 4
+            else:
+                c = 12
+            p.set(x, y, c)
+    # embers rising off the flame
+    for x, y, c in ((15, 2, 14), (30, 2, 12)):
+        p.set(x, y, c)
     return finish(p)
 
 
