@@ -60,8 +60,9 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  velmora_wait__deps: ['$Asyncify'],
-  velmora_wait: function(ms) {
+  // Sleeps until `ms` have passed or `arm`'s waker is called, whichever is first.
+  $velmoraSleep__deps: ['$Asyncify'],
+  $velmoraSleep: function(ms, arm) {
     return Asyncify.handleSleep(function(wakeUp) {
       var done = false;
       var timer = 0;
@@ -73,25 +74,22 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       }
       timer = setTimeout(go, ms);
-      // An input event wakes the loop once the event has been queued for it.
+      arm(go);
+    });
+  },
+
+  velmora_wait__deps: ['$velmoraSleep'],
+  velmora_wait: function(ms) {
+    // An input event wakes the loop once the event has been queued for it.
+    return velmoraSleep(ms, function(go) {
       Module.velmoraWake = function() { setTimeout(go, 0); };
     });
   },
 
-  velmora_next_frame__deps: ['$Asyncify'],
+  velmora_next_frame__deps: ['$velmoraSleep'],
   velmora_next_frame: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      var done = false;
-      var timer = 0;
-      function go() {
-        if (done) return;
-        done = true;
-        clearTimeout(timer);
-        wakeUp();
-      }
-      requestAnimationFrame(go);
-      timer = setTimeout(go, 100);  // a hidden page has no refresh; the game goes on slowly
-    });
+    // A hidden page has no refresh: then the game goes on ten frames a second.
+    return velmoraSleep(100, function(go) { requestAnimationFrame(go); });
   },
 
   velmora_fit_factor: function() {

@@ -2,15 +2,14 @@
 // interval in game time from a monotonic clock, one frame drawn per display refresh at the
 // whole scale factor of the output, the window modes and the screenshot key.
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "driver/pacing.h"
-#include "driver/text_entry.h"
 #include "platform/icon.h"
 #include "platform/input.h"
+#include "platform/loop_passes.h"
 #include "platform/platform.h"
 #include "screen/assets.h"
 #include "shell/generico.h"
@@ -19,12 +18,7 @@ namespace velmora::platform {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-uint64_t NowMs() {
-  static const Clock::time_point start = Clock::now();
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
+uint64_t NowMs() { return LoopNowMs(); }
 
 // The window icon: the star of the art, dark blue transparent, at its own size.
 void SetIcon(SDL_Window* window, const PictureLists& lists) {
@@ -54,7 +48,6 @@ struct WindowSession {
 };
 
 constexpr int kTitleBarAllowance = 64;  // room left for the window's frame and the desktop's panels
-constexpr int kMaxTicksPerPass = 2000;
 constexpr uint64_t kMaxSleepMs = 50;
 
 void NoDisplay(const char* what) {
@@ -228,72 +221,44 @@ class WindowLoop {
       : options_(options),
         session_(session),
         game_(game),
+        passes_(game),
         renderer_(session.renderer, fonts),
-        pacer_(session.desktop.refresh_rate),
-        timer_(NowMs()) {}
-  ~WindowLoop() {
-    if (text_input_) SDL_StopTextInput();
-  }
+        pacer_(session.desktop.refresh_rate) {}
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
 
   // Until the game's quit step or until the window is closed.
   void Run() {
     while (!game_.quit()) {
-      if (!TakeEvents()) return;  // the window was closed
+      actions_.clear();
+      if (!passes_.TakeEvents(&actions_)) return;  // the window was closed
       CarryOutActions();
-      RunDueTicks();
+      passes_.RunDueTicks();
       if (game_.quit()) return;
-      FollowTextEntry();
-      const bool changed = exposed_ || game_.screen().Revision() != drawn_revision_;
+      passes_.FollowTextEntry();
+      const bool changed = passes_.Changed();
       if (changed && pacer_.Due(NowMs())) {
         DrawFrame();
         continue;
       }
-      Sleep(changed);
+      // Nothing due yet: sleeps until the next tick, frame or controller repeat, or an event.
+      const uint64_t ms = passes_.SleepMs(changed, pacer_.next(), kMaxSleepMs, kMaxSleepMs);
+      if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     }
   }
 
  private:
-  // The events that came since the last pass, and the controller repeats that are due: false
-  // when the window was closed.
-  bool TakeEvents() {
-    actions_.clear();
-    bool closed = false;
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      switch (ev.type) {
-        case SDL_QUIT: closed = true; break;
-        case SDL_WINDOWEVENT:
-          exposed_ = true;
-          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
-          break;
-        case SDL_TEXTINPUT: driver::TypeIntoEntry(game_.screen(), ev.text.text); break;
-        case SDL_KEYDOWN:
-          // The entry box takes Backspace too; the key handler still sees every game key.
-          if (UseOfKey(ev.key.keysym) == KeyUse::Game && ev.key.keysym.sym == SDLK_BACKSPACE)
-            driver::EraseFromEntry(game_.screen());
-          input_.Handle(ev, NowMs(), &actions_);
-          break;
-        default: input_.Handle(ev, NowMs(), &actions_); break;
-      }
-    }
-    if (closed) return false;
-    input_.Repeat(NowMs(), &actions_);
-    return true;
-  }
-
+  // The platform's own actions of this pass (the game's keys went to the game).
   void CarryOutActions() {
     for (const Action& a : actions_) {
-      if (GiveToGame(a, game_)) continue;
       switch (a.kind) {
         case Action::GameKey:
         case Action::KeyRepeat:
-        case Action::Walk: break;  // the game's, above
+        case Action::Walk: break;  // the game's
         case Action::ToggleFullscreen:
           session_.fullscreen = !session_.fullscreen;
           ApplyMode(session_.window, session_.fullscreen, session_.window_w, session_.window_h);
-          exposed_ = true;
+          passes_.Expose();
           break;
         case Action::Screenshot: {
           int w = 0, h = 0;
@@ -305,48 +270,15 @@ class WindowLoop {
     }
   }
 
-  // The ticks due in game time, at the interval each tick leaves. While the game was at rest
-  // the loop slept until an event came; that time is not made up.
-  void RunDueTicks() {
-    speed_ = input_.clock_speed();
-    if (resting_) timer_.Rest(NowMs());
-    resting_ = false;
-    timer_.Advance(NowMs(), speed_);
-    for (int n = 0; n < kMaxTicksPerPass && timer_.Due() && !game_.quit(); ++n) {
-      game_.Tick();
-      timer_.Ticked(game_.timer_interval());
-    }
-  }
-
-  // The platform's text input is on while the entry box takes text.
-  void FollowTextEntry() {
-    const bool want_text = game_.screen().Escrita().enabled;
-    if (want_text == text_input_) return;
-    if (want_text) SDL_StartTextInput(); else SDL_StopTextInput();
-    text_input_ = want_text;
-  }
-
   // A frame of the changed screen (an unchanged screen keeps the picture it shows).
   void DrawFrame() {
-    exposed_ = false;
-    drawn_revision_ = game_.screen().Revision();
+    passes_.Drawn();
     int w = 0, h = 0;
     renderer_.set_placement(PlacementNow(&w, &h));
     renderer_.Draw(game_.screen(), game_.pictures());
     const uint64_t before = NowMs();
     SDL_RenderPresent(session_.renderer);  // waits for the refresh when vsync is on
     pacer_.Presented(before, NowMs());
-  }
-
-  // Nothing due yet: sleeps until the next tick, frame or controller repeat, or an event; at
-  // rest, when only a key can move the game on, until an event alone.
-  void Sleep(bool changed) {
-    const uint64_t now = NowMs();
-    resting_ = game_.AtRest();
-    uint64_t wake = resting_ ? now + kMaxSleepMs : now + timer_.RealMsUntilTick(speed_);
-    if (changed) wake = std::min(wake, pacer_.next());
-    wake = std::min(wake, input_.next_repeat());
-    if (wake > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wake - now, kMaxSleepMs)));
   }
 
   // Where the game's window pixels land on the output as it is now (*w x *h pixels).
@@ -359,17 +291,11 @@ class WindowLoop {
   const WindowOptions& options_;
   WindowSession& session_;
   Generico& game_;
+  LoopPasses passes_;
   Renderer renderer_;
   std::unique_ptr<Offscreen> screenshots_;  // made at the first F12
-  Input input_;
   driver::FramePacer pacer_;
-  driver::GameTimer timer_;
-  std::vector<Action> actions_;
-  int speed_ = 1;                   // the game clock's factor of this pass
-  bool resting_ = false;            // the game was at rest when the loop last went to sleep
-  bool text_input_ = false;         // the platform's text input is on
-  bool exposed_ = true;             // the window needs its picture again
-  uint64_t drawn_revision_ = 0;     // the screen's revision the last frame showed
+  std::vector<Action> actions_;  // the platform's actions of this pass
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,10 +15,10 @@
 
 #include "driver/pacing.h"
 #include "driver/presentation.h"
-#include "driver/text_entry.h"
 #include "headless/state_json.h"
 #include "platform/icon.h"
 #include "platform/input.h"
+#include "platform/loop_passes.h"
 #include "platform/platform.h"
 #include "platform/web/page.h"
 #include "screen/assets.h"
@@ -28,14 +27,6 @@ namespace velmora::platform::web {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-uint64_t NowMs() {
-  static const Clock::time_point start = Clock::now();
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
-
-constexpr int kMaxTicksPerPass = 2000;
 constexpr uint64_t kMaxSleepMs = 50;
 constexpr uint64_t kMaxRestMs = 1000;  // at rest with no controller: only an event moves the game
 constexpr int kRefreshHz = 60;         // the browser paces frames to the display; this only spaces them
@@ -62,94 +53,41 @@ struct PageSession {
   }
 };
 
-// The real-time loop of the game on the page: the desktop loop's passes (events, actions, due
-// ticks, entry box, draw or sleep), the canvas following the page's size.
+// The real-time loop of the game on the page: the window loop's passes, the canvas following
+// the page's size.
 class PageLoop {
  public:
   PageLoop(const WindowOptions& options, PageSession& session, Fonts& fonts, Generico& game)
-      : options_(options), session_(session), game_(game), renderer_(session.renderer, fonts), pacer_(kRefreshHz),
-        timer_(NowMs()) {}
-  ~PageLoop() {
-    if (text_input_) SDL_StopTextInput();
-  }
+      : options_(options), session_(session), game_(game), passes_(game), renderer_(session.renderer, fonts),
+        pacer_(kRefreshHz) {}
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
 
   // Until the game's quit step.
   void Run() {
     while (!game_.quit()) {
-      TakeEvents();
-      CarryOutActions();
-      RunDueTicks();
+      actions_.clear();
+      passes_.TakeEvents(&actions_);  // the page has no window to close
+      for (const Action& a : actions_)
+        if (a.kind == Action::ToggleFullscreen) velmora_toggle_fullscreen();  // F12 stays the browser's
+      passes_.RunDueTicks();
       if (game_.quit()) return;
-      FollowTextEntry();
+      passes_.FollowTextEntry();
       FollowPageSize();
-      const bool changed = exposed_ || game_.screen().Revision() != drawn_revision_;
-      if (changed && pacer_.Due(NowMs())) {
+      const bool changed = passes_.Changed();
+      if (changed && pacer_.Due(LoopNowMs())) {
         DrawFrame();
         continue;
       }
-      Sleep(changed);
+      // Nothing due yet. The page wakes the loop for every key, resize and focus change; a
+      // controller's buttons are only seen by looking, so with one plugged in the loop looks
+      // every 50 ms even at rest.
+      const uint64_t at_rest = passes_.input().controller_count() == 0 ? kMaxRestMs : kMaxSleepMs;
+      velmora_wait(static_cast<int>(passes_.SleepMs(changed, pacer_.next(), kMaxSleepMs, at_rest)));
     }
   }
 
  private:
-  void TakeEvents() {
-    actions_.clear();
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      switch (ev.type) {
-        case SDL_WINDOWEVENT:
-          exposed_ = true;
-          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
-          break;
-        case SDL_TEXTINPUT: driver::TypeIntoEntry(game_.screen(), ev.text.text); break;
-        case SDL_KEYDOWN:
-          // The entry box takes Backspace too; the key handler still sees every game key.
-          if (UseOfKey(ev.key.keysym) == KeyUse::Game && ev.key.keysym.sym == SDLK_BACKSPACE)
-            driver::EraseFromEntry(game_.screen());
-          input_.Handle(ev, NowMs(), &actions_);
-          break;
-        default: input_.Handle(ev, NowMs(), &actions_); break;
-      }
-    }
-    input_.Repeat(NowMs(), &actions_);
-  }
-
-  void CarryOutActions() {
-    for (const Action& a : actions_) {
-      if (GiveToGame(a, game_)) continue;
-      switch (a.kind) {
-        case Action::GameKey:
-        case Action::KeyRepeat:
-        case Action::Walk: break;  // the game's, above
-        case Action::ToggleFullscreen: velmora_toggle_fullscreen(); break;
-        case Action::Screenshot: break;  // F12 is the browser's (the page keeps it from the game)
-      }
-    }
-  }
-
-  // The ticks due in game time, at the interval each tick leaves. While the game was at rest
-  // the loop slept until an event came; that time is not made up.
-  void RunDueTicks() {
-    speed_ = input_.clock_speed();
-    if (resting_) timer_.Rest(NowMs());
-    resting_ = false;
-    timer_.Advance(NowMs(), speed_);
-    for (int n = 0; n < kMaxTicksPerPass && timer_.Due() && !game_.quit(); ++n) {
-      game_.Tick();
-      timer_.Ticked(game_.timer_interval());
-    }
-  }
-
-  // The browser's text input is on while the entry box takes text.
-  void FollowTextEntry() {
-    const bool want_text = game_.screen().Escrita().enabled;
-    if (want_text == text_input_) return;
-    if (want_text) SDL_StartTextInput(); else SDL_StopTextInput();
-    text_input_ = want_text;
-  }
-
   // A new factor when the page has grown or shrunk (or gone full screen).
   void FollowPageSize() {
     const int fit = options_.scale > 0 ? options_.scale : velmora_fit_factor();
@@ -157,53 +95,32 @@ class PageLoop {
     session_.scale = fit;
     SDL_SetWindowSize(session_.window, driver::kPlayWidth * fit, driver::kPlayHeight * fit);
     velmora_fit_canvas(fit);
-    exposed_ = true;
+    passes_.Expose();
   }
 
   // A frame of the changed screen; the browser shows it at its next refresh.
   void DrawFrame() {
-    exposed_ = false;
-    drawn_revision_ = game_.screen().Revision();
+    passes_.Drawn();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(session_.renderer, &w, &h);
     renderer_.set_placement(driver::PlaceOn(driver::kPlayWidth, driver::kPlayHeight, w, h, session_.scale));
     renderer_.Draw(game_.screen(), game_.pictures());
-    const uint64_t before = NowMs();
+    const uint64_t before = LoopNowMs();
     SDL_RenderPresent(session_.renderer);
     if (first_frame_) velmora_first_frame();
     first_frame_ = false;
     velmora_next_frame();
-    pacer_.Presented(before, NowMs());
-  }
-
-  // Nothing due yet: sleeps until the next tick, frame or controller repeat, or an event; at
-  // rest, until an event alone. The page wakes the loop for every key, resize and focus
-  // change; a controller's buttons are only seen by looking, so with one plugged in the loop
-  // looks every 50 ms.
-  void Sleep(bool changed) {
-    const uint64_t now = NowMs();
-    resting_ = game_.AtRest();
-    const uint64_t longest = resting_ && input_.controller_count() == 0 ? kMaxRestMs : kMaxSleepMs;
-    uint64_t wake = resting_ ? now + longest : now + timer_.RealMsUntilTick(speed_);
-    if (changed) wake = std::min(wake, pacer_.next());
-    wake = std::min(wake, input_.next_repeat());
-    velmora_wait(static_cast<int>(wake > now ? std::min(wake - now, longest) : 0));
+    pacer_.Presented(before, LoopNowMs());
   }
 
   const WindowOptions& options_;
   PageSession& session_;
   Generico& game_;
+  LoopPasses passes_;
   Renderer renderer_;
-  Input input_;
   driver::FramePacer pacer_;
-  driver::GameTimer timer_;
-  std::vector<Action> actions_;
-  int speed_ = 1;                // the game clock's factor of this pass
-  bool resting_ = false;         // the game was at rest when the loop last went to sleep
-  bool text_input_ = false;      // the browser's text input is on
-  bool exposed_ = true;          // the canvas needs its picture again
+  std::vector<Action> actions_;  // the platform's actions of this pass
   bool first_frame_ = true;      // the page has not been told of a frame yet
-  uint64_t drawn_revision_ = 0;  // the screen's revision the last frame showed
 };
 
 }  // namespace
@@ -240,7 +157,7 @@ int RunPage(const WindowOptions& options) {
   host.screen_height = driver::kPlayHeight;
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
-  host.now_ms = NowMs;
+  host.now_ms = LoopNowMs;
   Generico game(std::move(host));
   game.Inicializar();
   SetFavicon(game.pictures());
