@@ -4,7 +4,8 @@
 // the page reloaded, the quest opened: the party stands where it was with the same gold. Then
 // the browser's storage made to fail: that save is reported as not saved and is not there
 // after a reload, and a damaged quest file uploaded from the page is refused by the game's
-// loader with its notice. Last, a new quest out into the open world to a battle.
+// loader with its notice. Then a new quest out into the open world to a battle, and a game
+// controller (a standard gamepad as the browser reports one) that acts and walks.
 //   node play.test.mjs BUILD_WEB_DIR NATIVE_VELMORA OUT_DIR
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -142,6 +143,50 @@ async function openQuest(game, slot) {
   return game.until('the quest opened or refused', (s) => GamePage.waiting(s) || GamePage.idle(s));
 }
 
+// A game controller through the browser's gamepad support: a standard gamepad stands in for
+// one (navigator.getGamepads, which the page reads), its A button takes the language, NEW QUEST
+// and the pages of the opening speech, its D-pad walks the leader out of his place.
+async function controller(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                  axes: [0, 0, 0, 0], buttons };
+    window.velmoraTestPad = (i, down) => {
+      buttons[i].pressed = down;
+      buttons[i].value = down ? 1 : 0;
+      pad.timestamp++;
+    };
+    navigator.getGamepads = () => [pad, null, null, null];
+  });
+  await page.setViewport({ width: 800, height: 600 });
+  const pad = new GamePage(page);
+  await pad.load(url);
+  const tap = async (button) => {
+    await page.evaluate((b) => window.velmoraTestPad(b, true), button);
+    await sleep(150);
+    await page.evaluate((b) => window.velmoraTestPad(b, false), button);
+    await sleep(250);
+  };
+  const kA = 0, kDown = 13;
+  await pad.untilWait('the opening, with a controller');
+  await tap(kA);
+  await pad.untilWait('the title, with a controller');
+  await tap(kA);
+  let s = await pad.state();
+  for (let i = 0; i < 20 && !(s.StatusPanelOn === 1 && GamePage.idle(s)); ++i) {
+    await tap(kA);
+    s = await pad.state();
+  }
+  check(s.StatusPanelOn === 1 && GamePage.idle(s), 'a controller\'s A button starts a new quest');
+  const [c, r] = leader(s);
+  await tap(kDown);
+  s = await pad.untilIdle('a step with the D-pad');
+  check(leader(s)[0] === c && leader(s)[1] === r + 1, `its D-pad walks (to ${leader(s)})`);
+  if (pad.errors.length) fail(`the page reported errors:\n${pad.errors.join('\n')}`);
+  await page.close();
+}
+
 const shots = nativeShots();
 const server = await serve(path.resolve(site));
 const browser = await launch();
@@ -264,6 +309,7 @@ try {
   check(true, 'the first turn is played: a blow struck');
 
   if (game.errors.length) fail(`the page reported errors:\n${game.errors.join('\n')}`);
+  await controller(browser, server.url);
   console.log('play: passed');
 } finally {
   await browser.close();
