@@ -248,7 +248,7 @@ TEST_F(RenderTest, EveryTextOfTheTableFitsTheDialogBox) {
   for (int i = 0; i < kTextRows; ++i)
     for (const char* text : {kTextTable[i].pt, kTextTable[i].en}) {
       if (!text) continue;
-      const auto lines = platform::WrapText(text, 467, measure, font);
+      const auto lines = WrapText(text, 467, measure, font);
       const int height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
       EXPECT_LE(height, 113) << "row " << i << ": " << text;
       for (const auto& line : lines) EXPECT_LE(measure(font, line), 467) << "row " << i << ": " << line;
@@ -258,10 +258,10 @@ TEST_F(RenderTest, EveryTextOfTheTableFitsTheDialogBox) {
 TEST(RenderText, WrapBreaksAtBlanksAndKeepsLongWords) {
   auto measure = [](void*, const std::string& s) { return static_cast<int>(s.size()) * 10; };
   using L = std::vector<std::string>;
-  EXPECT_EQ(platform::WrapText("aaa bbb ccc", 75, measure, nullptr), (L{"aaa bbb", "ccc"}));
-  EXPECT_EQ(platform::WrapText("abcdefghij kl", 50, measure, nullptr), (L{"abcdefghij", "kl"}));
-  EXPECT_EQ(platform::WrapText("a\nb c", 500, measure, nullptr), (L{"a", "b c"}));
-  EXPECT_EQ(platform::WrapText("", 50, measure, nullptr), (L{""}));
+  EXPECT_EQ(WrapText("aaa bbb ccc", 75, measure, nullptr), (L{"aaa bbb", "ccc"}));
+  EXPECT_EQ(WrapText("abcdefghij kl", 50, measure, nullptr), (L{"abcdefghij", "kl"}));
+  EXPECT_EQ(WrapText("a\nb c", 500, measure, nullptr), (L{"a", "b c"}));
+  EXPECT_EQ(WrapText("", 50, measure, nullptr), (L{""}));
 }
 
 TEST(RenderText, PointSizesAreConvertedAt96Dpi) {

@@ -27,6 +27,15 @@ bool WholeNumber(const std::string& text, int& out) {
 #ifdef VELMORA_TOOL_HAS_PLATFORM
 constexpr int kFixtureSlot = 300;
 
+// A game whose dialog pages are laid out with the fonts the shot is drawn with.
+Host ShotHost() {
+  static platform::Fonts fonts;
+  static platform::FontMetrics metrics(fonts);
+  Host host;
+  host.text_metrics = &metrics;
+  return host;
+}
+
 // Runs the fixture script in the last script slot until `done` holds (at most 200 ticks),
 // then writes the screen.
 template <typename Done>
@@ -64,7 +73,7 @@ int BattleShot(const std::vector<std::string>& args) {
     std::cerr << "velmora-tool battle-shot: GROUP is 0..100 and GROUND a ground picture 1..28\n";
     return 2;
   }
-  Generico g(Host{});
+  Generico g(ShotHost());
   g.Inicializar();
   // The title gives way to the game screen, the three companions join, the band is chosen and
   // the battle starts, as the scripts do.
@@ -94,7 +103,7 @@ int AreaShot(const std::vector<std::string>& args) {
     std::cerr << "velmora-tool area-shot: AREA is 0..36 and the cell inside the grid\n";
     return 2;
   }
-  Generico g(Host{});
+  Generico g(ShotHost());
   g.Inicializar();
   GameState& s = g.state();
   for (size_t i = 4; i < args.size(); ++i) {

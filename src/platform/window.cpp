@@ -263,6 +263,8 @@ int RunWindow(const WindowOptions& options) {
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
   host.now_ms = NowMs;
+  FontMetrics metrics(fonts);
+  host.text_metrics = &metrics;
   Generico game(std::move(host));
   game.Inicializar();
   SetIcon(sdl.window, game.pictures());

@@ -177,6 +177,19 @@ void Screen::Move(int id, double left, double top) {
   Touch(e);
 }
 
+void Screen::SetBox(int id, double left, double top, int width, int height, Align align, bool wrap) {
+  Element& e = At(id);
+  if (e.left == left && e.top == top && e.width == width && e.height == height && e.align == align && e.wrap == wrap)
+    return;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.align = align;
+  e.wrap = wrap;
+  Touch(e);
+}
+
 void Screen::SetEnabled(int id, bool enabled) {
   Element& e = At(id);
   if (e.enabled == enabled) return;

@@ -1,0 +1,44 @@
+// velmora-tool validate: every dialog page fits its box, measured with the game's fonts.
+#include <ostream>
+
+#include "registry.h"
+#include "script/dialog_check.h"
+
+#ifdef VELMORA_TOOL_HAS_PLATFORM
+#include "platform/fonts.h"
+#include "platform/renderer.h"
+#endif
+
+namespace velmora::tool {
+namespace {
+
+int CheckDialogPages(std::ostream& out) {
+#ifndef VELMORA_TOOL_HAS_PLATFORM
+  out << "   fault: built without the platform layer: the dialog pages cannot be measured\n";
+  return 1;
+#else
+  platform::Fonts fonts;
+  platform::FontMetrics metrics(fonts);
+  const Screen designed;  // the game layout of the dialog lines
+  if (!fonts.Get(designed.At(Ids::kTexto + 0).font)) {
+    out << "   fault: " << fonts.error() << "\n";
+    return 1;
+  }
+  const std::vector<DialogPage> pages = DialogPages();
+  int faults = 0;
+  for (const DialogPage& page : pages)
+    for (const std::string& f : DialogPageFaults(designed, metrics, page)) {
+      out << "   fault: " << f << "\n";
+      ++faults;
+    }
+  out << "   " << pages.size()
+      << " pages of the scripts and talkers in both languages: every line inside the dialog box, none over another,"
+         " the option row left free while a menu is open\n";
+  return faults;
+#endif
+}
+
+VELMORA_VALIDATE_CHECK("dialog", CheckDialogPages);
+
+}  // namespace
+}  // namespace velmora::tool
