@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "registry.h"
+#include "script/dialog.h"
 #include "script/dialog_check.h"
 
 #ifdef VELMORA_TOOL_HAS_PLATFORM
@@ -26,11 +27,14 @@ int CheckDialogPages(std::ostream& out) {
   }
   const std::vector<DialogPage> pages = DialogPages();
   int faults = 0;
-  for (const DialogPage& page : pages)
+  for (const DialogPage& page : pages) {
+    if (LayOutDialogPage(designed, metrics, page.first, page.second, page.option_row).second_waits)
+      out << "   two pages: " << page.where << ": \"" << page.first << "\", then \"" << page.second << "\"\n";
     for (const std::string& f : DialogPageFaults(designed, metrics, page)) {
       out << "   fault: " << f << "\n";
       ++faults;
     }
+  }
   out << "   " << pages.size()
       << " pages of the scripts and talkers in both languages: every line inside the dialog box, none over another,"
          " the option row left free while a menu is open\n";

@@ -160,7 +160,42 @@ DialogLayout LayOutDialogPage(const Screen& sc, TextMetrics& metrics, const std:
   l.second_top = box.top + place.below;
   l.second_width = box.width - 2 * static_cast<int>(place.inset);
   l.second_height = place.height;
-  if (!second.empty()) l.second_lines = {second};
+  if (second.empty()) return l;
+
+  // A column header stands over the option row: its parts over the options and the notes.
+  std::string left, right;
+  if (SplitColumns(second, &left, &right)) {
+    const Element& option = sc.At(Ids::kOpcao);
+    const Element& note = sc.At(Ids::kSubOpcao);
+    l.second_left = option.left;
+    l.second_width = static_cast<int>(note.left + note.width - option.left);
+    l.second_align = Align::Columns;
+    l.second_lines = {second};
+  } else {
+    l.second_wraps = true;
+    l.second_lines = WrapText(second, l.second_width, metrics, box.font);
+  }
+  // Below the first text's last line; at the line's own place while the first takes one line.
+  auto fits = [&](double top) {
+    DialogLayout at = l;
+    at.second_top = top;
+    return at.SecondBottom() <= l.bottom && l.FirstBottom() <= l.bottom;
+  };
+  const double below = box.top + static_cast<double>(static_cast<int>(l.first_lines.size()) * l.line_skip);
+  double top = std::max(below, l.second_top);
+  if (!fits(top) && fits(below)) top = below;
+  if (!fits(top)) {  // the second text becomes the next page
+    DialogLayout alone = l;
+    alone.second_lines.clear();
+    alone.second_waits = true;
+    alone.second_left = box.left + place.inset;
+    alone.second_width = box.width - 2 * static_cast<int>(place.inset);
+    alone.second_align = Align::Center;
+    alone.second_wraps = false;
+    return alone;
+  }
+  l.second_top = top;
+  l.second_height = std::max(place.height, static_cast<int>(l.SecondBottom() - top));
   return l;
 }
 
