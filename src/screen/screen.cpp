@@ -120,7 +120,10 @@ Screen::Screen() {
   for (int i = 0; i < 165; ++i) order_.push_back(Ids::kImgPC + i);
   for (int id : ids_in_order) order_.push_back(id);
   for (int i = 0; i < 4; ++i) order_.push_back(Ids::kPCVisivel + i);
-  for (int i = 0; i < 86; ++i) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i)  // the captions over the numbers beside them
+    if (!IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i)
+    if (IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
   order_.push_back(Ids::kTexto + 0);
   order_.push_back(Ids::kTexto + 1);
   order_.push_back(Ids::kOpcao);
