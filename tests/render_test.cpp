@@ -12,6 +12,7 @@
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
 #include "party/text_table.h"
 #include "platform/platform.h"
+#include "script/dialog_check.h"
 #endif
 
 namespace velmora {
@@ -253,6 +254,22 @@ TEST_F(RenderTest, EveryTextOfTheTableFitsTheDialogBox) {
       EXPECT_LE(height, 113) << "row " << i << ": " << text;
       for (const auto& line : lines) EXPECT_LE(measure(font, line), 467) << "row " << i << ": " << line;
     }
+}
+
+TEST_F(RenderTest, EveryPageOfTheScriptsAndTalkersFitsTheDialogBox) {
+  // Rows shown two at a time (a Say step, a talker's two texts, a joined message and a menu's
+  // option row): laid out as the dialog lays them out, measured with the font.
+  platform::Fonts fonts;
+  platform::FontMetrics metrics(fonts);
+  ASSERT_NE(fonts.Get(Font{FontFace::Arial, 18, true}), nullptr) << fonts.error();
+  const Screen designed;
+  const std::vector<DialogPage> pages = DialogPages();
+  int talkers_of_two = 0;
+  for (const DialogPage& page : pages) {
+    talkers_of_two += page.where.rfind("talker", 0) == 0 && !page.second.empty();
+    for (const std::string& fault : DialogPageFaults(designed, metrics, page)) ADD_FAILURE() << fault;
+  }
+  EXPECT_EQ(talkers_of_two, 12);  // the six people who say two texts, in both languages
 }
 
 TEST(RenderText, WrapBreaksAtBlanksAndKeepsLongWords) {

@@ -195,7 +195,9 @@ DialogLayout LayOutDialogPage(const Screen& sc, TextMetrics& metrics, const std:
     return alone;
   }
   l.second_top = top;
-  l.second_height = std::max(place.height, static_cast<int>(l.SecondBottom() - top));
+  // As high as its lines, at least its designed height, and not past the bottom of the box.
+  l.second_height = std::min(std::max(place.height, static_cast<int>(l.SecondBottom() - top)),
+                             static_cast<int>(box.top + box.height - top));
   return l;
 }
 
