@@ -90,9 +90,7 @@ void LayOutStatusPanel(Screen& sc) {
   sc.At(Ids::kPalavra + kGoldCaptionLabel) = PanelLabel(kGoldCaptionLabel, 488, 448, 41, Align::Left, 9.0f);
   for (int label = 0; label < kPanelLabels; ++label) {
     if (!IsPanelCaption(label)) continue;
-    Element& e = sc.At(Ids::kPalavra + label);
-    e.autosize = true;
-    e.opaque = false;
+    sc.At(Ids::kPalavra + label).autosize = true;
   }
   sc.At(Ids::kPalavra + kGoldLabel) = PanelLabel(kGoldLabel, 552, 448, 89, Align::Right, 9.0f);
   // The language-dependent captions start in Portuguese.

@@ -17,9 +17,10 @@ inline constexpr int kPanelLabels = 86;
 void LayOutStatusPanel(Screen& sc);
 
 // The captions of the panel (the level, life, mana, attack, defense and next-level captions of
-// each block and the gold caption). A caption is drawn whole, however wide its text, on the
-// black of the panel: it is sized to its text, has no background of its own and stands above
-// the number labels beside it, which it therefore never covers or moves.
+// each block and the gold caption). A caption is drawn whole, however wide its text: its box is
+// sized to its text and stands above the number labels beside it. The widest, the English
+// "DEFENSE:" (61 px for a 57 px label), reaches 5 px into the empty left end of its number's
+// box (41 px, its digits aligned right); no number moves.
 bool IsPanelCaption(int label);
 
 // A member's portrait: picture 1 of the sprite set composed over a black square.
