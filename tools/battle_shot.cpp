@@ -10,13 +10,14 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TOOL_HAS_PLATFORM
+#include "driver/presentation.h"
 #include "platform/platform.h"
-#include "platform/presentation.h"
 #endif
 
 namespace velmora::tool {
 namespace {
 
+#ifdef VELMORA_TOOL_HAS_PLATFORM
 // A whole number that is all of `text`: "", "7x", "abc" and numbers past int are not.
 bool WholeNumber(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
@@ -24,7 +25,6 @@ bool WholeNumber(const std::string& text, int& out) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
-#ifdef VELMORA_TOOL_HAS_PLATFORM
 constexpr int kFixtureSlot = 300;
 
 // A game whose dialog pages are laid out with the fonts the shot is drawn with.
@@ -52,7 +52,7 @@ void RunFixture(Generico& g, const int16_t* script, int length, Done done, bool 
 // Writes the screen as a 640 x 480 play area drawn `scale` times larger.
 int Shoot(const Generico& g, const std::string& out, const char* command, int scale = 1) {
   std::string error;
-  if (!platform::WriteScreenshot(g, platform::LayoutFor(640 * scale, 480 * scale, scale), out, &error)) {
+  if (!platform::WriteScreenshot(g, driver::LayoutFor(640 * scale, 480 * scale, scale), out, &error)) {
     std::cerr << "velmora-tool " << command << ": " << error << "\n";
     return 1;
   }
