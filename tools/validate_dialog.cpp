@@ -15,8 +15,9 @@ namespace {
 
 int CheckDialogPages(std::ostream& out) {
 #ifndef VELMORA_TOOL_HAS_PLATFORM
-  out << "   fault: built without the platform layer: the dialog pages cannot be measured\n";
-  return 1;
+  out << "   skipped: this velmora-tool is built without the platform layer (VELMORA_BUILD_GAME=OFF), whose fonts"
+         " the pages are measured with\n";
+  return 0;
 #else
   platform::Fonts fonts;
   platform::FontMetrics metrics(fonts);
