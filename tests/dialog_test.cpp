@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "script/dialog.h"
-#include "script/dialog_check.h"
+#include "check/dialog_check.h"
 #include "script/opcodes.h"
 #include "shell/generico.h"
 #include "shell/operations.h"

@@ -13,7 +13,7 @@
 #include "party/text_table.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
-#include "script/dialog_check.h"
+#include "check/dialog_check.h"
 #endif
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include "registry.h"
 #include "script/dialog.h"
-#include "script/dialog_check.h"
+#include "check/dialog_check.h"
 
 #ifdef VELMORA_TOOL_HAS_PLATFORM
 #include "platform/fonts.h"

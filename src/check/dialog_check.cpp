@@ -1,4 +1,4 @@
-#include "script/dialog_check.h"
+#include "check/dialog_check.h"
 
 #include <algorithm>
 #include <array>
