@@ -2,6 +2,7 @@
 #include "party/status_panel.h"
 
 #include <string>
+#include <string_view>
 
 #include "party/classes.h"
 #include "party/text_table.h"
@@ -86,9 +87,20 @@ void LayOutStatusPanel(Screen& sc) {
     }
   }
   sc.At(Ids::kPalavra + kGoldCaptionLabel) = PanelLabel(kGoldCaptionLabel, 488, 448, 41, Align::Left, 9.0f);
+  for (int label = 0; label < kPanelLabels; ++label) {
+    if (!IsPanelCaption(label)) continue;
+    sc.At(Ids::kPalavra + label).autosize = true;
+  }
   sc.At(Ids::kPalavra + kGoldLabel) = PanelLabel(kGoldLabel, 552, 448, 89, Align::Right, 9.0f);
   // The language-dependent captions start in Portuguese.
   for (const PanelCaption& c : kPanelCaptions) sc.At(Ids::kPalavra + c.label).text = c.pt;
+}
+
+bool IsPanelCaption(int label) {
+  if (label == kGoldCaptionLabel) return true;
+  if (label < 0 || label >= kPanelBlockLabels * 4) return false;
+  const BlockLabel& l = kBlock[label % kPanelBlockLabels];
+  return l.caption && l.align == Align::Left && std::string_view(l.caption) != " /";
 }
 
 PictureRef PortraitOf(int sprite_set) {

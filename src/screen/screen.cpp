@@ -121,7 +121,10 @@ Screen::Screen() {
   for (int i = 0; i < kMapCells; ++i) order_.push_back(Ids::kImgPC + i);
   for (int id : ids_in_order) order_.push_back(id);
   for (int i = 0; i < kPortraits; ++i) order_.push_back(Ids::kPCVisivel + i);
-  for (int i = 0; i < kPanelLabels; ++i) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i)  // the captions over the numbers beside them
+    if (!IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i)
+    if (IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
   order_.push_back(Ids::kTexto + 0);
   order_.push_back(Ids::kTexto + 1);
   order_.push_back(Ids::kOpcao);
@@ -175,6 +178,19 @@ void Screen::Move(int id, double left, double top) {
   if (e.left == left && e.top == top) return;
   e.left = left;
   e.top = top;
+  Touch(e);
+}
+
+void Screen::SetBox(int id, double left, double top, int width, int height, Align align, bool wrap) {
+  Element& e = At(id);
+  if (e.left == left && e.top == top && e.width == width && e.height == height && e.align == align && e.wrap == wrap)
+    return;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.align = align;
+  e.wrap = wrap;
   Touch(e);
 }
 

@@ -4,9 +4,10 @@ tree's assets/*.txt: each changed picture drawn at its size, the old one on the 
 one on the right, under its list and number; the startup recolourings of changed sources are
 shown as well (they change with their source).
 
-    python3 tools/art/before_after.py REVISION OUT.png [--since OTHER] [--scale N]
+    python3 tools/art/before_after.py REVISION OUT.png [--since OTHER] [--lists L1,L2] [--scale N]
 
-With --since, only the pictures that also differ from revision OTHER are shown (the work of
+With --lists, only the pictures of those lists are shown (L1 takes in every sprite set; L3:13
+names one picture). With --since, only the pictures that also differ from revision OTHER are shown (the work of
 one branch after another branch's pictures were merged into it: OTHER is the merged revision).
 The mask colour shows as the dark blue it is, as on the contact sheets.
 """
@@ -68,7 +69,7 @@ def order(key):
 
 def main():
     args = sys.argv[1:]
-    since, scale = None, 2
+    since, scale, lists = None, 2, None
     try:
         while len(args) > 2:
             flag, value = args[-2], args[-1]
@@ -76,6 +77,8 @@ def main():
                 since = value
             elif flag == '--scale':
                 scale = int(value)
+            elif flag == '--lists':
+                lists = set(value.split(','))
             else:
                 raise ValueError(flag)
             args = args[:-2]
@@ -87,7 +90,9 @@ def main():
     before, after = with_recolourings(assets_at(revision)), with_recolourings(assets_now())
     other = with_recolourings(assets_at(since)) if since else None
     changed = sorted((k for k in after if k in before and before[k] != after[k]
-                      and (other is None or other.get(k) != after[k])), key=order)
+                      and (other is None or other.get(k) != after[k])
+                      and (lists is None or k[0].split('.')[0] in lists or '%s:%d' % k in lists)),
+                     key=order)
     added = sorted((k for k in after if k not in before), key=order)
     if added:
         raise px.ArtError('pictures new since %s (not a redraw): %s' % (revision, added))
