@@ -1,7 +1,8 @@
 # The browser build, included by the top-level CMakeLists.txt under Emscripten (scripts/web
 # configures it): the same core and platform layer, the browser's main loop
-# (src/platform/web/), SDL2, SDL2_ttf, FreeType, libpng and zlib from VELMORA_WEB_PREFIX, the
-# fonts embedded, and the page of web/ beside the program in VELMORA_WEB_OUTPUT.
+# (src/platform/web/), SDL2, SDL2_ttf, FreeType, HarfBuzz, libpng and zlib from
+# VELMORA_WEB_PREFIX, the fonts embedded, and the page of web/ beside the program in
+# VELMORA_WEB_OUTPUT.
 
 set(VELMORA_WEB_PREFIX "" CACHE PATH "Where scripts/web installed the libraries built for WebAssembly")
 set(VELMORA_WEB_OUTPUT "${CMAKE_BINARY_DIR}/site" CACHE PATH "The folder the page is written to")
@@ -16,8 +17,8 @@ endif()
 target_link_options(velmora_embed_assets PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sSINGLE_FILE=1)
 
 set(VELMORA_WEB_INCLUDES ${VELMORA_WEB_PREFIX}/include ${VELMORA_WEB_PREFIX}/include/SDL2)
-set(VELMORA_WEB_LIBS ${VELMORA_WEB_PREFIX}/lib/libSDL2_ttf.a ${VELMORA_WEB_PREFIX}/lib/libfreetype.a
-    ${VELMORA_WEB_PREFIX}/lib/libSDL2.a)
+set(VELMORA_WEB_LIBS ${VELMORA_WEB_PREFIX}/lib/libSDL2_ttf.a ${VELMORA_WEB_PREFIX}/lib/libharfbuzz.a
+    ${VELMORA_WEB_PREFIX}/lib/libfreetype.a ${VELMORA_WEB_PREFIX}/lib/libSDL2.a)
 
 file(GLOB VELMORA_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 add_library(velmora_platform STATIC ${VELMORA_PLATFORM_SOURCES})

@@ -43,18 +43,17 @@ function nativeShots() {
   return { opening: readPng(opening), title: readPng(title), title2x: readPng(title2x) };
 }
 
-// The page's play area against the native picture. The pictures are equal pixel for pixel;
-// text differs in two known ways, bounded here: WebGL blends a glyph's antialiased edge with
-// its background one or two levels off SDL's software blending, and the desktop's SDL2_ttf
-// places glyphs through HarfBuzz while the page's places them by FreeType's own advances, so a
-// few glyphs stand one pixel apart. At most 2 % of the play area may differ by 1 or 2 levels
-// and at most 0.5 % by more.
+// The page's play area against the native picture. The pictures are equal pixel for pixel,
+// and so is where every glyph stands (both place them with SDL2_ttf over HarfBuzz and FreeType
+// of the same versions); WebGL only blends a glyph's antialiased edge with its background a
+// level apart from SDL's software blending now and then. So no pixel may differ by more than
+// 2 levels, and at most 2 % of the play area may differ at all.
 async function comparePlayArea(game, reference, name) {
   const shot = await game.canvasPixels();
   writePng(path.join(out, `web-${name}.png`), shot);
   const d = comparePictures(shot, reference);
   const area = reference.width * reference.height;
-  check(!d.sizes && d.pixels - d.beyond2 <= area * 0.02 && d.beyond2 <= area * 0.005,
+  check(!d.sizes && d.pixels <= area * 0.02 && d.beyond2 === 0,
         `${name}: the page's play area is the native screenshot (${d.sizes || `${d.pixels} pixels differ, ` +
         `${d.beyond2} of them by more than 2 levels, by up to ${d.largest}`})`);
 }

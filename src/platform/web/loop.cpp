@@ -158,6 +158,8 @@ int RunPage(const WindowOptions& options) {
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
   host.now_ms = LoopNowMs;
+  FontMetrics metrics(fonts);  // the dialog pages are laid out with the fonts the page draws with
+  host.text_metrics = &metrics;
   Generico game(std::move(host));
   game.Inicializar();
   SetFavicon(game.pictures());
