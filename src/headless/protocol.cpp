@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/recording.h"
 #include "headless/state_json.h"
 #include "util/json.h"
 
@@ -139,16 +140,30 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
 }
 
 Session::Session(const Options& options, ScreenshotFn screenshot)
-    : screenshot_(std::move(screenshot)),
+    : options_(options),
+      screenshot_(std::move(screenshot)),
       layout_(platform::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
+  Start();
+}
+
+void Session::Start() {
+  now_ = 0;
+  next_due_ = 1;
+  finished_ = false;
   Host host;
   host.screen_width = layout_.logical_width;
   host.screen_height = layout_.logical_height;
-  host.save_dir = options.save_dir;
-  host.seed_base = options.seed;
+  host.save_dir = options_.save_dir;
+  host.seed_base = options_.seed;
   host.now_ms = [this] { return now_; };
+  game_.reset();
   game_ = std::make_unique<Generico>(std::move(host));
   game_->Inicializar();
+}
+
+void Session::Restart(uint64_t seed) {
+  options_.seed = seed;
+  Start();
 }
 
 void Session::TickDue() {
@@ -213,6 +228,7 @@ std::string Session::Execute(const Command& c) {
   JsonWriter j(out);
   switch (c.kind) {
     case CommandKind::Key:
+      if (on_key_) on_key_(now_, c.code);
       game_->KeyDown(c.code);
       return OkAnswer();
     case CommandKind::Run: {
@@ -256,12 +272,27 @@ std::string Session::Handle(std::string_view line) {
   return Execute(c);
 }
 
-int Serve(Session& session, std::istream& in, std::ostream& out) {
+int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder) {
+  if (recorder) {
+    recorder->Begin(session.options().seed);
+    session.set_key_observer([recorder](uint64_t now, int code) { recorder->Key(now, code); });
+  }
   std::string line;
   while (!session.finished() && std::getline(in, line)) {
+    if (!line.empty() && line[0] == '#') {
+      uint64_t seed = 0;
+      if (ParseSeedLine(line, &seed)) {
+        if (recorder) recorder->EndRun(session.now_ms());
+        session.Restart(seed);
+        if (recorder) recorder->Begin(seed);
+      }
+      continue;
+    }
     out << session.Handle(line) << '\n';
     out.flush();
+    if (recorder) recorder->Tick(session.now_ms());
   }
+  if (recorder) recorder->Finish(session.now_ms());
   return 0;
 }
 

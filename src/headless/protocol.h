@@ -71,12 +71,18 @@ class Session {
   std::string Handle(std::string_view line);
   // True once a `quit` command has been handled.
   bool finished() const { return finished_; }
+  // A new run of the program with `seed`: the game is started again at virtual time 0 with the
+  // same screen and save directory (what an earlier run saved is still there).
+  void Restart(uint64_t seed);
+  // Called with the virtual time and the code of every key the game is given.
+  void set_key_observer(std::function<void(uint64_t now_ms, int code)> observer) { on_key_ = std::move(observer); }
 
   Generico& game() { return *game_; }
   // The physical screen, its factor and the logical size the game was started with.
   const platform::ScreenLayout& layout() const { return layout_; }
   const Generico& game() const { return *game_; }
   uint64_t now_ms() const { return now_; }
+  const Options& options() const { return options_; }
 
   // The clock, for drivers and tests: advances by `ms`, running the ticks that fall due; returns
   // how many ran. After the game's own quit no tick runs, but the clock still moves.
@@ -93,7 +99,11 @@ class Session {
   // game is not at rest).
   uint64_t CountRestUntil(uint64_t end);
 
+  void Start();
+
+  Options options_;
   ScreenshotFn screenshot_;
+  std::function<void(uint64_t, int)> on_key_;
   platform::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due
@@ -101,8 +111,13 @@ class Session {
   bool finished_ = false;
 };
 
+class Recorder;
+
 // Reads commands from `in` until `quit` or the end of input, answering each on `out` (flushed
-// after every answer). Returns the process exit status (0).
-int Serve(Session& session, std::istream& in, std::ostream& out);
+// after every answer). A line starting with # is a note and gets no answer, except that
+// "#! seed N" starts a new run of the program with seed N (a recording's first line). With a
+// `recorder`, the session is recorded as it goes: every key with its virtual time, and the time
+// up to the end. Returns the process exit status (0).
+int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder = nullptr);
 
 }  // namespace velmora::headless
