@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pacing.h"
+#include "driver/pacing.h"
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
@@ -21,8 +21,8 @@
 namespace velmora {
 namespace {
 
-using platform::FramePacer;
-using platform::GameTimer;
+using driver::FramePacer;
+using driver::GameTimer;
 
 TEST(PlatformPacing, GameTimeFollowsTheClockFourTimesFasterWithTab) {
   GameTimer t(1000);

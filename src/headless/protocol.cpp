@@ -142,7 +142,7 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
 Session::Session(const Options& options, ScreenshotFn screenshot)
     : options_(options),
       screenshot_(std::move(screenshot)),
-      layout_(platform::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
+      layout_(driver::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
   Start();
 }
 

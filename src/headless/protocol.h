@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/presentation.h"
+#include "driver/presentation.h"
 #include "shell/generico.h"
 
 namespace velmora::headless {
@@ -56,7 +56,7 @@ struct Options {
 
 // Writes the PNG of the game's screen, the whole physical screen of `layout`, to `path`; false
 // with *error set on failure.
-using ScreenshotFn = std::function<bool(const Generico& game, const platform::ScreenLayout& layout,
+using ScreenshotFn = std::function<bool(const Generico& game, const driver::ScreenLayout& layout,
                                         const std::string& path, std::string* error)>;
 
 // One game on a virtual clock. The game is started (Inicializar) at virtual time 0; a tick falls
@@ -79,7 +79,7 @@ class Session {
 
   Generico& game() { return *game_; }
   // The physical screen, its factor and the logical size the game was started with.
-  const platform::ScreenLayout& layout() const { return layout_; }
+  const driver::ScreenLayout& layout() const { return layout_; }
   const Generico& game() const { return *game_; }
   uint64_t now_ms() const { return now_; }
   const Options& options() const { return options_; }
@@ -104,7 +104,7 @@ class Session {
   Options options_;
   ScreenshotFn screenshot_;
   std::function<void(uint64_t, int)> on_key_;
-  platform::ScreenLayout layout_;
+  driver::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due
   std::unique_ptr<Generico> game_;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/platform.h"
+#include "platform/key_codes.h"
 #include "shell/generico.h"
 
 namespace velmora::platform {
