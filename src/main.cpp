@@ -215,5 +215,28 @@ int main(int argc, char** argv) {
   w.screenshot_dir = ".";
   w.scale = settings.scale;
   w.windowed = !settings.fullscreen;
+  w.bindings = &settings.bindings;
+  w.mode_changed = [&](bool fullscreen) {
+    std::string why;
+    if (!file.SaveWindow(fullscreen, settings.scale, &why)) std::cerr << "velmora: " << why << "\n";
+  };
+  velmora::headless::Recording replay;
+  if (!o.replay.empty()) {
+    if (!velmora::headless::ReadRecording(o.replay, &replay, &error)) {
+      std::cerr << "velmora: the recording is refused: " << error << "\n";
+      return 1;
+    }
+    w.seed = replay.seed;
+    w.replay = &replay;
+  }
+  std::unique_ptr<velmora::headless::Recorder> recorder;
+  if (!o.record.empty()) {
+    recorder = velmora::headless::Recorder::Open(o.record, &error);
+    if (!recorder) {
+      std::cerr << "velmora: " << error << "\n";
+      return 1;
+    }
+    w.recorder = recorder.get();
+  }
   return velmora::platform::RunWindow(w);
 }

@@ -80,7 +80,8 @@ void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* ou
           return;
         case KeyUse::Game: break;
       }
-      const int code = VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
+      int code = VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
+      if (bindings_ && code >= 0) code = bindings_->Translate(code);
       if (code >= 0) Emit(out, Action::GameKey, code);
       return;
     }

@@ -17,6 +17,8 @@
 #include <map>
 #include <vector>
 
+#include "shell/bindings.h"
+
 namespace velmora::platform {
 
 struct Action {
@@ -54,6 +56,10 @@ class Input {
   int clock_speed() const { return tab_held_ ? kFastClock : 1; }
   // The window lost the keyboard: Tab and every held direction count as released.
   void ReleaseAll();
+  // The keyboard's keys give the game keys these bindings give them (and a key bound to none
+  // gives nothing); null, the default: each key gives its own virtual-key code. Controllers
+  // give the game keys as they are.
+  void set_bindings(const Bindings* bindings) { bindings_ = bindings; }
   size_t controller_count() const { return pads_.size(); }
 
  private:
@@ -73,6 +79,7 @@ class Input {
 
   std::map<SDL_JoystickID, Pad> pads_;
   bool tab_held_ = false;
+  const Bindings* bindings_ = nullptr;
 };
 
 }  // namespace velmora::platform
