@@ -259,6 +259,26 @@ constexpr Placement kArea13Terrain[] = {
     {Room, {110, 122, 80, 89, 0, 11, 13, 14, 110, 85, 0, 1}},  // the chemist
     {Room, {110, 122, 91, 99, 0, 11, 13, 14, 110, 95, 0, 1}},  // the selling shop
     {Room, {68, 76, 77, 84, 0, 11, 13, 14, 76, 80, 0, 0}},     // a house
+    // The lawns: an orchard in the south-west, a pen with its pig and hay, a flower garden
+    // round the well, and a row of trees along each side of the main street.
+    {Fill, {68, 76, 87, 97, 0, 9, 0}},
+    {Fill, {68, 68, 87, 97, 0, 16, 1}}, {Fill, {70, 70, 87, 97, 0, 16, 1}},
+    {Fill, {72, 72, 87, 97, 0, 16, 1}}, {Fill, {74, 74, 87, 97, 0, 16, 1}},
+    {Fill, {68, 74, 92, 92, 0, 9, 0}},                        // a path across the orchard
+    {Fill, {79, 85, 78, 78, 0, 26, 1}}, {Fill, {79, 85, 83, 83, 0, 26, 1}},  // the pen's fence
+    {Fill, {79, 79, 79, 82, 0, 26, 1}}, {Fill, {85, 85, 79, 81, 0, 26, 1}},
+    {Fill, {82, 82, 80, 80, 0, 27, 1}},                       // its pig
+    {Fill, {80, 80, 79, 79, 0, 22, 1}},                       // and its hay
+    {Fill, {88, 95, 78, 82, 0, 15, 0}},                       // the garden round the well
+    {Fill, {94, 94, 68, 72, 0, 16, 1}}, {Fill, {94, 94, 85, 87, 0, 16, 1}},  // trees by the street
+    {Fill, {94, 94, 93, 96, 0, 16, 1}},
+    {Fill, {106, 106, 68, 72, 0, 16, 1}}, {Fill, {106, 106, 78, 84, 0, 16, 1}},
+    {Fill, {102, 105, 80, 84, 0, 28, 0}},                     // a thicket of bushes
+    {Fill, {78, 92, 99, 99, 0, 15, 0}},                       // flowers under the south wall
+    {Fill, {102, 105, 67, 70, 0, 15, 0}}, {Fill, {95, 97, 76, 79, 0, 15, 0}},  // beds by the street
+    {Fill, {95, 97, 89, 91, 0, 28, 0}},
+    // Inside: a carpet in the pirates' hall, a red carpet before the temple's altar.
+    {Fill, {77, 83, 67, 71, 0, 12, 0}},
 };
 constexpr Placement kArea13Objects[] = {
     {Talker, {101, 99, 7, 0, 122, 0}},
@@ -301,6 +321,32 @@ constexpr Placement kArea13Objects[] = {
     {Talker, {72, 82, 1, 9, 158, 0}},          // a fisher
     {Talker, {104, 80, 1, 12, 261, 0}},        // a traveller
     {Talker, {96, 88, 1, 17, 258, 0}},
+    {Object, {91, 80, 6, 1, 2, 0, 0, 0}},     // the well in the garden
+    // The pirates' hall: cupboards along its walls, a long table.
+    {ObjectRect, {71, 71, 58, 62, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {89, 89, 58, 62, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {78, 82, 62, 62, 77, 1, 2, 0, 0, 0}},
+    // The temple: the altar behind the keeper, more benches.
+    {Object, {100, 56, 76, 1, 2, 0, 0, 0}},
+    {ObjectRect, {93, 97, 58, 58, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {103, 107, 58, 58, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {103, 107, 61, 61, 44, 1, 2, 0, 0, 0}},
+    // The inn: a sleeper, tables in the common room.
+    {Object, {83, 94, 22, 1, 2, 0, 0, 0}},
+    {Talker, {83, 92, 3, 0, 36, 0}},
+    {Object, {87, 93, 77, 1, 2, 0, 0, 0}}, {Object, {89, 95, 77, 1, 2, 0, 0, 0}},
+    // The shops: a workbench and a tub at the blacksmith, shelves and tables at the library,
+    // cupboards at the chemist and the selling shop.
+    {ObjectRect, {112, 113, 62, 62, 44, 1, 2, 0, 0, 0}},
+    {Object, {120, 61, 6, 1, 2, 0, 0, 0}},
+    {ObjectRect, {111, 115, 76, 76, 44, 1, 2, 0, 0, 0}},
+    {Object, {113, 73, 77, 1, 2, 0, 0, 0}}, {Object, {121, 72, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {112, 114, 88, 88, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {118, 120, 88, 88, 44, 1, 2, 0, 0, 0}},
+    {Object, {116, 86, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {119, 121, 98, 98, 44, 1, 2, 0, 0, 0}},
+    {Object, {113, 97, 77, 1, 2, 0, 0, 0}},
+    {Object, {75, 83, 44, 1, 2, 0, 0, 0}},    // a cupboard in the fisher's house
 };
 
 // The house over SUBARTA (given: its beds, the bed over the stairs, the old man, the door).
