@@ -113,6 +113,26 @@ void EnterDataDirectory() {
   }
 }
 
+// The recording of this run, or null with a message when FILE cannot be written.
+std::unique_ptr<velmora::headless::Recorder> OpenRecording(const std::string& path) {
+  std::string error;
+  auto recorder = velmora::headless::Recorder::Open(path, &error);
+  if (!recorder) {
+    std::cerr << "velmora: " << error << "\n";
+    return nullptr;
+  }
+  // A recording plays back the same game only with the same version of it.
+  recorder->set_note("recorded by velmora " VELMORA_VERSION);
+  return recorder;
+}
+
+// False, with a message, when the recording could not be written whole (a full disk).
+bool RecordingWritten(const velmora::headless::Recorder* recorder, const std::string& path) {
+  if (!recorder || recorder->ok()) return true;
+  std::cerr << "velmora: the recording " << path << " could not be written whole\n";
+  return false;
+}
+
 int Bad(const std::string& why) {
   std::cerr << "velmora: " << why << "\n" << kUsage;
   return 2;
@@ -178,16 +198,10 @@ int main(int argc, char** argv) {
     h.scale = o.scale;
     h.save_dir = ".";
     std::unique_ptr<velmora::headless::Recorder> recorder;
-    if (!o.record.empty()) {
-      std::string error;
-      recorder = velmora::headless::Recorder::Open(o.record, &error);
-      if (!recorder) {
-        std::cerr << "velmora: " << error << "\n";
-        return 1;
-      }
-    }
+    if (!o.record.empty() && !(recorder = OpenRecording(o.record))) return 1;
     velmora::headless::Session session(h, velmora::platform::WriteScreenshot);
-    return velmora::headless::Serve(session, std::cin, std::cout, recorder.get());
+    const int status = velmora::headless::Serve(session, std::cin, std::cout, recorder.get());
+    return RecordingWritten(recorder.get(), o.record) ? status : 1;
   }
   if (o.has_screen) return Bad("--screen is for --headless; the window takes the desktop's size");
 
@@ -231,12 +245,9 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<velmora::headless::Recorder> recorder;
   if (!o.record.empty()) {
-    recorder = velmora::headless::Recorder::Open(o.record, &error);
-    if (!recorder) {
-      std::cerr << "velmora: " << error << "\n";
-      return 1;
-    }
+    if (!(recorder = OpenRecording(o.record))) return 1;
     w.recorder = recorder.get();
   }
-  return velmora::platform::RunWindow(w);
+  const int status = velmora::platform::RunWindow(w);
+  return RecordingWritten(recorder.get(), o.record) ? status : 1;
 }

@@ -61,6 +61,7 @@ void Recorder::Begin(uint64_t seed) {
 void Recorder::Header() {
   if (!header_pending_) return;
   *out_ << "#! seed " << seed_ << '\n';
+  if (!note_.empty()) *out_ << "# " << note_ << '\n';
   header_pending_ = false;
 }
 
@@ -85,7 +86,7 @@ void Recorder::Key(uint64_t game_ms, int code) {
   RunTo(game_ms);
   Header();
   *out_ << "key " << code << '\n';
-  Tick(game_ms);
+  Flush();  // keys come at a player's pace: each is in the file at once
 }
 
 void Recorder::Tick(uint64_t game_ms) {

@@ -34,11 +34,14 @@ class Recorder {
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
 
+  // A note written under every "#! seed" line (without the #), such as the game's version.
+  void set_note(std::string note) { note_ = std::move(note); }
   // A run of the program starts with this seed at game time 0. Its "#! seed N" line is
   // written with the first thing recorded after it; a Begin before anything was recorded
   // replaces the seed.
   void Begin(uint64_t seed);
-  // A key reached the game at game time `game_ms` (never earlier than the last one).
+  // A key reached the game at game time `game_ms` (never earlier than the last one). It is
+  // flushed to the file at once.
   void Key(uint64_t game_ms, int code);
   // The game went on to `game_ms`: when the last flush is kFlushMs of wall time ago, the time
   // up to it is written and the file flushed, so a crash leaves the keys up to there.
@@ -60,6 +63,7 @@ class Recorder {
   std::unique_ptr<std::ostream> owned_;
   std::function<uint64_t()> wall_ms_;
   uint64_t seed_ = 0;
+  std::string note_;
   bool header_pending_ = false;
   uint64_t written_ms_ = 0;  // the game time the file has reached
   uint64_t flushed_at_ = 0;  // wall clock of the last flush
