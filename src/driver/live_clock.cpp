@@ -5,9 +5,9 @@
 
 namespace velmora::driver {
 
-void LiveClock::set_replay(const headless::Recording* recording) {
+void LiveClock::set_replay(const Recording* recording) {
   replay_ = recording;
-  cursor_ = recording ? std::make_unique<headless::ReplayCursor>(*recording) : nullptr;
+  cursor_ = recording ? std::make_unique<ReplayCursor>(*recording) : nullptr;
 }
 
 void LiveClock::Key(int code) {

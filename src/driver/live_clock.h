@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "driver/pacing.h"
-#include "headless/recording.h"
+#include "driver/replay.h"
 #include "shell/generico.h"
 
 namespace velmora::driver {
@@ -28,11 +28,11 @@ class LiveClock {
 
   // The game this clock drives; its Host's now_ms should be this clock's game_ms().
   void set_game(Generico* game) { game_ = game; }
-  // Every key that reaches the game, and the time up to the end, go to `recorder`.
-  void set_recorder(headless::Recorder* recorder) { recorder_ = recorder; }
+  // Every key that reaches the game, and the time up to the end, go to `log`.
+  void set_recorder(SessionLog* log) { recorder_ = log; }
   // Plays `recording` (kept alive by the caller): its keys reach the game at their times and
   // the player's keys are ignored until its end.
-  void set_replay(const headless::Recording* recording);
+  void set_replay(const Recording* recording);
 
   // A key of the player's. False when it did not reach the game (a replay is playing).
   bool PlayerKey(int code);
@@ -56,9 +56,9 @@ class LiveClock {
 
   GameTimer timer_;
   Generico* game_ = nullptr;
-  headless::Recorder* recorder_ = nullptr;
-  const headless::Recording* replay_ = nullptr;
-  std::unique_ptr<headless::ReplayCursor> cursor_;
+  SessionLog* recorder_ = nullptr;
+  const Recording* replay_ = nullptr;
+  std::unique_ptr<ReplayCursor> cursor_;
   uint64_t now_ = 0;       // the game time of the last tick
   uint64_t next_due_ = 1;  // when the next one falls due
 };

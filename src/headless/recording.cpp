@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "headless/protocol.h"
-#include "util/lines.h"
+#include "util/text.h"
 
 namespace velmora::headless {
 
@@ -172,24 +172,5 @@ bool ReadRecording(const std::string& path, Recording* out, std::string* error) 
   }
   return true;
 }
-
-std::vector<ReplayCursor::TimedKey> ReplayCursor::Flatten() const {
-  std::vector<TimedKey> keys;
-  uint64_t at = 0;
-  for (const RecordedStep& s : recording_.steps) {
-    if (s.is_key) {
-      keys.push_back(TimedKey{at, s.code});
-    } else {
-      at += static_cast<uint64_t>(s.ms);
-    }
-  }
-  return keys;
-}
-
-void ReplayCursor::KeysBefore(uint64_t next_due_ms, std::vector<int>* keys) {
-  while (next_ < keys_.size() && keys_[next_].ms < next_due_ms) keys->push_back(keys_[next_++].code);
-}
-
-uint64_t ReplayCursor::next_key_ms() const { return finished() ? UINT64_MAX : keys_[next_].ms; }
 
 }  // namespace velmora::headless

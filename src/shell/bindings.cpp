@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "shell/generico.h"
+#include "util/text.h"
 
 namespace velmora {
 
@@ -94,11 +95,11 @@ int KeyCodeOfKeyName(std::string_view name, std::string* error) {
     if (digits && n >= 1 && n <= 10 && name[1] != '0') return 111 + n;
   }
   if (name.find('+') != std::string_view::npos) {
-    *error = "'" + std::string(name) + "': a key combination cannot be bound, only single keys";
+    *error = Concat({"'", name, "': a key combination cannot be bound, only single keys"});
   } else {
-    *error = "'" + std::string(name) +
-             "' is not a key name (Up, Down, Left, Right, KP0..KP9, Ctrl, Space, Enter, Escape, Backspace, "
-             "Shift, PageUp, PageDown, Home, End, Insert, Delete, A..Z, 0..9, F1..F10)";
+    *error = Concat({"'", name,
+                     "' is not a key name (Up, Down, Left, Right, KP0..KP9, Ctrl, Space, Enter, Escape, "
+                     "Backspace, Shift, PageUp, PageDown, Home, End, Insert, Delete, A..Z, 0..9, F1..F10)"});
   }
   return -1;
 }
@@ -107,7 +108,7 @@ std::string KeyNameOfCode(int code) {
   for (const NamedKey& k : kNamedKeys)
     if (k.code == code) return std::string(k.name);
   if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return std::string(1, static_cast<char>(code));
-  if (code >= 112 && code <= 121) return "F" + std::to_string(code - 111);
+  if (code >= 112 && code <= 121) return Concat({"F", std::to_string(code - 111)});
   return "";
 }
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <system_error>
 #include <vector>
-#include "util/lines.h"
+#include "util/text.h"
 
 namespace velmora {
 
@@ -95,7 +95,7 @@ bool ParseSettings(std::string_view text, Settings* out, std::string* error) {
       continue;
     }
     const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return fail("'" + std::string(line) + "' is not NAME = VALUE");
+    if (eq == std::string_view::npos) return fail(Concat({"'", line, "' is not NAME = VALUE"}));
     const std::string name = Lower(Trim(line.substr(0, eq)));
     const std::string_view value = Trim(line.substr(eq + 1));
     if (section.empty()) return fail("'" + name + "' stands before any section ([keys] or [window])");
