@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora [--windowed|--fullscreen] [--scale N] [--seed N] [--record FILE|--replay FILE]\n"
+    "               [--from-menu]\n"
     "       velmora --headless [--screen WxH] [--scale N] [--seed N] [--record FILE]\n"
     "       velmora --print-settings [--windowed|--fullscreen] [--scale N]\n"
     "\n"
