@@ -25,16 +25,18 @@ TEST(Recorder, WritesTheSeedThenTheTimeBeforeEachKeyAndFlushesEverySecond) {
   Recorder r(&out, [&] { return wall; });
   r.Begin(42);
   EXPECT_EQ(out.str(), "");  // nothing yet
-  r.Key(0, 17);              // a key before the first tick
-  r.Key(250, 38);
-  r.Key(250, 38);            // two keys with no tick between
+  r.Key(0, {KeyKind::Press, 17});  // a key before the first tick
+  r.Key(250, {KeyKind::Press, 38});
+  r.Key(250, {KeyKind::Repeat, 38});  // two keys with no tick between
+  r.Key(390, {KeyKind::Walk, 38});
   r.Tick(900);
-  EXPECT_EQ(out.str(), "#! seed 42\nkey 17\nrun 250\nkey 38\nkey 38\n");  // within the second
+  const std::string keys = "#! seed 42\nkey 17\nrun 250\nkey 38\nkey 38 repeat\nrun 140\nkey 38 walk\n";
+  EXPECT_EQ(out.str(), keys);  // within the second
   wall = Recorder::kFlushMs;
   r.Tick(1200);  // a second of wall time: the game time up to now is written
-  EXPECT_EQ(out.str(), "#! seed 42\nkey 17\nrun 250\nkey 38\nkey 38\nrun 950\n");
+  EXPECT_EQ(out.str(), keys + "run 810\n");
   r.Finish(1500);
-  EXPECT_EQ(out.str(), "#! seed 42\nkey 17\nrun 250\nkey 38\nkey 38\nrun 950\nrun 300\n");
+  EXPECT_EQ(out.str(), keys + "run 810\nrun 300\n");
 
   // A session with no key still says its seed and its time; a run longer than one protocol
   // run is split.
@@ -48,12 +50,16 @@ TEST(Recorder, WritesTheSeedThenTheTimeBeforeEachKeyAndFlushesEverySecond) {
 TEST(Recording, ReadsTheSeedRunsAndKeysAndRefusesAnythingElseByItsLine) {
   Recording r;
   std::string error;
-  ASSERT_TRUE(ParseRecording("#! seed 9\r\n# a note\nkey ctrl\nrun 40\n\nkey 38\nrun 2\n", &r, &error)) << error;
+  ASSERT_TRUE(
+      ParseRecording("#! seed 9\r\n# a note\nkey ctrl\nrun 40\n\nkey 38\nrun 2\nkey up repeat\nkey 104 walk\n", &r, &error))
+      << error;
   EXPECT_EQ(r.seed, 9u);
-  ASSERT_EQ(r.steps.size(), 4u);
+  ASSERT_EQ(r.steps.size(), 6u);
   EXPECT_TRUE(r.steps[0].is_key);
-  EXPECT_EQ(r.steps[0].code, 17);
+  EXPECT_EQ(r.steps[0].key, (KeyEvent{KeyKind::Press, 17}));
   EXPECT_EQ(r.steps[1].ms, 40);
+  EXPECT_EQ(r.steps[4].key, (KeyEvent{KeyKind::Repeat, 38}));
+  EXPECT_EQ(r.steps[5].key, (KeyEvent{KeyKind::Walk, 104}));
   EXPECT_EQ(r.total_ms, 42);
 
   struct Case {
@@ -68,6 +74,8 @@ TEST(Recording, ReadsTheSeedRunsAndKeysAndRefusesAnythingElseByItsLine) {
       {"#! seed 1\nrun 5\nuntil idle 50\n", "line 3: 'until idle 50': a recording holds only run and key lines"},
       {"#! seed 1\nstate\n", "line 2: 'state'"},
       {"#! seed 1\nkey jump\n", "line 2: key: 'jump'"},
+      {"#! seed 1\nkey up held\n", "line 2: key: 'held' is neither repeat nor walk"},
+      {"#! seed 1\nkey up walk now\n", "line 2: usage: key NAME|CODE [repeat|walk]"},
       {"#! seed 1\nrun -4\n", "line 2: run: MS"},
       {"#! seed 1\nwalk 3\n", "line 2: unknown command 'walk'"},
   };
@@ -83,20 +91,20 @@ TEST(Recording, ReadsTheSeedRunsAndKeysAndRefusesAnythingElseByItsLine) {
 TEST(Recording, TheCursorHandsOutEachKeyOnceTheTicksBeforeItHaveRun) {
   Recording r;
   std::string error;
-  ASSERT_TRUE(ParseRecording("#! seed 1\nkey 17\nrun 5\nkey 38\nkey 40\nrun 10\nkey 32\nrun 3\n", &r, &error));
+  ASSERT_TRUE(ParseRecording("#! seed 1\nkey 17\nrun 5\nkey 38\nkey 40 walk\nrun 10\nkey 32\nrun 3\n", &r, &error));
   ReplayCursor c(r);
-  std::vector<int> keys;
+  std::vector<KeyEvent> keys;
   c.KeysBefore(1, &keys);  // before the first tick (due at 1 ms)
-  EXPECT_EQ(keys, std::vector<int>({17}));
+  EXPECT_EQ(keys, std::vector<KeyEvent>({{KeyKind::Press, 17}}));
   EXPECT_EQ(c.next_key_ms(), 5u);
   keys.clear();
   c.KeysBefore(5, &keys);  // the tick at 5 ms has not run: the keys at 5 wait for it
   EXPECT_TRUE(keys.empty());
   c.KeysBefore(6, &keys);
-  EXPECT_EQ(keys, std::vector<int>({38, 40}));
+  EXPECT_EQ(keys, std::vector<KeyEvent>({{KeyKind::Press, 38}, {KeyKind::Walk, 40}}));
   keys.clear();
   c.KeysBefore(100, &keys);
-  EXPECT_EQ(keys, std::vector<int>({32}));
+  EXPECT_EQ(keys, std::vector<KeyEvent>({{KeyKind::Press, 32}}));
   EXPECT_TRUE(c.finished());
   EXPECT_EQ(c.next_key_ms(), UINT64_MAX);
 }
@@ -113,7 +121,8 @@ Options SeedOptions(uint64_t seed) {
 constexpr const char* kSession =
     "until wait 5000\nkey ctrl\nuntil wait 5000\nstate\nkey ctrl\nrun 700\nkey ctrl\nrun 333\n"
     "key down\nkey down\nrun 17\nkey left\nrun 120\nkey space\nrun 45\nkey 40\nkey ctrl\nrun 900\n"
-    "screenshot /nonexistent/x.png\nkey ctrl\nuntil idle 3000\nkey right\nrun 64\n";
+    "screenshot /nonexistent/x.png\nkey ctrl\nuntil idle 3000\nkey right\nrun 64\nkey right walk\nrun 140\n"
+    "key right walk\nkey down repeat\nrun 30\n";
 
 TEST(Recording, AHeadlessSessionRecordedPlaysAgainAnswerForAnswerToTheSameState) {
   Session original(SeedOptions(31));

@@ -10,22 +10,22 @@ void LiveClock::set_replay(const Recording* recording) {
   cursor_ = recording ? std::make_unique<ReplayCursor>(*recording) : nullptr;
 }
 
-void LiveClock::Key(int code) {
-  if (recorder_) recorder_->Key(now_, code);
-  game_->KeyDown(code);
+void LiveClock::Key(KeyEvent key) {
+  if (recorder_) recorder_->Key(now_, key);
+  GiveKey(*game_, key.kind, key.code);
 }
 
-bool LiveClock::PlayerKey(int code) {
+bool LiveClock::PlayerKey(KeyEvent key) {
   if (replay_) return false;
-  Key(code);
+  Key(key);
   return true;
 }
 
 void LiveClock::HandReplayKeys() {
   if (!replay_) return;
-  std::vector<int> keys;
+  std::vector<KeyEvent> keys;
   cursor_->KeysBefore(next_due_, &keys);
-  for (int code : keys) Key(code);
+  for (const KeyEvent& key : keys) Key(key);
   // Over once every key is handed out and every tick due in the time it covers has run.
   if (cursor_->finished() && next_due_ > static_cast<uint64_t>(replay_->total_ms)) set_replay(nullptr);
 }

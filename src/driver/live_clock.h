@@ -35,7 +35,7 @@ class LiveClock {
   void set_replay(const Recording* recording);
 
   // A key of the player's. False when it did not reach the game (a replay is playing).
-  bool PlayerKey(int code);
+  bool PlayerKey(KeyEvent key);
   // The real clock is at `real_now_ms` and the game clock runs `speed` times as fast: the ticks
   // due run (at most kMaxTicksPerPass), the replay's keys due reach the game. Returns early at
   // the end of a replay, so the game stands as it stood at the recording's end.
@@ -52,7 +52,7 @@ class LiveClock {
 
  private:
   void HandReplayKeys();
-  void Key(int code);
+  void Key(KeyEvent key);
 
   GameTimer timer_;
   Generico* game_ = nullptr;

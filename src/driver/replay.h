@@ -4,16 +4,35 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+namespace velmora {
+class Generico;
+}
+
 namespace velmora::driver {
+
+// How a key reaches the game: pressed (Generico::KeyDown), repeated by the keyboard while held
+// (KeyRepeat), or the next walking step of a held arrow (WalkKey).
+enum class KeyKind { Press, Repeat, Walk };
+// Hands the key to the game's handler for its kind.
+void GiveKey(Generico& game, KeyKind kind, int code);
+// "" for a press, "repeat", "walk": the word after the code in a `key` line.
+std::string_view KeyKindWord(KeyKind kind);
+
+struct KeyEvent {
+  KeyKind kind = KeyKind::Press;
+  int code = 0;
+  bool operator==(const KeyEvent&) const = default;
+};
 
 // What records a session as it goes.
 class SessionLog {
  public:
   virtual ~SessionLog() = default;
   // A key reached the game at game time `game_ms`.
-  virtual void Key(uint64_t game_ms, int code) = 0;
+  virtual void Key(uint64_t game_ms, KeyEvent key) = 0;
   // The game went on to `game_ms`.
   virtual void Tick(uint64_t game_ms) = 0;
   // The session ends at `game_ms`.
@@ -23,7 +42,7 @@ class SessionLog {
 struct RecordedStep {
   bool is_key = false;
   int64_t ms = 0;  // run
-  int code = 0;    // key
+  KeyEvent key;    // key
 };
 
 struct Recording {
@@ -40,7 +59,7 @@ class ReplayCursor {
   explicit ReplayCursor(const Recording& recording) : recording_(recording) {}
   // Appends to *keys the keys not handed out yet that were recorded before `next_due_ms`, the
   // time the next tick falls due.
-  void KeysBefore(uint64_t next_due_ms, std::vector<int>* keys);
+  void KeysBefore(uint64_t next_due_ms, std::vector<KeyEvent>* keys);
   // The game time of the next key still to come; UINT64_MAX when none is left.
   uint64_t next_key_ms() const;
   // Every key has been handed out.
@@ -49,7 +68,7 @@ class ReplayCursor {
  private:
   struct TimedKey {
     uint64_t ms;
-    int code;
+    KeyEvent key;
   };
   std::vector<TimedKey> Flatten() const;
   const Recording& recording_;

@@ -91,8 +91,17 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
   };
 
   if (verb == "key") {
-    if (!arity(1, "key NAME|CODE")) return false;
+    if (w.size() != 2 && w.size() != 3) return Fail(error, "usage: key NAME|CODE [repeat|walk]");
     c.kind = CommandKind::Key;
+    if (w.size() == 3) {
+      if (w[2] == "repeat") {
+        c.key_kind = driver::KeyKind::Repeat;
+      } else if (w[2] == "walk") {
+        c.key_kind = driver::KeyKind::Walk;
+      } else {
+        return Fail(error, "key: '" + std::string(w[2]) + "' is neither repeat nor walk");
+      }
+    }
     int64_t code = 0;
     if (const int named = KeyCodeOfName(w[1]); named >= 0) {
       c.code = named;
@@ -201,7 +210,7 @@ bool Session::Holds(Condition condition) const {
   const GameState& s = game_->state();
   switch (condition) {
     case Condition::Idle: return s.AtualDNA == 0 && s.Movendo == 0;
-    case Condition::Wait: return s.AtualDNA > 0 && s.Script(s.AtualDNA, s.AtualBase) == 0;
+    case Condition::Wait: return s.ScriptWaits();
     case Condition::Quit: return game_->quit();
   }
   return false;
@@ -228,8 +237,8 @@ std::string Session::Execute(const Command& c) {
   JsonWriter j(out);
   switch (c.kind) {
     case CommandKind::Key:
-      if (on_key_) on_key_(now_, c.code);
-      game_->KeyDown(c.code);
+      if (on_key_) on_key_(now_, driver::KeyEvent{c.key_kind, c.code});
+      driver::GiveKey(*game_, c.key_kind, c.code);
       return OkAnswer();
     case CommandKind::Run: {
       const uint64_t ticks = Advance(c.ms);
@@ -275,7 +284,7 @@ std::string Session::Handle(std::string_view line) {
 int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder) {
   if (recorder) {
     recorder->Begin(session.options().seed);
-    session.set_key_observer([recorder](uint64_t now, int code) { recorder->Key(now, code); });
+    session.set_key_observer([recorder](uint64_t now, driver::KeyEvent key) { recorder->Key(now, key); });
   }
   std::string line;
   while (!session.finished() && std::getline(in, line)) {

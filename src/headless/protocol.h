@@ -1,6 +1,7 @@
 // The headless automation protocol: a game on a virtual clock, driven one command a line.
 //
-//   key NAME|CODE        one key-down event          {"ok":true}
+//   key NAME|CODE [repeat|walk]  one key-down event, the keyboard's repeat of a held key, or
+//                        the next walking step of a held arrow   {"ok":true}
 //   run MS               advance the clock MS ms     {"ok":true,"ticks":N}
 //   until COND MAXMS     COND: idle | wait | quit    {"ok":true,"met":B,"ms":N}
 //   state                the game state              {"ok":true, ...members...}
@@ -20,6 +21,7 @@
 #include <string_view>
 
 #include "driver/presentation.h"
+#include "driver/replay.h"
 #include "shell/generico.h"
 
 namespace velmora::headless {
@@ -30,6 +32,7 @@ enum class Condition { Idle, Wait, Quit };
 struct Command {
   CommandKind kind = CommandKind::State;
   int code = 0;              // key
+  driver::KeyKind key_kind = driver::KeyKind::Press;
   int64_t ms = 0;            // run MS, until ... MAXMS
   Condition condition = Condition::Idle;
   std::string path;          // screenshot
@@ -74,8 +77,10 @@ class Session {
   // A new run of the program with `seed`: the game is started again at virtual time 0 with the
   // same screen and save directory (what an earlier run saved is still there).
   void Restart(uint64_t seed);
-  // Called with the virtual time and the code of every key the game is given.
-  void set_key_observer(std::function<void(uint64_t now_ms, int code)> observer) { on_key_ = std::move(observer); }
+  // Called with the virtual time and every key the game is given.
+  void set_key_observer(std::function<void(uint64_t now_ms, driver::KeyEvent key)> observer) {
+    on_key_ = std::move(observer);
+  }
 
   Generico& game() { return *game_; }
   // The physical screen, its factor and the logical size the game was started with.
@@ -103,7 +108,7 @@ class Session {
 
   Options options_;
   ScreenshotFn screenshot_;
-  std::function<void(uint64_t, int)> on_key_;
+  std::function<void(uint64_t, driver::KeyEvent)> on_key_;
   driver::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due

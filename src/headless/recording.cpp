@@ -82,10 +82,12 @@ void Recorder::Flush() {
   flushed_at_ = wall_ms_();
 }
 
-void Recorder::Key(uint64_t game_ms, int code) {
+void Recorder::Key(uint64_t game_ms, KeyEvent key) {
   RunTo(game_ms);
   Header();
-  *out_ << "key " << code << '\n';
+  *out_ << "key " << key.code;
+  if (key.kind != KeyKind::Press) *out_ << ' ' << driver::KeyKindWord(key.kind);
+  *out_ << '\n';
   Flush();  // keys come at a player's pace: each is in the file at once
 }
 
@@ -140,10 +142,10 @@ bool ParseRecording(std::string_view text, Recording* out, std::string* error) {
       return false;
     }
     if (c.kind == CommandKind::Run) {
-      r.steps.push_back(RecordedStep{false, c.ms, 0});
+      r.steps.push_back(RecordedStep{false, c.ms, {}});
       r.total_ms += c.ms;
     } else if (c.kind == CommandKind::Key) {
-      r.steps.push_back(RecordedStep{true, 0, c.code});
+      r.steps.push_back(RecordedStep{true, 0, KeyEvent{c.key_kind, c.code}});
     } else {
       *error = where + "'" + std::string(line) + "': a recording holds only run and key lines";
       return false;

@@ -5,6 +5,8 @@
 //   #! seed 1234        the seed the game was started with (one run of the program)
 //   run 1500            game time in ms: the ticks that fell due in it
 //   key 38              a key that reached the game, by its virtual-key code
+//   key 38 repeat       the keyboard's repeat of a held key
+//   key 38 walk         the next walking step of a held arrow
 //
 // Game time is the clock of the ticks: each tick falls due the interval the previous one left
 // after it, as on the headless virtual clock; a key stands after the ticks that ran before it.
@@ -44,7 +46,7 @@ class Recorder : public driver::SessionLog {
   void Begin(uint64_t seed);
   // A key reached the game at game time `game_ms` (never earlier than the last one). It is
   // flushed to the file at once.
-  void Key(uint64_t game_ms, int code) override;
+  void Key(uint64_t game_ms, driver::KeyEvent key) override;
   // The game went on to `game_ms`: when the last flush is kFlushMs of wall time ago, the time
   // up to it is written and the file flushed, so a crash leaves the keys up to there.
   void Tick(uint64_t game_ms) override;
@@ -74,6 +76,8 @@ class Recorder : public driver::SessionLog {
 // "#! seed N": the seed of a run of the program; false for any other line.
 bool ParseSeedLine(std::string_view line, uint64_t* seed);
 
+using driver::KeyEvent;
+using driver::KeyKind;
 using driver::RecordedStep;
 using driver::Recording;
 using driver::ReplayCursor;

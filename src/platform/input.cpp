@@ -15,6 +15,24 @@ void Emit(std::vector<Action>* out, Action::Kind kind, int code = 0) { out->push
 
 }  // namespace
 
+bool KeyOfAction(const Action& a, driver::KeyEvent* key) {
+  switch (a.kind) {
+    case Action::GameKey: *key = {driver::KeyKind::Press, a.code}; return true;
+    case Action::KeyRepeat: *key = {driver::KeyKind::Repeat, a.code}; return true;
+    case Action::Walk: *key = {driver::KeyKind::Walk, a.code}; return true;
+    case Action::ToggleFullscreen:
+    case Action::Screenshot: return false;
+  }
+  return false;
+}
+
+bool GiveToGame(const Action& a, Generico& game) {
+  driver::KeyEvent key;
+  if (!KeyOfAction(a, &key)) return false;
+  driver::GiveKey(game, key.kind, key.code);
+  return true;
+}
+
 KeyUse UseOfKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F11) return KeyUse::ToggleFullscreen;
   if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) return KeyUse::ToggleFullscreen;
@@ -65,6 +83,11 @@ void Input::Update(Pad& pad, uint64_t now_ms, std::vector<Action>* out) {
   pad.next = now_ms + kPadRepeatDelayMs;
 }
 
+int Input::GameCode(const SDL_Keysym& key) const {
+  const int code = VirtualKeyCode(key.scancode, key.sym);
+  return bindings_ && code >= 0 ? bindings_->Translate(code) : code;
+}
+
 void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* out) {
   switch (ev.type) {
     case SDL_KEYDOWN: {
@@ -80,13 +103,21 @@ void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* ou
           return;
         case KeyUse::Game: break;
       }
-      int code = VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
-      if (bindings_ && code >= 0) code = bindings_->Translate(code);
-      if (code >= 0) Emit(out, Action::GameKey, code);
+      const int code = GameCode(ev.key.keysym);
+      if (code < 0) return;
+      if (!keys::IsArrow(code)) {
+        Emit(out, Action::GameKey, code);
+      } else if (ev.key.repeat) {
+        Emit(out, Action::KeyRepeat, code);
+      } else {
+        Emit(out, Action::GameKey, code);
+        walk_.Press(code, now_ms);
+      }
       return;
     }
     case SDL_KEYUP:
       if (UseOfKey(ev.key.keysym) == KeyUse::FastClock) tab_held_ = false;
+      walk_.Release(GameCode(ev.key.keysym));
       return;
     case SDL_CONTROLLERDEVICEADDED:
       Open(ev.cdevice.which);
@@ -149,10 +180,11 @@ void Input::Repeat(uint64_t now_ms, std::vector<Action>* out) {
     // A late loop gets one repeat, not a burst of the ones it missed.
     pad.next = pad.next + kPadRepeatMs > now_ms ? pad.next + kPadRepeatMs : now_ms + kPadRepeatMs;
   }
+  if (const int code = walk_.Due(now_ms)) Emit(out, Action::Walk, code);
 }
 
 uint64_t Input::next_repeat() const {
-  uint64_t next = UINT64_MAX;
+  uint64_t next = walk_.next();
   for (const auto& [id, pad] : pads_)
     if (pad.held != kNone && pad.next < next) next = pad.next;
   return next;
@@ -160,6 +192,7 @@ uint64_t Input::next_repeat() const {
 
 void Input::ReleaseAll() {
   tab_held_ = false;
+  walk_.ReleaseAll();
   for (auto& [id, pad] : pads_) {
     for (bool& b : pad.dpad) b = false;
     pad.last_dpad = kNone;

@@ -289,8 +289,15 @@ class WindowLoop {
 
   void CarryOutActions() {
     for (const Action& a : actions_) {
+      driver::KeyEvent key;
+      if (KeyOfAction(a, &key)) {
+        clock_.PlayerKey(key);
+        continue;
+      }
       switch (a.kind) {
-        case Action::GameKey: clock_.PlayerKey(a.code); break;
+        case Action::GameKey:
+        case Action::KeyRepeat:
+        case Action::Walk: break;  // the game's, above
         case Action::ToggleFullscreen:
           session_.fullscreen = !session_.fullscreen;
           ApplyMode(session_.window, session_.fullscreen, session_.window_w, session_.window_h);
