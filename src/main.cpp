@@ -243,6 +243,7 @@ int main(int argc, char** argv) {
     }
     w.seed = replay.seed;
     w.replay = &replay;
+    std::cerr << "velmora: playing " << o.replay << " (Tab held speeds it up); the keys are yours at its end\n";
   }
   std::unique_ptr<velmora::headless::Recorder> recorder;
   if (!o.record.empty()) {
