@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "party/status_panel.h"
-
 namespace velmora {
 
 namespace {
@@ -80,7 +78,6 @@ Screen::Screen() {
           Picture("ImgPC(" + std::to_string(c + 15 * r) + ")", 0, 0, 32, 32, true);
   for (int i = 0; i < 4; ++i)
     At(Ids::kPCVisivel + i) = Picture("PCVisivel(" + std::to_string(i) + ")", 600, 112.0 * i, 33, 33, true);
-  LayOutStatusPanel(*this);  // the 86 panel labels
   At(Ids::kTexto + 0) = Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
   At(Ids::kTexto + 0).wrap = true;
   At(Ids::kTexto + 1) = Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);
