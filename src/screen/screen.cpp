@@ -64,8 +64,10 @@ std::string PictureRef::Describe() const {
     const PicLayer& l = layers[i];
     if (i) s += '+';
     s += ListName(l.list);
-    if (l.list == PicList::L1) s += "." + std::to_string(l.set);
-    s += ":" + std::to_string(l.number);
+    // Appended, not added up: `"." + std::to_string(...)` makes GCC 12 at -O3 warn of an
+    // overlapping copy that cannot happen (-Wrestrict).
+    if (l.list == PicList::L1) s.append(".").append(std::to_string(l.set));
+    s.append(":").append(std::to_string(l.number));
   }
   return s;
 }
