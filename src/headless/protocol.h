@@ -1,16 +1,9 @@
-// The headless automation protocol: a game on a virtual clock, driven one command a line.
-//
-//   key NAME|CODE [repeat|walk]  one key-down event, the keyboard's repeat of a held key, or
-//                        the next walking step of a held arrow   {"ok":true}
-//   run MS               advance the clock MS ms     {"ok":true,"ticks":N}
-//   until COND MAXMS     COND: idle | wait | quit    {"ok":true,"met":B,"ms":N}
-//   state                the game state              {"ok":true, ...members...}
-//   world                the world grid              {"ok":true,"MaximoX":..,"MaximoY":..,"layers":{..}}
-//   screenshot PATH      a PNG of the whole screen   {"ok":true}
-//   quit                 the session ends            {"ok":true}
-//
+// The headless automation protocol: a game on a virtual clock, driven one command a line, each
+// answered with one line of JSON. The verbs and their operands are the table of protocol.cpp
+// (Verbs()), what each does and answers is Session::Execute, and docs/automation.md describes
+// them for their users; the tests hold the table to that description and to the fuzz corpus.
 // Anything else, or a command with bad operands, is answered {"ok":false,"error":"..."} and
-// changes nothing. docs/automation.md describes the protocol for its users.
+// changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/presentation.h"
 #include "driver/replay.h"
@@ -37,6 +31,18 @@ struct Command {
   Condition condition = Condition::Idle;
   std::string path;          // screenshot
 };
+
+// One verb of the protocol: its name, its usage as the error for wrong operands shows it, a
+// line that uses it, and the command it makes.
+struct Verb {
+  std::string_view name;
+  std::string_view usage;
+  std::string_view example;
+  CommandKind kind;
+};
+
+// Every verb, in the order an unknown command lists them (the table in protocol.cpp).
+const std::vector<Verb>& Verbs();
 
 // Largest MS / MAXMS accepted.
 inline constexpr int64_t kMaxMilliseconds = 2147483647;

@@ -6,16 +6,23 @@
 
 namespace velmora {
 
+class Generico;
+
 inline constexpr int kPanelBlockLabels = 21;  // labels 21 b + 0 .. 21 b + 20 of block b
 inline constexpr int kGoldCaptionLabel = 84;
 inline constexpr int kGoldLabel = 85;
 
 // Places the 86 `Palavra` labels where the panel is designed (play-area pixels, before the
 // centring), with their fonts, alignment, colours and initial Portuguese captions; all hidden.
-// The screen's constructor calls it.
+// The game lays the panel out when it is made (Generico's constructor).
 void LayOutStatusPanel(Screen& sc);
 
 // A member's portrait: picture 1 of the sprite set composed over a black square.
 PictureRef PortraitOf(int sprite_set);
+
+// The status refresh of every tick of a quest: the level and statistics rules, then the labels.
+void Planilha(Generico& g);
+// The portrait of `member`.
+void Posicionar_Icones(Generico& g, int member);
 
 }  // namespace velmora

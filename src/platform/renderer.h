@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
 #include "driver/presentation.h"
+#include "platform/fonts.h"
+#include "screen/picture_lists.h"
 #include "screen/screen.h"
-#include "world/picture_lists.h"
 
 namespace velmora::platform {
 

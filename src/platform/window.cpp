@@ -169,16 +169,15 @@ bool OpenWindow(const WindowOptions& options, Fonts& fonts, WindowSession* sessi
   session->fullscreen = !options.windowed;
   if (session->fullscreen) {
     // The game's own window: borderless, without a task-bar entry, over the whole desktop.
-    session->window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
-                                       SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), desktop.w, desktop.h,
-                                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
-                                           SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI |
-                                           SDL_WINDOW_HIDDEN);
-  } else {
     session->window =
-        SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                         session->window_w, session->window_h,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+        SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
+                         desktop.w, desktop.h,
+                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                             SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  } else {
+    session->window = SDL_CreateWindow(
+        "VELMORA", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0), session->window_w,
+        session->window_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   }
   if (!session->window) {
     NoDisplay("cannot open the window");
@@ -327,7 +326,10 @@ class WindowLoop {
   void FollowTextEntry() {
     const bool want_text = game_.screen().Escrita().enabled;
     if (want_text == text_input_) return;
-    if (want_text) SDL_StartTextInput(); else SDL_StopTextInput();
+    if (want_text)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
     text_input_ = want_text;
   }
 
@@ -370,10 +372,10 @@ class WindowLoop {
   Input input_;
   driver::FramePacer pacer_;
   std::vector<Action> actions_;
-  int speed_ = 1;                   // the game clock's factor of this pass
-  bool text_input_ = false;         // the platform's text input is on
-  bool exposed_ = true;             // the window needs its picture again
-  uint64_t drawn_revision_ = 0;     // the screen's revision the last frame showed
+  int speed_ = 1;                // the game clock's factor of this pass
+  bool text_input_ = false;      // the platform's text input is on
+  bool exposed_ = true;          // the window needs its picture again
+  uint64_t drawn_revision_ = 0;  // the screen's revision the last frame showed
 };
 
 }  // namespace

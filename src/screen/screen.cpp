@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "party/status_panel.h"
-
 namespace velmora {
 
 namespace {
@@ -66,8 +64,10 @@ std::string PictureRef::Describe() const {
     const PicLayer& l = layers[i];
     if (i) s += '+';
     s += ListName(l.list);
-    if (l.list == PicList::L1) s += "." + std::to_string(l.set);
-    s += ":" + std::to_string(l.number);
+    // Appended, not added up: `"." + std::to_string(...)` makes GCC 12 at -O3 warn of an
+    // overlapping copy that cannot happen (-Wrestrict).
+    if (l.list == PicList::L1) s.append(".").append(std::to_string(l.set));
+    s.append(":").append(std::to_string(l.number));
   }
   return s;
 }
@@ -80,7 +80,6 @@ Screen::Screen() {
           Picture("ImgPC(" + std::to_string(c + 15 * r) + ")", 0, 0, 32, 32, true);
   for (int i = 0; i < 4; ++i)
     At(Ids::kPCVisivel + i) = Picture("PCVisivel(" + std::to_string(i) + ")", 600, 112.0 * i, 33, 33, true);
-  LayOutStatusPanel(*this);  // the 86 panel labels
   At(Ids::kTexto + 0) = Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
   At(Ids::kTexto + 0).wrap = true;
   At(Ids::kTexto + 1) = Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);

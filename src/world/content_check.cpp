@@ -11,7 +11,7 @@
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "party/roster.h"
 #include "world/areas.h"
 
 namespace velmora {

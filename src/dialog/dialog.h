@@ -25,4 +25,10 @@ void ShowOption(Generico& g);
 // A note as the player sees it: decimal, or nothing.
 std::string NoteText(const MenuNote& note);
 
+// The keys of the dialog strip: the menu step (`backward` for up), the number step, and the
+// action key on a wait.
+void Escolher(Generico& g, int16_t backward);
+void Muda_Numero(Generico& g, int16_t change);
+void AcknowledgeWait(Generico& g);
+
 }  // namespace velmora
