@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+static_assert(kEquipmentRows <= kEquipmentSlots, "the equipment table fits the state's pieces");
+
 namespace {
 
 bool InTable(int piece) { return piece >= 0 && piece < kEquipmentRows; }

@@ -45,7 +45,6 @@ constexpr BlockLabel kBlock[kPanelBlockLabels] = {
 };
 // clang-format on
 
-constexpr int kBlockHeight = 112;
 constexpr int kLabelHeight = 17;
 
 Element PanelLabel(int index, int x, int y, int width, Align align, float points) {
@@ -76,11 +75,11 @@ constexpr int kShownField[kPanelBlockLabels] = {
 }  // namespace
 
 void LayOutStatusPanel(Screen& sc) {
-  for (int b = 0; b < 4; ++b) {
+  for (int b = 0; b < kPortraits; ++b) {
     for (int k = 0; k < kPanelBlockLabels; ++k) {
       const BlockLabel& l = kBlock[k];
       const int index = kPanelBlockLabels * b + k;
-      Element e = PanelLabel(index, l.x, kBlockHeight * b + l.y, l.width, l.align, k == 0 ? 9.75f : 9.0f);
+      Element e = PanelLabel(index, l.x, kPanelBlockPitch * b + l.y, l.width, l.align, k == 0 ? 9.75f : 9.0f);
       if (l.caption) e.text = l.caption;
       sc.At(Ids::kPalavra + index) = e;
     }

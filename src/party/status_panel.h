@@ -9,10 +9,11 @@ namespace velmora {
 class Generico;
 
 inline constexpr int kPanelBlockLabels = 21;  // labels 21 b + 0 .. 21 b + 20 of block b
-inline constexpr int kGoldCaptionLabel = 84;
-inline constexpr int kGoldLabel = 85;
+inline constexpr int kGoldCaptionLabel = kPortraits * kPanelBlockLabels;  // after one block per member
+inline constexpr int kGoldLabel = kGoldCaptionLabel + 1;
+static_assert(kGoldLabel + 1 == kPanelLabels, "the panel's labels are its member blocks and the gold line");
 
-// Places the 86 `Palavra` labels where the panel is designed (play-area pixels, before the
+// Places the kPanelLabels `Palavra` labels where the panel is designed (play-area pixels, before the
 // centring), with their fonts, alignment, colours and initial Portuguese captions; all hidden.
 // The game lays the panel out when it is made (Generico's constructor).
 void LayOutStatusPanel(Screen& sc);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/layout.h"
+
 namespace velmora {
 
 // Which picture list a layer of a cell's picture comes from.
@@ -101,17 +103,17 @@ struct Element {
 
 // Element ids, fixed for the whole run.
 struct Ids {
-  static constexpr int kImgPC = 0;                       // 165 map cells
-  static constexpr int kPCVisivel = kImgPC + 165;        // 4 portraits
-  static constexpr int kPalavra = kPCVisivel + 4;        // 86 panel labels
-  static constexpr int kTexto = kPalavra + 86;           // 2 dialog lines
+  static constexpr int kImgPC = 0;                       // kMapCells map cells
+  static constexpr int kPCVisivel = kImgPC + kMapCells;  // kPortraits portraits
+  static constexpr int kPalavra = kPCVisivel + kPortraits;  // kPanelLabels panel labels
+  static constexpr int kTexto = kPalavra + kPanelLabels;    // 2 dialog lines
   static constexpr int kOpcao = kTexto + 2;
   static constexpr int kSubOpcao = kOpcao + 1;
   static constexpr int kSeta = kSubOpcao + 1;
   static constexpr int kEscrita = kSeta + 1;
   static constexpr int kSelecao = kEscrita + 1;
-  static constexpr int kEfeito = kSelecao + 1;           // 12 floating amounts
-  static constexpr int kTitulo = kEfeito + 12;
+  static constexpr int kEfeito = kSelecao + 1;           // kFloatingAmounts floating amounts
+  static constexpr int kTitulo = kEfeito + kFloatingAmounts;
   static constexpr int kAutor = kTitulo + 1;
   static constexpr int kLogo = kAutor + 1;
   static constexpr int kImage1 = kLogo + 1;
