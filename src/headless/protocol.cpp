@@ -217,6 +217,7 @@ void Session::Start() {
   host.save_dir = options_.save_dir;
   host.seed_base = options_.seed;
   host.now_ms = [this] { return now_; };
+  host.text_metrics = options_.text_metrics;
   game_.reset();
   game_ = std::make_unique<Generico>(std::move(host));
   game_->Inicializar();

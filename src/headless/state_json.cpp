@@ -64,6 +64,7 @@ void Scalars(JsonWriter& j, const GameState& s) {
   VELMORA_SCALAR(SkillNo);
   VELMORA_SCALAR(EffectAmount);
 #undef VELMORA_SCALAR
+  j.Key("DialogHeld").Value(s.DialogHeld);
 }
 
 void Tables(JsonWriter& j, const GameState& s) {

@@ -2,6 +2,8 @@
 #include "party/status_panel.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "party/classes.h"
 #include "party/text_table.h"
@@ -85,9 +87,26 @@ void LayOutStatusPanel(Screen& sc) {
     }
   }
   sc.At(Ids::kPalavra + kGoldCaptionLabel) = PanelLabel(kGoldCaptionLabel, 488, 448, 41, Align::Left, 9.0f);
+  for (int label = 0; label < kPanelLabels; ++label) {
+    if (!IsPanelCaption(label)) continue;
+    sc.At(Ids::kPalavra + label).autosize = true;
+  }
   sc.At(Ids::kPalavra + kGoldLabel) = PanelLabel(kGoldLabel, 552, 448, 89, Align::Right, 9.0f);
   // The language-dependent captions start in Portuguese.
   for (const PanelCaption& c : kPanelCaptions) sc.At(Ids::kPalavra + c.label).text = c.pt;
+  // The captions lie over the numbers beside them.
+  std::vector<int> numbers_then_captions;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int label = 0; label < kPanelLabels; ++label)
+      if (IsPanelCaption(label) == (pass == 1)) numbers_then_captions.push_back(Ids::kPalavra + label);
+  sc.Restack(numbers_then_captions);
+}
+
+bool IsPanelCaption(int label) {
+  if (label == kGoldCaptionLabel) return true;
+  if (label < 0 || label >= kPanelBlockLabels * 4) return false;
+  const BlockLabel& l = kBlock[label % kPanelBlockLabels];
+  return l.caption && l.align == Align::Left && std::string_view(l.caption) != " /";
 }
 
 PictureRef PortraitOf(int sprite_set) {

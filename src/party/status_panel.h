@@ -18,6 +18,13 @@ static_assert(kGoldLabel + 1 == kPanelLabels, "the panel's labels are its member
 // The game lays the panel out when it is made (Generico's constructor).
 void LayOutStatusPanel(Screen& sc);
 
+// The captions of the panel (the level, life, mana, attack, defense and next-level captions of
+// each block and the gold caption). A caption is drawn whole, however wide its text: its box is
+// sized to its text and stands above the number labels beside it. The widest, the English
+// "DEFENSE:" (61 px for a 57 px label), reaches 5 px into the empty left end of its number's
+// box (41 px, its digits aligned right); no number moves.
+bool IsPanelCaption(int label);
+
 // A member's portrait: picture 1 of the sprite set composed over a black square.
 PictureRef PortraitOf(int sprite_set);
 

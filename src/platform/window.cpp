@@ -389,7 +389,11 @@ int RunWindow(const WindowOptions& options) {
   Fonts fonts;
   if (!OpenWindow(options, fonts, &session)) return 1;
   driver::LiveClock clock(NowMs());
-  Generico game(HostFor(options, session, clock));
+  // The dialog pages are laid out with the fonts the window draws with.
+  FontMetrics metrics(fonts);
+  Host host = HostFor(options, session, clock);
+  host.text_metrics = &metrics;
+  Generico game(std::move(host));
   clock.set_game(&game);
   if (options.recorder) {
     options.recorder->Begin(options.seed);

@@ -120,7 +120,7 @@ Screen::Screen() {
   for (int i = 0; i < kMapCells; ++i) order_.push_back(Ids::kImgPC + i);
   for (int id : ids_in_order) order_.push_back(id);
   for (int i = 0; i < kPortraits; ++i) order_.push_back(Ids::kPCVisivel + i);
-  for (int i = 0; i < kPanelLabels; ++i) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i) order_.push_back(Ids::kPalavra + i);  // the panel restacks them
   order_.push_back(Ids::kTexto + 0);
   order_.push_back(Ids::kTexto + 1);
   order_.push_back(Ids::kOpcao);
@@ -177,6 +177,19 @@ void Screen::Move(int id, double left, double top) {
   Touch(e);
 }
 
+void Screen::SetBox(int id, double left, double top, int width, int height, Align align, bool wrap) {
+  Element& e = At(id);
+  if (e.left == left && e.top == top && e.width == width && e.height == height && e.align == align && e.wrap == wrap)
+    return;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.align = align;
+  e.wrap = wrap;
+  Touch(e);
+}
+
 void Screen::SetEnabled(int id, bool enabled) {
   Element& e = At(id);
   if (e.enabled == enabled) return;
@@ -190,6 +203,18 @@ void Screen::BringToFront(int id) {
   order_.erase(order_.begin() + static_cast<long>(from));
   order_.push_back(id);
   for (size_t i = from; i < order_.size(); ++i) position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+  ++revision_;
+}
+
+void Screen::Restack(const std::vector<int>& ids) {
+  std::vector<int> places;
+  places.reserve(ids.size());
+  for (int id : ids) places.push_back(position_[static_cast<size_t>(id)]);
+  std::sort(places.begin(), places.end());
+  for (size_t k = 0; k < ids.size(); ++k) {
+    order_[static_cast<size_t>(places[k])] = ids[k];
+    position_[static_cast<size_t>(ids[k])] = places[k];
+  }
   ++revision_;
 }
 

@@ -63,7 +63,9 @@ inline constexpr Rgb8 kWhite{255, 255, 255};
 inline constexpr Rgb8 kBlack{0, 0, 0};
 inline constexpr Rgb8 kBlue{0, 0, 255};
 
-enum class Align : uint8_t { Left, Center, Right };
+// Columns: a line of two parts (split at its first run of blanks, see text_layout.h) shows the
+// first at the box's left and the second at its right; a line without such a run is centred.
+enum class Align : uint8_t { Left, Center, Right, Columns };
 enum class FontFace : uint8_t { Arial, TimesNewRoman };
 
 struct Font {
@@ -93,7 +95,7 @@ struct Element {
   Rgb8 background = kBlack;
   Align align = Align::Left;
   bool autosize = false;     // sized to its text (the floating amounts)
-  bool wrap = false;         // word-wrapped inside its box (the first dialog line)
+  bool wrap = false;         // word-wrapped inside its box (the two dialog lines)
   // Entry box.
   bool enabled = false;
   int max_length = 0;
@@ -150,10 +152,15 @@ class Screen {
   void SetPicture(int id, const PictureRef& picture);
   void Move(int id, double left, double top);
   void MoveBy(int id, double dx, double dy) { Move(id, At(id).left + dx, At(id).top + dy); }
+  // A label's box and the way its text is laid in it.
+  void SetBox(int id, double left, double top, int width, int height, Align align, bool wrap);
   void SetEnabled(int id, bool enabled);
 
   // Stacking: the last id in the order is drawn on top.
   void BringToFront(int id);
+  // The elements `ids` keep the places in the stacking order they hold among themselves and
+  // take them in the order given (every other element stays where it is).
+  void Restack(const std::vector<int>& ids);
   const std::vector<int>& StackingOrder() const { return order_; }
 
   // Bumped whenever anything on screen changes: an unchanged screen needs no redraw.

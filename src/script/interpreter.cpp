@@ -106,11 +106,8 @@ class Step {
     // cppcheck-suppress returnTempReference ; both branches are lasting lvalues, no temporary
     return t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : kNone;
   }
-  void SayLines(const std::string& first, const std::string& second) const {
-    sc.SetText(Ids::kTexto + 0, first);
-    sc.SetText(Ids::kTexto + 1, second);
-  }
-  void SayFirst(const std::string& first) const { sc.SetText(Ids::kTexto + 0, first); }
+  void SayLines(const std::string& first, const std::string& second) const { ShowDialogTexts(g, first, second); }
+  void SayFirst(const std::string& first) const { ShowFirstDialogText(g, first); }
 
   // The entries of the chosen option; an index outside the menu reads as none.
   static bool InMenu(int i) { return i >= 0 && i < kMenuSlots; }

@@ -80,6 +80,9 @@ struct GameState {
   int16_t BoatY = 0;
   int16_t SkillNo = 0;
   int32_t EffectAmount = 0;
+  // The second text of a dialog page that did not fit below the first: the next page, shown
+  // when the action key acknowledges the wait.
+  std::string DialogHeld;
 
   // Tables.
   std::array<std::string, kTextRows> Texts{};
