@@ -39,6 +39,20 @@ constexpr Placement kArea15Terrain[] = {
     {Room, {124, 138, 89, 98, 0, 11, 13, 14, 124, 93, 0, 0}},  // a house
     {Room, {84, 94, 84, 94, 0, 11, 13, 14, 89, 84, 0, 0}},     // a house
     {Room, {106, 116, 84, 94, 0, 11, 13, 14, 111, 84, 0, 0}},  // a house
+    // Greens: flower beds either side of the square before the castle, hedges round the
+    // gardens, trees along the main street, flower beds before the houses south of the cross
+    // street, trees on the lawns between the houses.
+    {Fill, {84, 89, 56, 60, 0, 15, 0}}, {Fill, {111, 116, 56, 60, 0, 15, 0}},
+    {Fill, {84, 94, 62, 62, 0, 28, 0}}, {Fill, {106, 116, 62, 62, 0, 28, 0}},
+    {Fill, {97, 97, 62, 66, 0, 16, 1}}, {Fill, {97, 97, 68, 72, 0, 16, 1}},
+    {Fill, {103, 103, 62, 66, 0, 16, 1}}, {Fill, {103, 103, 68, 72, 0, 16, 1}},
+    {Fill, {97, 97, 78, 82, 0, 16, 1}}, {Fill, {103, 103, 78, 82, 0, 16, 1}},
+    {Fill, {97, 97, 86, 90, 0, 16, 1}}, {Fill, {97, 97, 92, 96, 0, 16, 1}},
+    {Fill, {103, 103, 86, 90, 0, 16, 1}}, {Fill, {103, 103, 92, 96, 0, 16, 1}},
+    {Fill, {84, 88, 78, 82, 0, 15, 0}}, {Fill, {90, 94, 78, 82, 0, 15, 0}},
+    {Fill, {106, 110, 78, 82, 0, 15, 0}}, {Fill, {112, 116, 78, 82, 0, 15, 0}},
+    {Fill, {80, 80, 89, 91, 0, 16, 1}}, {Fill, {80, 80, 95, 97, 0, 16, 1}},
+    {Fill, {120, 120, 89, 91, 0, 16, 1}}, {Fill, {120, 120, 95, 97, 0, 16, 1}},
 };
 constexpr Placement kArea15Objects[] = {
     // The castle: the king, his guards and page, the stairs to the altar room, the guards' room,
@@ -95,6 +109,40 @@ constexpr Placement kArea15Objects[] = {
     {Object, {88, 90, 77, 1, 2, 0, 0, 0}},
     {Object, {110, 90, 77, 1, 2, 0, 0, 0}},
     {Object, {130, 93, 77, 1, 2, 0, 0, 0}},
+    // Furniture. The inn: barrels behind the counter, more beds and a sleeper, two tables with
+    // their benches, cupboards by the door.
+    {ObjectRect, {64, 65, 63, 63, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {75, 76, 63, 63, 44, 1, 2, 0, 0, 0}},
+    {Talker, {63, 73, 3, 0, 36, 0}}, {Talker, {65, 73, 3, 0, 36, 0}}, {Talker, {67, 71, 3, 0, 36, 0}},
+    {Object, {67, 69, 22, 1, 2, 0, 0, 0}},
+    {Object, {72, 69, 77, 1, 2, 0, 0, 0}}, {Object, {71, 69, 44, 1, 2, 0, 0, 0}}, {Object, {73, 69, 44, 1, 2, 0, 0, 0}},
+    {Object, {72, 72, 77, 1, 2, 0, 0, 0}}, {Object, {71, 72, 44, 1, 2, 0, 0, 0}}, {Object, {73, 72, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {76, 77, 73, 73, 44, 1, 2, 0, 0, 0}},
+    // The blacksmith: a tub and ore by the west wall, the anvil, a workbench, ore and racks.
+    {Object, {63, 83, 6, 1, 2, 0, 0, 0}}, {Object, {64, 82, 58, 1, 2, 0, 0, 0}},
+    {Object, {68, 84, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {63, 65, 87, 87, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {74, 75, 86, 86, 58, 1, 2, 0, 0, 0}}, {ObjectRect, {76, 77, 87, 87, 44, 1, 2, 0, 0, 0}},
+    // The chemist: shelves behind the counter and on the east wall, a table, a tub.
+    {ObjectRect, {124, 125, 63, 63, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {135, 136, 63, 63, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {137, 137, 65, 66, 44, 1, 2, 0, 0, 0}},
+    {Object, {127, 68, 77, 1, 2, 0, 0, 0}}, {Object, {134, 68, 44, 1, 2, 0, 0, 0}},
+    {Object, {136, 70, 6, 1, 2, 0, 0, 0}},
+    // The library: two rows of shelves, shelves on the east wall, a reading table by the door.
+    {ObjectRect, {133, 136, 80, 80, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {133, 136, 83, 83, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {137, 137, 84, 85, 44, 1, 2, 0, 0, 0}},
+    {Object, {125, 80, 77, 1, 2, 0, 0, 0}},
+    // The houses: a table with benches, a bed, cupboards.
+    {Object, {67, 94, 77, 1, 2, 0, 0, 0}}, {Object, {66, 94, 44, 1, 2, 0, 0, 0}}, {Object, {68, 94, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {63, 64, 97, 97, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {73, 74, 91, 91, 44, 1, 2, 0, 0, 0}},
+    {Talker, {65, 91, 3, 0, 36, 0}},
+    {Object, {129, 93, 44, 1, 2, 0, 0, 0}}, {Object, {131, 93, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {137, 137, 96, 97, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {126, 127, 90, 90, 44, 1, 2, 0, 0, 0}},
+    {Object, {87, 90, 44, 1, 2, 0, 0, 0}}, {Object, {89, 90, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {92, 93, 93, 93, 44, 1, 2, 0, 0, 0}}, {Object, {85, 93, 44, 1, 2, 0, 0, 0}},
+    {Object, {109, 90, 44, 1, 2, 0, 0, 0}}, {Object, {111, 90, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {107, 108, 93, 93, 44, 1, 2, 0, 0, 0}}, {Object, {115, 93, 44, 1, 2, 0, 0, 0}},
+    // The castle: a table with benches, racks and more beds in the guards' room.
+    {Talker, {91, 48, 3, 0, 36, 0}}, {Talker, {93, 48, 3, 0, 36, 0}},
 };
 
 // BRUDAN: GORN's spell has ruined the town; its people live in the refuge below (area 25).
@@ -309,12 +357,43 @@ constexpr Placement kArea28Objects[] = {
     {Object, {111, 39, 60, 1, 2, 0, 0, 0}}, {Object, {113, 39, 60, 1, 2, 0, 0, 0}},
     {Object, {99, 54, 60, 1, 2, 0, 0, 0}}, {Object, {101, 54, 60, 1, 2, 0, 0, 0}},
 };
+// The halls of the three castle towns' castles, alike in the three: pillars down the side aisles
+// and the cross hall, cupboards in the inner rooms' corners, a table with benches and racks in
+// the guards' room, a carpet and a table in the king's chamber between wardrobes.
+constexpr Placement kCastleHallTerrain[] = {
+    {Fill, {74, 74, 26, 26, 0, 14, 1}}, {Fill, {77, 77, 26, 26, 0, 14, 1}},
+    {Fill, {123, 123, 26, 26, 0, 14, 1}}, {Fill, {126, 126, 26, 26, 0, 14, 1}},
+    {Fill, {74, 74, 30, 30, 0, 14, 1}}, {Fill, {77, 77, 30, 30, 0, 14, 1}},
+    {Fill, {123, 123, 30, 30, 0, 14, 1}}, {Fill, {126, 126, 30, 30, 0, 14, 1}},
+    {Fill, {74, 74, 34, 34, 0, 14, 1}}, {Fill, {77, 77, 34, 34, 0, 14, 1}},
+    {Fill, {123, 123, 34, 34, 0, 14, 1}}, {Fill, {126, 126, 34, 34, 0, 14, 1}},
+    {Fill, {74, 74, 38, 38, 0, 14, 1}}, {Fill, {77, 77, 38, 38, 0, 14, 1}},
+    {Fill, {123, 123, 38, 38, 0, 14, 1}}, {Fill, {126, 126, 38, 38, 0, 14, 1}},
+    {Fill, {74, 74, 42, 42, 0, 14, 1}}, {Fill, {77, 77, 42, 42, 0, 14, 1}},
+    {Fill, {123, 123, 42, 42, 0, 14, 1}}, {Fill, {126, 126, 42, 42, 0, 14, 1}},
+    {Fill, {74, 74, 46, 46, 0, 14, 1}}, {Fill, {77, 77, 46, 46, 0, 14, 1}},
+    {Fill, {123, 123, 46, 46, 0, 14, 1}}, {Fill, {126, 126, 46, 46, 0, 14, 1}},
+    {Fill, {74, 74, 50, 50, 0, 14, 1}}, {Fill, {77, 77, 50, 50, 0, 14, 1}},
+    {Fill, {123, 123, 50, 50, 0, 14, 1}}, {Fill, {126, 126, 50, 50, 0, 14, 1}},
+    {Fill, {110, 114, 44, 48, 0, 12, 0}},    // the carpet of the king's chamber
+};
+constexpr Placement kCastleHallObjects[] = {
+    {Object, {82, 26, 44, 1, 2, 0, 0, 0}}, {Object, {94, 26, 44, 1, 2, 0, 0, 0}},
+    {Object, {106, 26, 44, 1, 2, 0, 0, 0}}, {Object, {118, 26, 44, 1, 2, 0, 0, 0}},
+    {Object, {90, 45, 77, 1, 2, 0, 0, 0}}, {Object, {89, 45, 44, 1, 2, 0, 0, 0}}, {Object, {91, 45, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {93, 94, 41, 41, 44, 1, 2, 0, 0, 0}}, {Object, {94, 42, 44, 1, 2, 0, 0, 0}},
+    {Object, {112, 46, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {106, 107, 49, 49, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {117, 118, 49, 49, 44, 1, 2, 0, 0, 0}},
+};
 // clang-format on
 
 constexpr AreaPlan kPlans[] = {
     {15, kArea15Terrain, kArea15Objects, kTownWalls},
+    {15, kCastleHallTerrain, kCastleHallObjects},
     {17, kArea17Terrain, kArea17Objects, kBrudanWalls},
+    {17, kCastleHallTerrain, kCastleHallObjects},
     {19, kArea19Terrain, kArea19Objects, kTownWalls},
+    {19, kCastleHallTerrain, kCastleHallObjects},
     {25, kArea25Terrain, kArea25Objects},
     {27, kArea27Terrain, kArea27Objects, kArea27Groundwork},
     {28, {}, kArea28Objects, kArea28Groundwork},
