@@ -165,6 +165,19 @@ constexpr Placement kArea17Terrain[] = {
     {Fill, {77, 77, 56, 58, 0, 14, 1}},
     {Fill, {76, 76, 57, 59, 0, 11, 0}},
     {Fill, {76, 76, 56, 56, 0, 12, 0}},
+    // What has grown over the ruins: thickets in and between the broken houses and along the
+    // street, weeds gone to flower, a few trees.
+    {Fill, {65, 68, 63, 65, 0, 28, 0}}, {Fill, {62, 66, 72, 74, 0, 28, 0}},
+    {Fill, {70, 74, 67, 69, 0, 15, 0}},
+    {Fill, {84, 88, 64, 66, 0, 28, 0}}, {Fill, {82, 85, 69, 71, 0, 28, 0}},
+    {Fill, {88, 93, 73, 74, 0, 15, 0}},
+    {Fill, {94, 97, 57, 60, 0, 28, 0}}, {Fill, {103, 106, 57, 60, 0, 28, 0}},
+    {Fill, {95, 97, 69, 73, 0, 28, 0}}, {Fill, {105, 107, 67, 69, 0, 15, 0}},
+    {Fill, {79, 82, 59, 61, 0, 28, 0}},
+    {Fill, {125, 127, 63, 68, 0, 28, 0}}, {Fill, {130, 134, 64, 67, 0, 15, 0}},
+    {Fill, {137, 139, 71, 74, 0, 28, 0}}, {Fill, {112, 120, 57, 59, 0, 15, 0}},
+    {Fill, {62, 62, 59, 61, 0, 16, 1}}, {Fill, {90, 90, 57, 58, 0, 16, 1}},
+    {Fill, {110, 110, 74, 74, 0, 16, 1}}, {Fill, {138, 138, 59, 61, 0, 16, 1}},
 };
 constexpr Placement kArea17Objects[] = {
     {Object, {100, 23, 1, 1, 1, 157, 13, 0}},  // the charmed king
@@ -192,6 +205,14 @@ constexpr Placement kArea17Objects[] = {
     {Object, {86, 65, 58, 1, 2, 0, 0, 0}},
     {Object, {132, 66, 58, 1, 2, 0, 0, 0}},
     {Object, {84, 70, 58, 1, 2, 0, 0, 0}},
+    // More rubble, and the standing house furnished: beds, a table with benches, cupboards.
+    {Object, {74, 61, 58, 1, 2, 0, 0, 0}}, {Object, {98, 64, 58, 1, 2, 0, 0, 0}},
+    {Object, {104, 72, 58, 1, 2, 0, 0, 0}}, {Object, {126, 72, 58, 1, 2, 0, 0, 0}},
+    {Object, {77, 73, 52, 1, 2, 0, 0, 0}},
+    {Talker, {111, 63, 3, 0, 36, 0}}, {Talker, {113, 63, 3, 0, 36, 0}},
+    {Object, {117, 65, 77, 1, 2, 0, 0, 0}}, {Object, {116, 65, 44, 1, 2, 0, 0, 0}}, {Object, {118, 65, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {122, 123, 63, 63, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {111, 112, 71, 71, 44, 1, 2, 0, 0, 0}},
+    {Object, {123, 71, 44, 1, 2, 0, 0, 0}}, {Object, {112, 68, 77, 1, 2, 0, 0, 0}},
 };
 
 // TARDAN: its houses round a great square with a well.
