@@ -237,6 +237,17 @@ constexpr Placement kArea19Terrain[] = {
     {Room, {120, 138, 60, 72, 0, 11, 13, 14, 120, 66, 0, 1}},  // the blacksmith
     {Room, {120, 138, 76, 86, 0, 11, 13, 14, 120, 81, 0, 1}},  // the chemist
     {Room, {120, 138, 89, 98, 0, 11, 13, 14, 120, 93, 0, 1}},  // the library
+    // The square planted with a grove of single trees and flower beds in its corners; flower
+    // beds either side of the way in from the gate.
+    {Fill, {87, 87, 73, 73, 0, 16, 1}}, {Fill, {93, 93, 73, 73, 0, 16, 1}},
+    {Fill, {107, 107, 73, 73, 0, 16, 1}}, {Fill, {113, 113, 73, 73, 0, 16, 1}},
+    {Fill, {87, 87, 80, 80, 0, 16, 1}}, {Fill, {93, 93, 80, 80, 0, 16, 1}},
+    {Fill, {113, 113, 80, 80, 0, 16, 1}},
+    {Fill, {87, 87, 87, 87, 0, 16, 1}}, {Fill, {93, 93, 87, 87, 0, 16, 1}},
+    {Fill, {107, 107, 87, 87, 0, 16, 1}}, {Fill, {113, 113, 87, 87, 0, 16, 1}},
+    {Fill, {86, 88, 70, 71, 0, 15, 0}}, {Fill, {112, 114, 70, 71, 0, 15, 0}},
+    {Fill, {86, 88, 89, 90, 0, 15, 0}}, {Fill, {112, 114, 89, 90, 0, 15, 0}},
+    {Fill, {91, 97, 92, 97, 0, 15, 0}}, {Fill, {103, 109, 92, 97, 0, 15, 0}},
 };
 constexpr Placement kArea19Objects[] = {
     {Object, {100, 24, 1, 1, 1, 150, 13, 0}},
@@ -285,6 +296,36 @@ constexpr Placement kArea19Objects[] = {
     {Object, {72, 22, 77, 1, 2, 0, 0, 0}},
     {Object, {128, 22, 77, 1, 2, 0, 0, 0}},
     {Object, {72, 95, 77, 1, 2, 0, 0, 0}},
+    // The square: benches round the well and at the grove, a stall by the merchant.
+    {Object, {97, 80, 44, 1, 2, 0, 0, 0}}, {Object, {103, 80, 44, 1, 2, 0, 0, 0}},
+    {Object, {97, 73, 44, 1, 2, 0, 0, 0}}, {Object, {103, 73, 44, 1, 2, 0, 0, 0}},
+    {Object, {97, 87, 44, 1, 2, 0, 0, 0}}, {Object, {103, 87, 44, 1, 2, 0, 0, 0}},
+    {Object, {107, 80, 44, 1, 2, 0, 0, 0}},
+    // Furniture. The inn: barrels behind the counter, more beds and a sleeper, two tables with
+    // their benches, cupboards.
+    {ObjectRect, {64, 65, 61, 61, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {77, 78, 61, 61, 44, 1, 2, 0, 0, 0}},
+    {Talker, {63, 71, 3, 0, 36, 0}}, {Talker, {65, 71, 3, 0, 36, 0}}, {Talker, {67, 67, 3, 0, 36, 0}},
+    {Object, {67, 69, 22, 1, 2, 0, 0, 0}},
+    {Object, {73, 66, 77, 1, 2, 0, 0, 0}}, {Object, {72, 66, 44, 1, 2, 0, 0, 0}}, {Object, {74, 66, 44, 1, 2, 0, 0, 0}},
+    {Object, {73, 69, 77, 1, 2, 0, 0, 0}}, {Object, {72, 69, 44, 1, 2, 0, 0, 0}}, {Object, {74, 69, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {78, 79, 71, 71, 44, 1, 2, 0, 0, 0}},
+    // The selling shop: shelves on the west wall and across the floor, a table, barrels.
+    {ObjectRect, {63, 63, 79, 85, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {73, 76, 82, 82, 44, 1, 2, 0, 0, 0}},
+    {Object, {68, 82, 77, 1, 2, 0, 0, 0}}, {ObjectRect, {78, 79, 85, 85, 44, 1, 2, 0, 0, 0}},
+    // The house: a second bed, benches at the table, cupboards.
+    {Talker, {65, 90, 3, 0, 36, 0}}, {Object, {71, 95, 44, 1, 2, 0, 0, 0}}, {Object, {73, 95, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {78, 79, 90, 90, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {63, 64, 97, 97, 44, 1, 2, 0, 0, 0}},
+    // The blacksmith: the anvil, the tub, ore, a workbench and racks.
+    {Object, {125, 67, 44, 1, 2, 0, 0, 0}}, {Object, {131, 67, 6, 1, 2, 0, 0, 0}},
+    {ObjectRect, {136, 137, 64, 64, 58, 1, 2, 0, 0, 0}}, {ObjectRect, {133, 136, 71, 71, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {121, 122, 71, 71, 44, 1, 2, 0, 0, 0}},
+    // The chemist: shelves behind the counter and on the east wall, a table, a tub.
+    {ObjectRect, {122, 123, 77, 77, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {135, 136, 77, 77, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {137, 137, 79, 80, 44, 1, 2, 0, 0, 0}},
+    {Object, {126, 83, 77, 1, 2, 0, 0, 0}}, {Object, {133, 83, 6, 1, 2, 0, 0, 0}},
+    // The library: two rows of shelves and a reading table.
+    {ObjectRect, {132, 136, 94, 94, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {132, 136, 96, 96, 44, 1, 2, 0, 0, 0}},
+    {Object, {124, 93, 77, 1, 2, 0, 0, 0}},
 };
 
 // BRUDAN's refuge: a cellar hall where the townsfolk live, and the tunnel from it up into the
