@@ -328,20 +328,43 @@ constexpr Placement kArea19Objects[] = {
     {Object, {124, 93, 77, 1, 2, 0, 0, 0}},
 };
 
-// BRUDAN's refuge: a cellar hall where the townsfolk live, and the tunnel from it up into the
-// castle. It has no background: a block of wall is carved into the hall and the tunnel.
+// BRUDAN's refuge: cellars carved under the town where its people live, and the tunnel from them
+// up into the castle. It has no background: a block of wall is carved into the rooms and the
+// tunnel. The common room holds the host's counter and the tables, the dormitory lies north of
+// it through a door, the store east of it; the tunnel winds up from the common room's north-east
+// corner past alcoves, and the castle's guards bar it where it runs two wide between solid rock.
 constexpr Placement kArea25Terrain[] = {
     {Fill, {90, 135, 74, 106, 0, 14, 1}},
-    {Fill, {95, 111, 91, 102, 0, 11, 0}},    // the hall
-    {Fill, {109, 110, 84, 90, 0, 11, 0}},    // the tunnel: north
-    {Fill, {109, 126, 84, 85, 0, 11, 0}},    // east
-    {Fill, {127, 128, 80, 85, 0, 11, 0}},    // north again
+    {Fill, {95, 111, 91, 102, 0, 11, 0}},    // the common room
+    {Fill, {95, 102, 86, 90, 0, 11, 0}},     // the dormitory
+    {Fill, {103, 103, 86, 94, 0, 14, 1}},    // its walls, and its door
+    {Fill, {95, 102, 94, 94, 0, 14, 1}},
+    {Fill, {99, 99, 94, 94, 0, 11, 0}},
+    {Fill, {113, 118, 95, 101, 0, 11, 0}},   // the store, and its door
+    {Fill, {112, 112, 98, 98, 0, 11, 0}},
+    {Fill, {100, 104, 97, 97, 0, 12, 0}},    // the host's counter
+    // The tunnel: north, west, north, east past the guards, north to the stairs.
+    {Fill, {109, 110, 87, 90, 0, 11, 0}},
+    {Fill, {105, 110, 87, 88, 0, 11, 0}},
+    {Fill, {105, 106, 81, 86, 0, 11, 0}},
+    {Fill, {105, 114, 81, 82, 0, 11, 0}},
+    {Fill, {113, 114, 81, 85, 0, 11, 0}},
+    {Fill, {113, 126, 84, 85, 0, 11, 0}},
+    {Fill, {125, 126, 80, 85, 0, 11, 0}},
+    {Fill, {125, 128, 80, 81, 0, 11, 0}},
     {Fill, {127, 128, 79, 79, 0, 11, 0}},    // the stairs up and the cell beside them
+    // alcoves off it
+    {Fill, {107, 107, 84, 85, 0, 11, 0}},
+    {Fill, {109, 110, 79, 80, 0, 11, 0}},
+    {Fill, {115, 116, 86, 87, 0, 11, 0}},
+    {Fill, {121, 122, 82, 83, 0, 11, 0}},
+    {Fill, {111, 111, 87, 88, 0, 11, 0}},
 };
 constexpr Placement kArea25Objects[] = {
     {Trigger, {100, 100, 14, 17, 76, 57, 0}},
     {Trigger, {127, 79, 14, 17, 88, 31, 0}},
     {WhileClear(33), Object, {102, 96, 1, 1, 1, 6, 11, 0}},   // the host, who keeps an inn
+    {WhileClear(33), Object, {102, 97, 0, 1, 0, 6, 0, 0}},    // his counter
     {WhileClear(33), Object, {106, 97, 1, 1, 1, 161, 3, 0}},  // the townsman
     {WhileClear(33), Talker, {97, 95, 1, 7, 153, 0}},
     {WhileClear(33), Talker, {104, 93, 1, 17, 152, 0}},
@@ -352,6 +375,25 @@ constexpr Placement kArea25Objects[] = {
     {WhileClear(33), Talker, {100, 92, 3, 0, 36, 0}},
     {WhileClear(33), Object, {103, 99, 77, 1, 2, 0, 0, 0}},  // the table
     {WhileClear(31), ObjectRect, {118, 119, 84, 85, 1, 1, 1, 154, 8, 0}},  // the castle guards
+    // The counter's ends and the shelves behind it.
+    {ObjectRect, {100, 101, 97, 97, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {103, 104, 97, 97, 44, 1, 2, 0, 0, 0}},
+    {Object, {101, 95, 44, 1, 2, 0, 0, 0}}, {Object, {103, 95, 44, 1, 2, 0, 0, 0}},
+    // The common room's tables and benches.
+    {Object, {102, 99, 44, 1, 2, 0, 0, 0}}, {Object, {104, 99, 44, 1, 2, 0, 0, 0}},
+    {Object, {97, 98, 77, 1, 2, 0, 0, 0}}, {Object, {96, 98, 44, 1, 2, 0, 0, 0}}, {Object, {98, 98, 44, 1, 2, 0, 0, 0}},
+    {Object, {107, 101, 77, 1, 2, 0, 0, 0}}, {Object, {106, 101, 44, 1, 2, 0, 0, 0}},
+    {Object, {107, 93, 77, 1, 2, 0, 0, 0}}, {Object, {106, 93, 44, 1, 2, 0, 0, 0}}, {Object, {108, 93, 44, 1, 2, 0, 0, 0}},
+    // The dormitory: a row of beds, sleepers, a cupboard.
+    {WhileClear(33), Talker, {96, 87, 3, 0, 36, 0}}, {WhileClear(33), Talker, {98, 87, 3, 0, 36, 0}},
+    {WhileClear(33), Talker, {100, 87, 3, 0, 36, 0}}, {WhileClear(33), Object, {102, 87, 22, 1, 2, 0, 0, 0}},
+    {WhileClear(33), Object, {96, 89, 22, 1, 2, 0, 0, 0}},
+    {Object, {102, 92, 44, 1, 2, 0, 0, 0}}, {Object, {102, 90, 44, 1, 2, 0, 0, 0}},
+    // The store: shelves and crates, a tub.
+    {ObjectRect, {118, 118, 95, 101, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {114, 116, 95, 95, 44, 1, 2, 0, 0, 0}},
+    {Object, {113, 101, 6, 1, 2, 0, 0, 0}}, {ObjectRect, {115, 116, 101, 101, 44, 1, 2, 0, 0, 0}},
+    // What lies in the tunnel's alcoves.
+    {Object, {107, 85, 52, 1, 2, 0, 0, 0}}, {Object, {109, 79, 58, 1, 2, 0, 0, 0}},
+    {Object, {116, 87, 58, 1, 2, 0, 0, 0}}, {Object, {122, 82, 52, 1, 2, 0, 0, 0}},
 };
 
 // The dark castle (given: the castle with script 54 and its gate) among trees; its treasure in
