@@ -420,6 +420,13 @@ constexpr Placement kArea27Objects[] = {
     {Object, {91, 47, 90, 1, 2, 197, 0, 0}},
     {ObjectRect, {107, 117, 43, 43, 77, 1, 2, 0, 0, 0}},
     {Object, {112, 47, 82, 1, 2, 197, 0, 0}},
+    // More bones and fallen stone in the dungeon; the mage's circle and his shelves in the
+    // study; cupboards in the treasure room.
+    {Object, {88, 44, 52, 1, 2, 0, 0, 0}}, {Object, {89, 42, 58, 1, 2, 0, 0, 0}},
+    {Object, {82, 46, 52, 1, 2, 0, 0, 0}}, {Object, {90, 49, 58, 1, 2, 0, 0, 0}},
+    {Object, {112, 45, 76, 1, 2, 0, 0, 0}},
+    {ObjectRect, {106, 109, 49, 49, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {115, 118, 49, 49, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {82, 83, 34, 34, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {93, 94, 34, 34, 44, 1, 2, 0, 0, 0}},
 };
 
 // KROV's hall (given: the closed hall with script 54): the mage at its end between his tables,
@@ -461,10 +468,9 @@ constexpr Placement kArea28Objects[] = {
     {Object, {111, 39, 60, 1, 2, 0, 0, 0}}, {Object, {113, 39, 60, 1, 2, 0, 0, 0}},
     {Object, {99, 54, 60, 1, 2, 0, 0, 0}}, {Object, {101, 54, 60, 1, 2, 0, 0, 0}},
 };
-// The halls of the three castle towns' castles, alike in the three: pillars down the side aisles
-// and the cross hall, cupboards in the inner rooms' corners, a table with benches and racks in
-// the guards' room, a carpet and a table in the king's chamber between wardrobes.
-constexpr Placement kCastleHallTerrain[] = {
+// Pillars down the side aisles and across the cross hall of a castle's great hall (the three
+// castle towns' castles and the dark castle).
+constexpr Placement kCastlePillars[] = {
     {Fill, {74, 74, 26, 26, 0, 14, 1}}, {Fill, {77, 77, 26, 26, 0, 14, 1}},
     {Fill, {123, 123, 26, 26, 0, 14, 1}}, {Fill, {126, 126, 26, 26, 0, 14, 1}},
     {Fill, {74, 74, 30, 30, 0, 14, 1}}, {Fill, {77, 77, 30, 30, 0, 14, 1}},
@@ -479,9 +485,12 @@ constexpr Placement kCastleHallTerrain[] = {
     {Fill, {123, 123, 46, 46, 0, 14, 1}}, {Fill, {126, 126, 46, 46, 0, 14, 1}},
     {Fill, {74, 74, 50, 50, 0, 14, 1}}, {Fill, {77, 77, 50, 50, 0, 14, 1}},
     {Fill, {123, 123, 50, 50, 0, 14, 1}}, {Fill, {126, 126, 50, 50, 0, 14, 1}},
-    {Fill, {110, 114, 44, 48, 0, 12, 0}},    // the carpet of the king's chamber
 };
-constexpr Placement kCastleHallObjects[] = {
+// The inner rooms of the three castle towns' castles, alike in the three: cupboards in the
+// corners, a table with benches and racks in the guards' room, a carpet and a table in the
+// king's chamber between wardrobes.
+constexpr Placement kKingsCarpet[] = {{Fill, {110, 114, 44, 48, 0, 12, 0}}};
+constexpr Placement kCastleRooms[] = {
     {Object, {82, 26, 44, 1, 2, 0, 0, 0}}, {Object, {94, 26, 44, 1, 2, 0, 0, 0}},
     {Object, {106, 26, 44, 1, 2, 0, 0, 0}}, {Object, {118, 26, 44, 1, 2, 0, 0, 0}},
     {Object, {90, 45, 77, 1, 2, 0, 0, 0}}, {Object, {89, 45, 44, 1, 2, 0, 0, 0}}, {Object, {91, 45, 44, 1, 2, 0, 0, 0}},
@@ -493,13 +502,17 @@ constexpr Placement kCastleHallObjects[] = {
 
 constexpr AreaPlan kPlans[] = {
     {15, kArea15Terrain, kArea15Objects, kTownWalls},
-    {15, kCastleHallTerrain, kCastleHallObjects},
+    {15, kCastlePillars, kCastleRooms},
+    {15, kKingsCarpet, {}},
     {17, kArea17Terrain, kArea17Objects, kBrudanWalls},
-    {17, kCastleHallTerrain, kCastleHallObjects},
+    {17, kCastlePillars, kCastleRooms},
+    {17, kKingsCarpet, {}},
     {19, kArea19Terrain, kArea19Objects, kTownWalls},
-    {19, kCastleHallTerrain, kCastleHallObjects},
+    {19, kCastlePillars, kCastleRooms},
+    {19, kKingsCarpet, {}},
     {25, kArea25Terrain, kArea25Objects},
     {27, kArea27Terrain, kArea27Objects, kArea27Groundwork},
+    {27, kCastlePillars, {}},
     {28, {}, kArea28Objects, kArea28Groundwork},
     {31, {}, kArea31Objects},
 };
