@@ -257,6 +257,8 @@ constexpr Placement kArea19Objects[] = {
     {Talker, {84, 44, 1, 8, 263, 0}},
     {Talker, {83, 48, 3, 0, 36, 0}},
     {Talker, {85, 48, 3, 0, 36, 0}},
+    {Talker, {91, 48, 3, 0, 36, 0}},
+    {Talker, {93, 48, 3, 0, 36, 0}},
     {WhileClear(30), Object, {112, 35, 43, 1, 2, 0, 0, 0}},
     {Chest, {108, 28, 58, 55}},
     {Chest, {112, 28, 16, 57}},
