@@ -225,55 +225,44 @@ STRIDE_BOB = 1  # the body sinks this many rows while the legs are apart, seen f
 
 
 def front_stride(c, robe, back, lead_right=False):
-    """The stride seen from the front (or from behind): the body one row lower, the leg on the
-    viewer's left reaching forward to the ground (from behind, the one on the right), the other
-    lifted behind, the arm on the lifted leg's side swinging forward across the hip and the
-    other swinging back.  A robe's hem swings out over the leading foot.  Drawn with the lead
-    on the viewer's left and mirrored about the body's centre for the other side."""
+    """The stride seen from the front (or from behind): the body one row lower, the feet apart
+    and both planted, the arms swung out a little. The picture is symmetric about the body's
+    centre, so a walk of it and the standing picture steps on either foot alike instead of
+    always leading with the same leg."""
     d = STRIDE_BOB
-    s = Canvas()
-    s.span(14 + d, 11, 20, 't')
-    s.span(15 + d, 10, 21, 't')
-    # back arm (viewer's left): short, the hand half hidden behind the hip
-    for y in range(15, 19):
-        s.span(y + d, 10, 11, 'a')
-    s.rect(10, 19 + d, 11, 19 + d, 'k')
-    # forward arm (viewer's right): longer, the forearm coming in over the hip
-    for y in range(15, 20):
-        s.span(y + d, 20, 21, 'a')
+    c.span(14 + d, 11, 20, 't')
+    c.span(15 + d, 10, 21, 't')
     for y in range(16, 23):
-        s.span(y + d, 13, 18, 't')
-        s.put(12, y + d, 't')
-        s.put(19, y + d, 't')
-    s.span(21 + d, 12, 19, 'w')
-    s.rect(19, 20 + d, 20, 21 + d, 'a')
+        c.span(y + d, 13, 18, 't')
+        c.put(12, y + d, 't')
+        c.put(19, y + d, 't')
+    # the arms, each swung a pixel out from the body at the hand
+    for y in range(15, 20):
+        c.span(y + d, 10, 11, 'a')
+        c.span(y + d, 20, 21, 'a')
+    c.put(12, 20 + d, 't', 's')
+    c.put(19, 20 + d, 't', 's')
+    c.rect(9, 20 + d, 10, 21 + d, 'k')
+    c.rect(21, 20 + d, 22, 21 + d, 'k')
+    c.span(21 + d, 12, 19, 'w')
     if robe:
-        for y, (a, b) in zip(range(22 + d, 30), [(12, 19), (11, 19), (11, 20), (10, 20),
-                                                 (10, 20), (9, 20), (9, 15)]):
-            s.span(y, a, b, 'r')
-        s.span(30, 11, 14, 'b')
-    else:
-        s.span(23 + d, 12, 19, 'l')
-        s.span(24 + d, 12, 19, 'l')
-        for y in range(26, 29):
-            s.span(y, 12, 14, 'l')
-        s.span(29, 12, 14, 'b')
-        s.span(30, 11, 14, 'b')
-        s.span(26, 17, 19, 'l')
-        s.span(27, 17, 19, 'b')
-        s.span(28, 17, 19, 'b')
-    s.rect(19, 22 + d, 20, 23 + d, 'k')  # the forward hand, in front of the hip
-    hands = ((10, 19 + d), (19, 22 + d))
-    if back != lead_right:
-        s = s.mirrored()
-        hands = ((31 - hands[1][0] - 1, hands[1][1]), (31 - hands[0][0] - 1, hands[0][1]))
-    else:
-        s.put(12, 21 + d, 'w', 'b')  # no rim light on the belt where the arm swung away
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if s.cells[y][x] is not None:
-                c.cells[y][x] = s.cells[y][x]
-    return hands
+        for y, (a, b) in zip(range(22 + d, 30), [(12, 19), (11, 20), (11, 20), (10, 21), (10, 21),
+                                                 (9, 22), (9, 22)]):
+            c.span(y, a, b, 'r')
+        c.span(30, 9, 11, 'b')
+        c.span(30, 20, 22, 'b')
+        return (9, 20 + d), (21, 20 + d)
+    c.span(23 + d, 12, 19, 'l')
+    c.span(24 + d, 12, 19, 'l')
+    # the legs part below the hips, each foot out to its side
+    for y, (a, b) in zip(range(26, 29), [(12, 14), (11, 13), (11, 13)]):
+        c.span(y, a, b, 'l')
+        c.span(y, 31 - b, 31 - a, 'l')
+    c.span(29, 10, 13, 'b')
+    c.span(29, 18, 21, 'b')
+    c.span(30, 10, 13, 'b')
+    c.span(30, 18, 21, 'b')
+    return (9, 20 + d), (21, 20 + d)
 
 
 def body_right(c, step, robe, ready=False):
