@@ -488,11 +488,13 @@ constexpr Placement kCastlePillars[] = {
     {Fill, {74, 74, 50, 50, 0, 14, 1}}, {Fill, {77, 77, 50, 50, 0, 14, 1}},
     {Fill, {123, 123, 50, 50, 0, 14, 1}}, {Fill, {126, 126, 50, 50, 0, 14, 1}},
 };
-// The inner rooms of the three castle towns' castles, alike in the three: cupboards in the
-// corners, a table with benches and racks in the guards' room, a carpet and a table in the
-// king's chamber between wardrobes.
+// The three castle towns' castles, alike in the three: long tables with benches either side of
+// the throne; in the inner rooms cupboards in the corners, a table with benches and racks in the
+// guards' room, a carpet and a table in the king's chamber between wardrobes.
 constexpr Placement kKingsCarpet[] = {{Fill, {110, 114, 44, 48, 0, 12, 0}}};
 constexpr Placement kCastleRooms[] = {
+    {ObjectRect, {86, 90, 22, 22, 77, 1, 2, 0, 0, 0}}, {ObjectRect, {86, 90, 23, 23, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {110, 114, 22, 22, 77, 1, 2, 0, 0, 0}}, {ObjectRect, {110, 114, 23, 23, 44, 1, 2, 0, 0, 0}},
     {Object, {82, 26, 44, 1, 2, 0, 0, 0}}, {Object, {94, 26, 44, 1, 2, 0, 0, 0}},
     {Object, {106, 26, 44, 1, 2, 0, 0, 0}}, {Object, {118, 26, 44, 1, 2, 0, 0, 0}},
     {Object, {90, 45, 77, 1, 2, 0, 0, 0}}, {Object, {89, 45, 44, 1, 2, 0, 0, 0}}, {Object, {91, 45, 44, 1, 2, 0, 0, 0}},
