@@ -5,9 +5,12 @@
 
 #include <memory>
 
+#include "party/roster.h"
 #include "screen/compose.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "shell/startup.h"
+#include "world/areas.h"
+#include "world/pictures.h"
 #include "world/view.h"
 
 namespace velmora {

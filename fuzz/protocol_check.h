@@ -17,151 +17,31 @@
 
 #include "headless/protocol.h"
 #include "util/json.h"
+#include "util/json_reader.h"
 
 namespace velmora::fuzz {
 
 inline constexpr int kMaxLines = 32;
 inline constexpr int64_t kMaxRunMs = 64;
 
-// A strict reader of one JSON text: true when `s` is exactly one value (and *first_ok gets the
-// first member of an object when it is "ok" with a boolean).
+// One JSON text read by the project's strict reader (util/json_reader.h): true when `s` is
+// exactly one value; *first_ok gets 1 or 0 when the value is an object whose first member is
+// "ok" with a boolean, else -1.
 class JsonCheck {
  public:
   explicit JsonCheck(std::string_view s) : s_(s) {}
   bool Document(int* first_ok) {
-    Blank();
-    if (Peek() == '{') {
-      const size_t mark = i_;
-      ++i_;
-      Blank();
-      *first_ok = -1;
-      if (Literal("\"ok\"")) {
-        Blank();
-        if (Peek() == ':') {
-          ++i_;
-          Blank();
-          if (Literal("true")) *first_ok = 1;
-          else if (Literal("false")) *first_ok = 0;
-        }
-      }
-      i_ = mark;
-    }
-    if (!Value(0)) return false;
-    Blank();
-    return i_ == s_.size();
+    JsonValue v;
+    if (!JsonValue::Parse(s_, &v)) return false;
+    const auto& members = v.members();
+    const bool ok_first = v.type() == JsonValue::kObject && !members.empty() && members[0].first == "ok" &&
+                          members[0].second.type() == JsonValue::kBool;
+    *first_ok = ok_first ? (members[0].second.boolean() ? 1 : 0) : -1;
+    return true;
   }
 
  private:
-  char Peek() const { return i_ < s_.size() ? s_[i_] : '\0'; }
-  void Blank() {
-    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r')) ++i_;
-  }
-  bool Literal(std::string_view w) {
-    if (s_.substr(i_, w.size()) != w) return false;
-    i_ += w.size();
-    return true;
-  }
-  bool Value(int depth) {
-    if (depth > 64) return false;
-    Blank();
-    switch (Peek()) {
-      case '{': return Compound(depth, '}', true);
-      case '[': return Compound(depth, ']', false);
-      case '"': return String();
-      case 't': return Literal("true");
-      case 'f': return Literal("false");
-      case 'n': return Literal("null");
-      default: return Number();
-    }
-  }
-  bool Compound(int depth, char close, bool object) {
-    ++i_;
-    Blank();
-    if (Peek() == close) return ++i_, true;
-    while (true) {
-      Blank();
-      if (object) {
-        if (!String()) return false;
-        Blank();
-        if (Peek() != ':') return false;
-        ++i_;
-      }
-      if (!Value(depth + 1)) return false;
-      Blank();
-      if (Peek() == close) return ++i_, true;
-      if (Peek() != ',') return false;
-      ++i_;
-    }
-  }
-  bool Digits() {
-    const size_t start = i_;
-    while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
-    return i_ > start;
-  }
-  bool Number() {
-    if (Peek() == '-') ++i_;
-    if (Peek() == '0') {
-      ++i_;
-    } else if (!Digits()) {
-      return false;
-    }
-    if (Peek() == '.' && (++i_, !Digits())) return false;
-    if (Peek() == 'e' || Peek() == 'E') {
-      ++i_;
-      if (Peek() == '+' || Peek() == '-') ++i_;
-      if (!Digits()) return false;
-    }
-    return true;
-  }
-  // A string: no raw control characters, known escapes, and well-formed UTF-8.
-  bool String() {
-    if (Peek() != '"') return false;
-    ++i_;
-    while (i_ < s_.size()) {
-      const auto c = static_cast<unsigned char>(s_[i_]);
-      if (c == '"') return ++i_, true;
-      if (c < 0x20) return false;
-      if (c == '\\') {
-        ++i_;
-        const char e = Peek();
-        if (e == 'u') {
-          for (int k = 0; k < 4; ++k) {
-            ++i_;
-            const char h = Peek();
-            if (!((h >= '0' && h <= '9') || (h >= 'a' && h <= 'f') || (h >= 'A' && h <= 'F'))) return false;
-          }
-        } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos || e == '\0') {
-          return false;
-        }
-        ++i_;
-        continue;
-      }
-      if (c < 0x80) {
-        ++i_;
-        continue;
-      }
-      // UTF-8: the lead byte's length, continuation bytes, no overlong forms, no surrogates.
-      int n = 0;
-      uint32_t cp = 0;
-      if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
-      else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
-      else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
-      else return false;
-      for (int k = 1; k <= n; ++k) {
-        if (i_ + static_cast<size_t>(k) >= s_.size()) return false;
-        const auto d = static_cast<unsigned char>(s_[i_ + static_cast<size_t>(k)]);
-        if ((d & 0xC0) != 0x80) return false;
-        cp = cp << 6 | (d & 0x3F);
-      }
-      if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-        return false;
-      i_ += static_cast<size_t>(n) + 1;
-    }
-    return false;
-  }
-
   std::string_view s_;
-  size_t i_ = 0;
 };
 
 // The plain way of writing a command.
@@ -169,7 +49,11 @@ inline std::string Written(const headless::Command& c) {
   using headless::CommandKind;
   using headless::Condition;
   switch (c.kind) {
-    case CommandKind::Key: return "key " + std::to_string(c.code);
+    case CommandKind::Key: {
+      std::string line = "key " + std::to_string(c.code);
+      if (c.key_kind != driver::KeyKind::Press) line.append(" ").append(driver::KeyKindWord(c.key_kind));
+      return line;
+    }
     case CommandKind::Run: return "run " + std::to_string(c.ms);
     case CommandKind::Until:
       return std::string("until ") +
@@ -184,7 +68,8 @@ inline std::string Written(const headless::Command& c) {
 }
 
 inline bool SameCommand(const headless::Command& a, const headless::Command& b) {
-  return a.kind == b.kind && a.code == b.code && a.ms == b.ms && a.condition == b.condition && a.path == b.path;
+  return a.kind == b.kind && a.code == b.code && a.key_kind == b.key_kind && a.ms == b.ms &&
+         a.condition == b.condition && a.path == b.path;
 }
 
 struct Verdict {

@@ -1,6 +1,6 @@
 // The contrast of the foes with the ground they are fought on: the battles found in the scripts
 // and the count of contrasting pixels.
-#include "battle/arena_contrast.h"
+#include "check/arena_contrast.h"
 
 #include <gtest/gtest.h>
 

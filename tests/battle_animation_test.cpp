@@ -9,6 +9,9 @@
 
 #include "battle_fixture.h"
 #include "script/opcodes.h"
+#include "battle/battle.h"
+#include "battle/damage.h"
+#include "script/interpreter.h"
 
 namespace velmora {
 namespace {

@@ -10,6 +10,7 @@
 #include "battle/monsters.h"
 #include "party/items.h"
 #include "script/opcodes.h"
+#include "battle/battle.h"
 
 namespace velmora {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "battle/battle.h"
 #include "party/text_table.h"
+#include "script/interpreter.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "world/view.h"
 
 namespace velmora::testing {

@@ -11,6 +11,7 @@
 #include "battle_fixture.h"
 #include "party/items.h"
 #include "script/opcodes.h"
+#include "battle/battle.h"
 
 namespace velmora {
 namespace {

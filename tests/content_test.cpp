@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "party/roster.h"
+#include "world/areas.h"
 #include "check/content_check.h"
 #include "check/world_check.h"
 

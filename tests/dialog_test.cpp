@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "script/dialog.h"
+#include "dialog/dialog.h"
 #include "check/dialog_check.h"
 #include "script/opcodes.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "party/language.h"
+#include "script/interpreter.h"
+#include "world/areas.h"
 
 namespace velmora {
 namespace {

@@ -12,130 +12,18 @@
 
 #include "headless/protocol.h"
 #include "key_race_fixture.h"
+#include "util/json_reader.h"
 
 namespace velmora::headless {
 namespace {
 
-// A small JSON reader for checking answers: numbers, strings, booleans, null, arrays, objects.
-struct Json {
-  enum Type { Null, Bool, Number, String, Array, Object } type = Null;
-  bool b = false;
-  double n = 0;
-  std::string s;
-  std::vector<Json> a;
-  std::map<std::string, Json> o;
-
-  const Json& operator[](const std::string& k) const {
-    static const Json missing;
-    auto it = o.find(k);
-    return it == o.end() ? missing : it->second;
-  }
-  const Json& operator[](size_t i) const { return a.at(i); }
-  bool Has(const std::string& k) const { return o.count(k) != 0; }
-};
-
-class Reader {
- public:
-  explicit Reader(const std::string& t) : t_(t) {}
-  bool Parse(Json* out) {
-    if (!Value(out)) return false;
-    Blank();
-    return i_ == t_.size();
-  }
-
- private:
-  void Blank() {
-    while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
-  }
-  bool Lit(const char* w) {
-    const std::string word(w);
-    if (t_.compare(i_, word.size(), word) != 0) return false;
-    i_ += word.size();
-    return true;
-  }
-  bool Str(std::string* out) {
-    if (t_[i_] != '"') return false;
-    ++i_;
-    while (i_ < t_.size() && t_[i_] != '"') {
-      if (t_[i_] == '\\') {
-        ++i_;
-        if (i_ >= t_.size()) return false;
-        const char e = t_[i_];
-        if (e == 'n') {
-          *out += '\n';
-        } else if (e == 'u') {
-          *out += '?';
-          i_ += 4;
-        } else {
-          *out += e;
-        }
-        ++i_;
-      } else {
-        if (static_cast<unsigned char>(t_[i_]) < 0x20) return false;
-        *out += t_[i_++];
-      }
-    }
-    if (i_ >= t_.size()) return false;
-    ++i_;
-    return true;
-  }
-  bool Value(Json* v) {
-    Blank();
-    if (i_ >= t_.size()) return false;
-    const char c = t_[i_];
-    if (c == '{') {
-      v->type = Json::Object;
-      ++i_;
-      Blank();
-      if (t_[i_] == '}') { ++i_; return true; }
-      while (true) {
-        Blank();
-        std::string k;
-        if (!Str(&k)) return false;
-        Blank();
-        if (t_[i_++] != ':') return false;
-        if (v->o.count(k)) return false;  // a name given twice
-        if (!Value(&v->o[k])) return false;
-        Blank();
-        if (t_[i_] == ',') { ++i_; continue; }
-        if (t_[i_] == '}') { ++i_; return true; }
-        return false;
-      }
-    }
-    if (c == '[') {
-      v->type = Json::Array;
-      ++i_;
-      Blank();
-      if (t_[i_] == ']') { ++i_; return true; }
-      while (true) {
-        v->a.emplace_back();
-        if (!Value(&v->a.back())) return false;
-        Blank();
-        if (t_[i_] == ',') { ++i_; continue; }
-        if (t_[i_] == ']') { ++i_; return true; }
-        return false;
-      }
-    }
-    if (c == '"') { v->type = Json::String; return Str(&v->s); }
-    if (Lit("true")) { v->type = Json::Bool; v->b = true; return true; }
-    if (Lit("false")) { v->type = Json::Bool; return true; }
-    if (Lit("null")) return true;
-    const char* start = t_.c_str() + i_;
-    char* end = nullptr;
-    v->n = std::strtod(start, &end);
-    if (end == start) return false;
-    v->type = Json::Number;
-    i_ += static_cast<size_t>(end - start);
-    return true;
-  }
-  const std::string& t_;
-  size_t i_ = 0;
-};
+using Json = JsonValue;
 
 Json Parse(const std::string& line) {
   Json j;
+  std::string error;
   EXPECT_EQ(line.find('\n'), std::string::npos) << "an answer is one line";
-  EXPECT_TRUE(Reader(line).Parse(&j)) << "not JSON: " << line.substr(0, 200);
+  EXPECT_TRUE(Json::Parse(line, &j, &error)) << "not JSON (" << error << "): " << line.substr(0, 200);
   return j;
 }
 
@@ -196,10 +84,10 @@ TEST(HeadlessProtocol, MalformedCommandsAnswerAnErrorAndChangeNothing) {
         "until", "until idle", "until sleep 10", "until idle -1", "until idle 10 more", "state now", "world 1",
         "quit now", "screenshot", "screenshot   "}) {
     const Json answer = Parse(session->Handle(line));
-    EXPECT_EQ(answer["ok"].type, Json::Bool) << '"' << line << '"';
-    EXPECT_FALSE(answer["ok"].b) << '"' << line << '"';
-    EXPECT_EQ(answer["error"].type, Json::String) << '"' << line << '"';
-    EXPECT_FALSE(answer["error"].s.empty()) << '"' << line << '"';
+    EXPECT_EQ(answer["ok"].type(), Json::kBool) << '"' << line << '"';
+    EXPECT_FALSE(answer["ok"].boolean()) << '"' << line << '"';
+    EXPECT_EQ(answer["error"].type(), Json::kString) << '"' << line << '"';
+    EXPECT_FALSE(answer["error"].str().empty()) << '"' << line << '"';
   }
   EXPECT_EQ(session->now_ms(), clock);
   EXPECT_EQ(session->Handle("state"), before);
@@ -208,13 +96,13 @@ TEST(HeadlessProtocol, MalformedCommandsAnswerAnErrorAndChangeNothing) {
 
 TEST(HeadlessProtocol, RunAdvancesTheVirtualClockOneTickPerInterval) {
   auto session = NewSession();
-  EXPECT_EQ(Parse(session->Handle("run 0"))["ticks"].n, 0);
-  EXPECT_EQ(Parse(session->Handle("run 10"))["ticks"].n, 10);  // the first tick falls due at 1 ms
+  EXPECT_EQ(Parse(session->Handle("run 0"))["ticks"].number(), 0);
+  EXPECT_EQ(Parse(session->Handle("run 10"))["ticks"].number(), 10);  // the first tick falls due at 1 ms
   EXPECT_EQ(session->now_ms(), 10u);
-  EXPECT_EQ(Parse(session->Handle("run 5"))["ticks"].n, 5);
+  EXPECT_EQ(Parse(session->Handle("run 5"))["ticks"].number(), 5);
   const Json state = Parse(session->Handle("state"));
-  EXPECT_EQ(state["Ticks"].n, 15);
-  EXPECT_EQ(state["TimerInterval"].n, 1);
+  EXPECT_EQ(state["Ticks"].number(), 15);
+  EXPECT_EQ(state["TimerInterval"].number(), 1);
 }
 
 TEST(HeadlessProtocol, ADelayStepStretchesOneIntervalOfVirtualTime) {
@@ -226,16 +114,16 @@ TEST(HeadlessProtocol, ADelayStepStretchesOneIntervalOfVirtualTime) {
   s.ScriptLength[300] = 5;
   s.AtualDNA = 300;
   s.AtualBase = 0;
-  EXPECT_EQ(Parse(session->Handle("run 50"))["ticks"].n, 1);  // at 1 ms; the next is due at 51
-  EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].n, 50);
-  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].n, 1);   // at 51 ms; the next at 61
+  EXPECT_EQ(Parse(session->Handle("run 50"))["ticks"].number(), 1);  // at 1 ms; the next is due at 51
+  EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].number(), 50);
+  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);   // at 51 ms; the next at 61
   Json a = Parse(session->Handle("until wait 100"));
-  EXPECT_TRUE(a["met"].b);
-  EXPECT_EQ(a["ms"].n, 0);
-  EXPECT_EQ(Parse(session->Handle("run 9"))["ticks"].n, 0);
-  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].n, 1);   // at 61 ms, and every ms again
-  EXPECT_EQ(Parse(session->Handle("run 5"))["ticks"].n, 5);
-  EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].n, 1);
+  EXPECT_TRUE(a["met"].boolean());
+  EXPECT_EQ(a["ms"].number(), 0);
+  EXPECT_EQ(Parse(session->Handle("run 9"))["ticks"].number(), 0);
+  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);   // at 61 ms, and every ms again
+  EXPECT_EQ(Parse(session->Handle("run 5"))["ticks"].number(), 5);
+  EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].number(), 1);
 }
 
 TEST(HeadlessProtocol, KeysReachTheKeyHandler) {
@@ -244,18 +132,18 @@ TEST(HeadlessProtocol, KeysReachTheKeyHandler) {
   s.AtualDNA = 0;  // no script: the arrows walk and Space opens the field menu
   EXPECT_EQ(session->Handle("key left"), "{\"ok\":true}");
   Json state = Parse(session->Handle("state"));
-  EXPECT_EQ(state["Movendo"].n, 1);
-  EXPECT_EQ(state["Lado"].n, 2);
+  EXPECT_EQ(state["Movendo"].number(), 1);
+  EXPECT_EQ(state["Lado"].number(), 2);
   s.Movendo = 0;
   session->Handle("key kp8");
-  EXPECT_EQ(Parse(session->Handle("state"))["Lado"].n, 1);
+  EXPECT_EQ(Parse(session->Handle("state"))["Lado"].number(), 1);
   s.Movendo = 0;
   session->Handle("key 40");
-  EXPECT_EQ(Parse(session->Handle("state"))["Lado"].n, 0);
+  EXPECT_EQ(Parse(session->Handle("state"))["Lado"].number(), 0);
   s.Movendo = 0;
   session->Handle("key space");
   state = Parse(session->Handle("state"));
-  EXPECT_EQ(state["AtualDNA"].n, 1);
+  EXPECT_EQ(state["AtualDNA"].number(), 1);
   // A key the game has no use for changes nothing.
   const std::string before = session->Handle("state");
   EXPECT_EQ(session->Handle("key 65"), "{\"ok\":true}");
@@ -276,10 +164,10 @@ TEST(HeadlessProtocol, TwoKeysBeforeOneTickStartEitherTheWalkOrTheScript) {
     testing::StandAt(g, c.spot);
     const testing::RaceCase::Before before = c.Note(g);
     for (int key : c.Keys()) ASSERT_EQ(session->Handle(std::string("key ") + name(key)), "{\"ok\":true}");
-    ASSERT_EQ(Parse(session->Handle("run 1"))["ticks"].n, 1);
+    ASSERT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);
     const Json state = Parse(session->Handle("state"));
-    if (state["AtualDNA"].n == 0) {
-      EXPECT_EQ(state["AtualBase"].n, 0) << "as the state answer shows it";
+    if (state["AtualDNA"].number() == 0) {
+      EXPECT_EQ(state["AtualBase"].number(), 0) << "as the state answer shows it";
     }
     c.ExpectFirstKeyWon(g);
     // To the end: every wait passed by Ctrl, a menu by its last option.
@@ -288,11 +176,11 @@ TEST(HeadlessProtocol, TwoKeysBeforeOneTickStartEitherTheWalkOrTheScript) {
       Parse(session->Handle("until wait 20000"));
       const Json now = Parse(session->Handle("state"));
       EXPECT_EQ(testing::ScriptPositionBroken(g.state()), "");
-      if (now["AtualDNA"].n == 0 && now["Movendo"].n == 0) {
+      if (now["AtualDNA"].number() == 0 && now["Movendo"].number() == 0) {
         ended = true;
         break;
       }
-      for (int64_t o = now["AtualOpcao"].n; now["Modo"].n == 1 && o < now["MaximaOpcao"].n; ++o) session->Handle("key down");
+      for (int64_t o = static_cast<int64_t>(now["AtualOpcao"].number()); now["Modo"].number() == 1 && o < now["MaximaOpcao"].number(); ++o) session->Handle("key down");
       session->Handle("key ctrl");
       session->Handle("run 1");
     }
@@ -312,34 +200,34 @@ TEST(HeadlessProtocol, UntilStopsWhenTheConditionHoldsOrTheTimeIsUp) {
   s.AtualDNA = 300;
   s.AtualBase = 0;
   Json a = Parse(session->Handle("until wait 0"));
-  EXPECT_TRUE(a["met"].b);
-  EXPECT_EQ(a["ms"].n, 0);
+  EXPECT_TRUE(a["met"].boolean());
+  EXPECT_EQ(a["ms"].number(), 0);
 
   s.AtualDNA = 0;
   a = Parse(session->Handle("until idle 100"));
-  EXPECT_TRUE(a["met"].b);
-  EXPECT_EQ(a["ms"].n, 0);
+  EXPECT_TRUE(a["met"].boolean());
+  EXPECT_EQ(a["ms"].number(), 0);
   EXPECT_EQ(session->now_ms(), 0u);
 
   // A condition that never comes: the whole time passes, every due tick runs.
   a = Parse(session->Handle("until quit 30"));
-  EXPECT_FALSE(a["met"].b);
-  EXPECT_EQ(a["ms"].n, 30);
+  EXPECT_FALSE(a["met"].boolean());
+  EXPECT_EQ(a["ms"].number(), 30);
   EXPECT_EQ(session->now_ms(), 30u);
   EXPECT_EQ(session->game().ticks(), 30u);
 
   // After the game's own quit the session still answers; no tick runs any more.
   session->game().RequestQuit();
   a = Parse(session->Handle("until quit 1000"));
-  EXPECT_TRUE(a["met"].b);
-  EXPECT_EQ(a["ms"].n, 0);
-  EXPECT_EQ(Parse(session->Handle("run 50"))["ticks"].n, 0);
+  EXPECT_TRUE(a["met"].boolean());
+  EXPECT_EQ(a["ms"].number(), 0);
+  EXPECT_EQ(Parse(session->Handle("run 50"))["ticks"].number(), 0);
   a = Parse(session->Handle("until idle 20"));
-  EXPECT_EQ(a["ok"].b, true);
-  EXPECT_EQ(a["ms"].n, 0);  // already idle
+  EXPECT_EQ(a["ok"].boolean(), true);
+  EXPECT_EQ(a["ms"].number(), 0);  // already idle
   const Json state = Parse(session->Handle("state"));
-  EXPECT_TRUE(state["Quit"].b);
-  EXPECT_EQ(state["Ticks"].n, 30);
+  EXPECT_TRUE(state["Quit"].boolean());
+  EXPECT_EQ(state["Ticks"].number(), 30);
 }
 
 TEST(HeadlessProtocol, StateNamesEveryMemberWithItsShape) {
@@ -362,63 +250,63 @@ TEST(HeadlessProtocol, StateNamesEveryMemberWithItsShape) {
   session->game().screen().SetPicture(Ids::kImgPC + 17,
                                       PictureRef::Of(PicList::L2, 9).Over(PictureRef::Of(PicList::L1, 1, 15)));
   const Json j = Parse(session->Handle("state"));
-  ASSERT_EQ(j.type, Json::Object);
-  EXPECT_TRUE(j["ok"].b);
+  ASSERT_EQ(j.type(), Json::kObject);
+  EXPECT_TRUE(j["ok"].boolean());
   for (const char* name :
        {"Modo", "DNAX", "BaseX", "MaximoX", "MaximoY", "Lado", "Movendo", "AtualDNA", "AtualBase", "AtualOpcao",
         "MaximaOpcao", "AtualSorteio", "MaximoNumero", "MinimoNumero", "AtualAlvo", "XFala", "YFala", "Terreno",
         "Combatendo", "Lutou", "AtualBando", "Xalvo", "Yalvo", "InimigoAlvo", "AtualTurno", "AtualPC",
         "ActionLatch", "StatusPanelOn", "TravelMode", "EquipSlot", "Gold", "AreaNo", "BoatX", "BoatY", "SkillNo",
         "EffectAmount", "TimerInterval", "Ticks"})
-    EXPECT_EQ(j[name].type, Json::Number) << name;
-  EXPECT_FALSE(j.Has("World"));
-  EXPECT_EQ(j["Gold"].n, 123456789);
-  EXPECT_EQ(j["Quit"].type, Json::Bool);
-  EXPECT_EQ(j["Texts"].a.size(), 283u);
-  EXPECT_EQ(j["Flags"].a.size(), 71u);
-  EXPECT_EQ(j["Flags"][70].n, 1);
-  ASSERT_EQ(j["Party"].a.size(), 4u);
-  for (const Json& m : j["Party"].a) EXPECT_EQ(m.a.size(), 26u);
-  EXPECT_EQ(j["Party"][3][25].n, 4);
-  ASSERT_EQ(j["Items"].a.size(), 51u);
-  EXPECT_EQ(j["Items"][50].n, 9);
-  ASSERT_EQ(j["Foes"].a.size(), 12u);
-  for (const Json& f : j["Foes"].a) EXPECT_EQ(f.a.size(), 5u);
-  EXPECT_EQ(j["Foes"][11][4].n, -2);
-  ASSERT_EQ(j["MenuNotes"].a.size(), 3u);
-  EXPECT_EQ(j["MenuNotes"][0].type, Json::Null);
-  EXPECT_EQ(j["MenuNotes"][1].n, 7);
-  EXPECT_EQ(j["MenuNotes"][2].type, Json::Number);  // a note of 0 is a number, not empty
-  EXPECT_EQ(j["MenuTextIds"][1].n, 278);
-  EXPECT_EQ(j["MenuValues"][2].n, 214);
-  ASSERT_EQ(j["View"].a.size(), 4u);
-  ASSERT_EQ(j["View"][3].a.size(), 11u);
-  ASSERT_EQ(j["View"][3][10].a.size(), 15u);
-  EXPECT_EQ(j["View"][3][10][14].n, 21);
-  EXPECT_EQ(j["ScreenPos"][2][1].n, 6);
+    EXPECT_EQ(j[name].type(), Json::kNumber) << name;
+  EXPECT_FALSE(j.contains("World"));
+  EXPECT_EQ(j["Gold"].number(), 123456789);
+  EXPECT_EQ(j["Quit"].type(), Json::kBool);
+  EXPECT_EQ(j["Texts"].size(), 283u);
+  EXPECT_EQ(j["Flags"].size(), 71u);
+  EXPECT_EQ(j["Flags"][70].number(), 1);
+  ASSERT_EQ(j["Party"].size(), 4u);
+  for (const Json& m : j["Party"].items()) EXPECT_EQ(m.size(), 26u);
+  EXPECT_EQ(j["Party"][3][25].number(), 4);
+  ASSERT_EQ(j["Items"].size(), 51u);
+  EXPECT_EQ(j["Items"][50].number(), 9);
+  ASSERT_EQ(j["Foes"].size(), 12u);
+  for (const Json& f : j["Foes"].items()) EXPECT_EQ(f.size(), 5u);
+  EXPECT_EQ(j["Foes"][11][4].number(), -2);
+  ASSERT_EQ(j["MenuNotes"].size(), 3u);
+  EXPECT_EQ(j["MenuNotes"][0].type(), Json::kNull);
+  EXPECT_EQ(j["MenuNotes"][1].number(), 7);
+  EXPECT_EQ(j["MenuNotes"][2].type(), Json::kNumber);  // a note of 0 is a number, not empty
+  EXPECT_EQ(j["MenuTextIds"][1].number(), 278);
+  EXPECT_EQ(j["MenuValues"][2].number(), 214);
+  ASSERT_EQ(j["View"].size(), 4u);
+  ASSERT_EQ(j["View"][3].size(), 11u);
+  ASSERT_EQ(j["View"][3][10].size(), 15u);
+  EXPECT_EQ(j["View"][3][10][14].number(), 21);
+  EXPECT_EQ(j["ScreenPos"][2][1].number(), 6);
   for (const char* table : {"ClassSkills", "Equipment", "EquipPermission", "Skills", "ClassStats", "Scripts",
                             "Encounters", "Monsters", "KindMultipliers"})
-    EXPECT_EQ(j[table].type, Json::Array) << table;
+    EXPECT_EQ(j[table].type(), Json::kArray) << table;
 
   const Json& sc = j["Screen"];
   for (const char* label : {"Texto0", "Texto1", "Opcao", "SubOpcao", "Titulo", "Autor", "Escrita"}) {
-    EXPECT_EQ(sc[label]["text"].type, Json::String) << label;
-    EXPECT_EQ(sc[label]["visible"].type, Json::Bool) << label;
-    EXPECT_EQ(sc[label]["left"].type, Json::Number) << label;
-    EXPECT_EQ(sc[label]["top"].type, Json::Number) << label;
+    EXPECT_EQ(sc[label]["text"].type(), Json::kString) << label;
+    EXPECT_EQ(sc[label]["visible"].type(), Json::kBool) << label;
+    EXPECT_EQ(sc[label]["left"].type(), Json::kNumber) << label;
+    EXPECT_EQ(sc[label]["top"].type(), Json::kNumber) << label;
   }
   for (const char* picture : {"Seta", "Selecao", "Logo"}) {
-    EXPECT_EQ(sc[picture]["visible"].type, Json::Bool) << picture;
-    EXPECT_FALSE(sc[picture].Has("text")) << picture;
+    EXPECT_EQ(sc[picture]["visible"].type(), Json::kBool) << picture;
+    EXPECT_FALSE(sc[picture].contains("text")) << picture;
   }
-  EXPECT_EQ(sc["Texto0"]["left"].n, 86);  // the opening layout, 78 px right
-  EXPECT_EQ(sc["Titulo"]["text"].s, "VELMORA");
-  EXPECT_EQ(sc["Palavra"].a.size(), 86u);
-  EXPECT_EQ(sc["Efeito"].a.size(), 12u);
-  ASSERT_EQ(sc["PCVisivel"].a.size(), 4u);
-  EXPECT_EQ(sc["PCVisivel"][0]["picture"].type, Json::String);
-  ASSERT_EQ(sc["ImgPC"].a.size(), 165u);
-  EXPECT_EQ(sc["ImgPC"][17].s, "L2:9+L1.15:1");
+  EXPECT_EQ(sc["Texto0"]["left"].number(), 86);  // the opening layout, 78 px right
+  EXPECT_EQ(sc["Titulo"]["text"].str(), "VELMORA");
+  EXPECT_EQ(sc["Palavra"].size(), 86u);
+  EXPECT_EQ(sc["Efeito"].size(), 12u);
+  ASSERT_EQ(sc["PCVisivel"].size(), 4u);
+  EXPECT_EQ(sc["PCVisivel"][0]["picture"].type(), Json::kString);
+  ASSERT_EQ(sc["ImgPC"].size(), 165u);
+  EXPECT_EQ(sc["ImgPC"][17].str(), "L2:9+L1.15:1");
 }
 
 TEST(HeadlessProtocol, ScreenSizeCentresThePlayArea) {
@@ -429,7 +317,7 @@ TEST(HeadlessProtocol, ScreenSizeCentresThePlayArea) {
   EXPECT_DOUBLE_EQ(sc.At(Ids::kPCVisivel).left, 792);
   EXPECT_DOUBLE_EQ(sc.At(Ids::kPCVisivel).top, 144);
   const Json j = Parse(session->Handle("state"));
-  EXPECT_EQ(j["Screen"]["Texto0"]["left"].n, 8 + 78 + 192);
+  EXPECT_EQ(j["Screen"]["Texto0"]["left"].number(), 8 + 78 + 192);
   EXPECT_EQ(NewSession(0, 1365, 768)->game().screen().At(Ids::kImgPC).left, 362.5);
 }
 
@@ -442,19 +330,19 @@ TEST(HeadlessProtocol, WorldListsEveryLayerOverTheAreaBounds) {
   s.Cell(Param4, 3, 4) = -7;
   s.Cell(Ground, 111, 0) = 99;  // outside the area's bounds: not listed
   const Json j = Parse(session->Handle("world"));
-  EXPECT_TRUE(j["ok"].b);
-  EXPECT_EQ(j["MaximoX"].n, 125);
-  EXPECT_EQ(j["MaximoY"].n, 110);
+  EXPECT_TRUE(j["ok"].boolean());
+  EXPECT_EQ(j["MaximoX"].number(), 125);
+  EXPECT_EQ(j["MaximoY"].number(), 110);
   const char* names[] = {"ObjectFrame", "Blocking", "ObjectKind", "ActionScript", "ObjectSprites", "Ground",
                          "StepScript",  "Param1",   "Param2",     "Param3",       "Param4"};
-  EXPECT_EQ(j["layers"].o.size(), 11u);
+  EXPECT_EQ(j["layers"].members().size(), 11u);
   for (const char* name : names) {
     const Json& layer = j["layers"][name];
-    ASSERT_EQ(layer.a.size(), 111u) << name;
-    for (const Json& row : layer.a) ASSERT_EQ(row.a.size(), 126u) << name;
+    ASSERT_EQ(layer.size(), 111u) << name;
+    for (const Json& row : layer.items()) ASSERT_EQ(row.size(), 126u) << name;
   }
-  EXPECT_EQ(j["layers"]["Ground"][110][125].n, 10);
-  EXPECT_EQ(j["layers"]["Param4"][3][4].n, -7);
+  EXPECT_EQ(j["layers"]["Ground"][110][125].number(), 10);
+  EXPECT_EQ(j["layers"]["Param4"][3][4].number(), -7);
 }
 
 TEST(HeadlessProtocol, TheSameSeedAndCommandsGiveTheSameRun) {
@@ -482,8 +370,8 @@ TEST(HeadlessProtocol, ServeAnswersEachLineUntilQuit) {
   for (std::string l; std::getline(answers, l);) lines.push_back(l);
   ASSERT_EQ(lines.size(), 4u);  // nothing after quit
   EXPECT_EQ(lines[0], "{\"ok\":true,\"ticks\":2}");
-  EXPECT_FALSE(Parse(lines[1])["ok"].b);
-  EXPECT_EQ(Parse(lines[2])["Ticks"].n, 2);
+  EXPECT_FALSE(Parse(lines[1])["ok"].boolean());
+  EXPECT_EQ(Parse(lines[2])["Ticks"].number(), 2);
   EXPECT_EQ(lines[3], "{\"ok\":true}");
   EXPECT_TRUE(session->finished());
   EXPECT_EQ(out.str().back(), '\n');

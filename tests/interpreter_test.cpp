@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "party/items.h"
-#include "script/dialog.h"
+#include "dialog/dialog.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "party/language.h"
+#include "script/interpreter.h"
 
 namespace velmora {
 namespace {

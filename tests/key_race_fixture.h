@@ -13,7 +13,8 @@
 
 #include "script_position.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "world/areas.h"
+#include "world/movement.h"
 #include "soak_monkey.h"
 
 namespace velmora::testing {

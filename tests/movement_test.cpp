@@ -2,6 +2,8 @@
 // key, the boat.
 #include <gtest/gtest.h>
 
+#include "world/areas.h"
+#include "world/movement.h"
 #include "world_fixture.h"
 
 namespace velmora {

@@ -11,7 +11,6 @@
 
 #include "party/text_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora::testing {
 

@@ -12,6 +12,7 @@ using F = MemberRecord;
 
 TEST(PartyPanel, LabelsStandWhereThePanelIsDesigned) {
   Screen sc;
+  LayOutStatusPanel(sc);
   struct Case {
     int label;
     double left, top;

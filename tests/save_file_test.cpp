@@ -12,6 +12,7 @@
 #include "party/items.h"
 #include "party/save_file.h"
 #include "party_fixture.h"
+#include "party/status_panel.h"
 #include "world/area_lists.h"
 
 namespace velmora {

@@ -11,10 +11,12 @@
 #include <string>
 
 #include "battle/monsters.h"
+#include "party/status_panel.h"
 #include "party/text_table.h"
+#include "script/interpreter.h"
 #include "script/opcodes.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "world/areas.h"
 
 namespace velmora::soak {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "shell/startup.h"
+#include "world/view.h"
 
 namespace velmora {
 namespace {

@@ -1,19 +1,20 @@
 // Typing into the entry box: text is taken whole while it fits the box's length in characters
 // (not bytes), Backspace takes off one whole character, and a box that is not enabled takes
 // nothing.
+#include "driver/text_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "driver/text_entry.h"
 #include "screen/screen.h"
 
 namespace velmora {
 namespace {
 
 struct Edit {
-  bool erase;        // Backspace, or typing `text`
+  bool erase;  // Backspace, or typing `text`
   std::string text;
 };
 

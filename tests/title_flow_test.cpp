@@ -9,7 +9,6 @@
 #include "party/text_table.h"
 #include "script/opcodes.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "check/world_check.h"
 #include "world_fixture.h"
+#include "world/areas.h"
 
 namespace velmora {
 namespace {

@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "party/roster.h"
 #include "shell/generico.h"
-#include "shell/movement.h"
-#include "shell/operations.h"
+#include "world/movement.h"
+#include "shell/startup.h"
 #include "world/areas.h"
 #include "world/view.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_state.h"
+#include "world/paint_table.h"
 #include "world/painting.h"
 
 namespace velmora {
@@ -31,6 +32,10 @@ struct Case {
   std::function<void(GameState&)> paint;  // acts on cell (10, 20)
   Layers after;
 };
+
+TEST(Painting, EveryRowOfTheTableHasItsPaintingFunction) {
+  for (const PaintInfo& row : kPaintInfo) EXPECT_NE(row.paint, nullptr) << row.name;
+}
 
 TEST(Painting, EachOperationWritesItsLayersAndKeepsTheOthers) {
   const Case cases[] = {

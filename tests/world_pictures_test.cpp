@@ -1,6 +1,7 @@
 // The picture lists at startup and the recolouring.
 #include <gtest/gtest.h>
 
+#include "screen/assets.h"
 #include "screen/compose.h"
 #include "screen/palette.h"
 #include "picture_fixture.h"
@@ -53,6 +54,24 @@ TEST(Pictures, StartupFillsTheListsAndAddsTheTwentyFourRecolouredPictures) {
     ASSERT_EQ(made.pixels.size(), source.pixels.size()) << c.made;
     for (size_t i = 0; i < made.pixels.size(); ++i)
       ASSERT_EQ(made.pixels[i], source.pixels[i] == c.from ? c.to : source.pixels[i]) << c.made << " pixel " << i;
+  }
+}
+
+// The recoloured copies take numbers after the drawn pictures of their list: a picture added to
+// the assets (and to its list's count) must not be written over by a copy made at startup.
+TEST(Pictures, TheRecolouredCopiesWriteOverNoDrawnPicture) {
+  PictureLists lists;
+  Numerar_Figuras(lists);
+  for (const RequiredList& req : RequiredLists()) {
+    const std::vector<Picture>* list = req.list == "L3" ? &lists.list3 : req.list == "L5" ? &lists.list5 : nullptr;
+    if (!list) continue;  // only these two lists are recoloured
+    ASSERT_GE(list->size(), static_cast<size_t>(req.count)) << req.list;
+    for (int n = 1; n <= req.count; ++n) {
+      const Picture* drawn = FindAsset(req.list, n);
+      ASSERT_NE(drawn, nullptr) << req.list << " " << n;
+      EXPECT_EQ((*list)[static_cast<size_t>(n - 1)].pixels, drawn->pixels)
+          << req.list << " " << n << " was written over by a recoloured copy";
+    }
   }
 }
 

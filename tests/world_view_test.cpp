@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "world_fixture.h"
+#include "world/view.h"
 
 namespace velmora {
 namespace {

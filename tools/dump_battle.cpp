@@ -7,11 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "battle/damage.h"
 #include "battle/monsters.h"
 #include "battle/skills.h"
 #include "registry.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "util/json.h"
 #include "util/record_json.h"
 

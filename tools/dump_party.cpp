@@ -6,9 +6,11 @@
 //   classskills [5 rows of 100 skill numbers, by level]
 #include <ostream>
 
+#include "party/classes.h"
+#include "party/equipment.h"
+#include "party/items.h"
 #include "registry.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "util/json.h"
 #include "util/record_json.h"
 

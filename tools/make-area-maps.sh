@@ -1,22 +1,36 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Renders every area 0..36 with `velmora-tool render-area` (all flags 0, no companions: a new
 # quest) and keeps the part of the grid that the area uses, at half size (the open world at a
-# quarter), as docs/maps/area_N.png. Needs ImageMagick's `convert`.
-#   tools/make-area-maps.sh [BUILD_DIR]      (default: build)
-set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-tool="${1:-$root/build}/velmora-tool"
-out="$root/docs/maps"
+# quarter), as OUT_DIR/area_N.png.
+#   tools/make-area-maps.sh [OUT_DIR]      (default: docs/maps in the source tree)
+# Builds velmora-tool in $VELMORA_BUILD_DIR (default: build/ in the source tree) through
+# scripts/setup, which installs what the build needs and ImageMagick (`convert` crops and
+# scales). docs/pictures.md lists every picture regenerator of the tree.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${VELMORA_BUILD_DIR:-$ROOT/build}"
+fail() { echo "velmora area maps: $*" >&2; exit 1; }
+if [ $# -gt 1 ]; then echo "usage: $0 [OUT_DIR]" >&2; exit 2; fi
+if [ -f "${1:-}/CMakeCache.txt" ]; then
+  echo "velmora area maps: $1 is a build directory; name it with VELMORA_BUILD_DIR=$1" >&2
+  exit 2
+fi
+OUT="${1:-$ROOT/docs/maps}"
+mkdir -p "$OUT"
+VELMORA_EXTRA_PACKAGES="imagemagick" VELMORA_BUILD_DIR="$BUILD" "$ROOT/scripts/setup" velmora-tool >/dev/null
+command -v convert >/dev/null 2>&1 || fail "ImageMagick's convert is missing: apt-get install imagemagick"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$out"
 # area  first column  first row  last column  last row  scale
 while read -r n c0 r0 c1 r1 scale; do
   [ -n "$n" ] || continue
-  "$tool" render-area "$n" "$tmp/full.png" > /dev/null
+  "$BUILD/velmora-tool" render-area "$n" "$tmp/full.png" > /dev/null || fail "render-area $n failed"
   w=$(( (c1 - c0 + 1) * 32 )); h=$(( (r1 - r0 + 1) * 32 ))
-  convert "$tmp/full.png" -crop "${w}x${h}+$((c0 * 32))+$((r0 * 32))" +repage -resize "$scale" "$out/area_$n.png"
-  echo "area $n -> docs/maps/area_$n.png"
+  # Without the date chunks, the same areas give the same bytes.
+  convert "$tmp/full.png" -crop "${w}x${h}+$((c0 * 32))+$((r0 * 32))" +repage -resize "$scale" \
+          -define png:exclude-chunks=date,time "$OUT/area_$n.png" ||
+    fail "convert could not crop area $n"
+  echo "area $n -> $OUT/area_$n.png"
 done <<'AREAS'
 0 75 38 125 102 50%
 1 0 0 125 110 25%

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "party/classes.h"
+#include "party/roster.h"
 #include "registry.h"
 #include "screen/compose.h"
 #include "screen/palette.h"
 #include "screen/png.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "world/areas.h"
+#include "world/pictures.h"
 #include "world/view.h"
 
 namespace velmora::tool {

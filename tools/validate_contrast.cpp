@@ -1,12 +1,12 @@
 // velmora-tool validate: every foe picture stands out from the ground of every battle that
-// shows it (battle/arena_contrast.h).
+// shows it (check/arena_contrast.h).
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <set>
 #include <string>
 
-#include "battle/arena_contrast.h"
+#include "check/arena_contrast.h"
 #include "registry.h"
 #include "world/pictures.h"
 

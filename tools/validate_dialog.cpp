@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "registry.h"
-#include "script/dialog.h"
+#include "dialog/dialog.h"
 #include "check/dialog_check.h"
 
 #ifdef VELMORA_TOOL_HAS_PLATFORM

@@ -12,7 +12,6 @@
 #include "battle/skills.h"
 #include "party/equipment.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

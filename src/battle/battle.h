@@ -38,4 +38,15 @@ void Posicionar_Turno(Generico& g);
 // InimigoAlvo = the foe slot standing at (Xalvo, Yalvo).
 void Selecionar_Alvo(Generico& g);
 
+// What the battle offers the rest of the game.
+// The arena and the foes of the band AtualBando.
+void Combate(Generico& g);
+// The next turn.
+void Turno(Generico& g);
+// The target step (`backward` for up) and the selection frame's place.
+void Selecionar(Generico& g, int16_t backward);
+void Posicionar_Selecao(Generico& g, int arg);
+// One step of the blow's animation.
+void Atacar(Generico& g, int step);
+
 }  // namespace velmora

@@ -10,7 +10,6 @@
 #include "battle/skills.h"
 #include "party/equipment.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "world/view.h"
 
 namespace velmora {

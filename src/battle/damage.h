@@ -22,4 +22,11 @@ void Gastar_Flecha(Generico& g);
 // The floating amount of target `index` (0..11) over map cell `cell`, showing `amount`.
 void Mostrar_Efeito(Generico& g, int index, int cell, int32_t amount);
 
+// Startup: the damage multipliers.
+void Numerar_Tipos(Generico& g);
+// A blow (`mode` its kind) of the one whose turn it is on the target.
+void Causar_Dano(Generico& g, int mode);
+// A skill's effect of `kind` on the target.
+void Efeito_Magico(Generico& g, int kind);
+
 }  // namespace velmora

@@ -2,7 +2,6 @@
 #include "battle/monsters.h"
 
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

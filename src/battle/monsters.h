@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class Generico;
+
 inline constexpr int kMonsterRows = 38;      // monsters 0..37; row 0 is the empty slot
 
 extern const std::array<MonsterRecord, kMonsterRows> kMonsterTable;
@@ -27,5 +29,9 @@ bool FoeAlive(const GameState& s, int slot);
 // The foes of group AtualBando into the slots: each slot's monster, its starting life and the
 // spare field; the slots keep their fixed cells. A group outside the table fills no slot.
 void Posicionar_Inimigos(GameState& s);
+
+// Startup: the monster table and the encounter groups.
+void Numerar_Inimigos(Generico& g);
+void Numerar_Bandos(Generico& g);
 
 }  // namespace velmora

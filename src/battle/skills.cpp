@@ -3,7 +3,6 @@
 #include "battle/skills.h"
 
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

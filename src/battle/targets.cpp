@@ -4,7 +4,6 @@
 #include "battle/battle.h"
 #include "battle/monsters.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "party/roster.h"
 #include "world/areas.h"
 #include "world/paint_table.h"
 

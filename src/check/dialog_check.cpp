@@ -8,7 +8,7 @@
 #include "party/equipment.h"
 #include "party/language.h"
 #include "party/text_table.h"
-#include "script/dialog.h"
+#include "dialog/dialog.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/game_state.h"

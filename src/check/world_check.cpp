@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "party/roster.h"
 #include "world/area_lists.h"
 #include "world/areas.h"
 #include "world/paint_table.h"

@@ -1,12 +1,15 @@
 #include "headless/protocol.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "headless/recording.h"
 #include "headless/state_json.h"
 #include "util/json.h"
 
@@ -77,79 +80,152 @@ int KeyCodeOfName(std::string_view name) {
   return -1;
 }
 
+namespace {
+
+// Reads a verb's operands into *c from the words of the line (w[0] is the verb) or the whole
+// trimmed line `text`; false with *error set when they are not the verb's.
+using OperandsFn = bool (*)(std::string_view text, const std::vector<std::string_view>& w, Command* c,
+                            std::string* error);
+
+bool KeyOperands(std::string_view, const std::vector<std::string_view>& w, Command* c, std::string* error) {
+  // After the code, how the key came: the keyboard's repeat of a held key, or the next walking
+  // step of a held arrow (a recording of the window says so).
+  if (w.size() == 3) {
+    if (w[2] == "repeat") {
+      c->key_kind = driver::KeyKind::Repeat;
+    } else if (w[2] == "walk") {
+      c->key_kind = driver::KeyKind::Walk;
+    } else {
+      return Fail(error, "key: '" + std::string(w[2]) + "' is neither repeat nor walk");
+    }
+  }
+  int64_t code = 0;
+  if (const int named = KeyCodeOfName(w[1]); named >= 0) {
+    c->code = named;
+  } else if (ParseNumber(w[1], 0, 255, &code)) {
+    c->code = static_cast<int>(code);
+  } else {
+    return Fail(error, "key: '" + std::string(w[1]) +
+                           "' is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
+                           "space) nor a virtual-key code 0..255");
+  }
+  return true;
+}
+
+bool RunOperands(std::string_view, const std::vector<std::string_view>& w, Command* c, std::string* error) {
+  if (!ParseNumber(w[1], 0, kMaxMilliseconds, &c->ms))
+    return Fail(error, "run: MS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
+  return true;
+}
+
+bool UntilOperands(std::string_view, const std::vector<std::string_view>& w, Command* c, std::string* error) {
+  if (w[1] == "idle") {
+    c->condition = Condition::Idle;
+  } else if (w[1] == "wait") {
+    c->condition = Condition::Wait;
+  } else if (w[1] == "quit") {
+    c->condition = Condition::Quit;
+  } else {
+    return Fail(error, "until: unknown condition '" + std::string(w[1]) + "' (idle, wait or quit)");
+  }
+  if (!ParseNumber(w[2], 0, kMaxMilliseconds, &c->ms))
+    return Fail(error, "until: MAXMS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
+  return true;
+}
+
+bool NoOperands(std::string_view, const std::vector<std::string_view>&, Command*, std::string*) { return true; }
+
+// The path is the rest of the line, so it may hold blanks.
+bool ScreenshotOperands(std::string_view text, const std::vector<std::string_view>& w, Command* c, std::string*) {
+  c->path = std::string(Trim(text.substr(w[0].size())));
+  return true;
+}
+
+constexpr int kRestOfLine = -1;  // one word or more, read as the rest of the line
+
+struct VerbRow {
+  Verb verb;
+  int operands;  // the words after the verb, or kRestOfLine
+  OperandsFn read;
+  int optional = 0;  // words that may follow those
+};
+
+// Every verb of the protocol, in the order an unknown command lists them. Its rows are all
+// there is to know about a verb before it runs (Session::Execute carries it out); the tests hold
+// them to docs/automation.md and to the fuzz corpus.
+constexpr VerbRow kVerbRows[] = {
+    {{"key", "key NAME|CODE [repeat|walk]", "key up walk", CommandKind::Key}, 1, KeyOperands, 1},
+    {{"run", "run MS", "run 10", CommandKind::Run}, 1, RunOperands},
+    {{"until", "until idle|wait|quit MAXMS", "until idle 100", CommandKind::Until}, 2, UntilOperands},
+    {{"state", "state", "state", CommandKind::State}, 0, NoOperands},
+    {{"world", "world", "world", CommandKind::World}, 0, NoOperands},
+    {{"screenshot", "screenshot PATH", "screenshot shot.png", CommandKind::Screenshot}, kRestOfLine,
+     ScreenshotOperands},
+    {{"quit", "quit", "quit", CommandKind::Quit}, 0, NoOperands},
+};
+
+std::string VerbNames() {
+  std::string names;
+  for (const VerbRow& row : kVerbRows) names.append(names.empty() ? "" : ", ").append(row.verb.name);
+  return names;
+}
+
+}  // namespace
+
+const std::vector<Verb>& Verbs() {
+  static const std::vector<Verb> verbs = [] {
+    std::vector<Verb> v;
+    for (const VerbRow& row : kVerbRows) v.push_back(row.verb);
+    return v;
+  }();
+  return verbs;
+}
+
 bool ParseCommand(std::string_view line, Command* out, std::string* error) {
   const std::string_view text = Trim(line);
   const std::vector<std::string_view> w = Words(text);
   if (w.empty()) return Fail(error, "empty command");
-  const std::string_view verb = w[0];
+  const VerbRow* row = std::find_if(std::begin(kVerbRows), std::end(kVerbRows),
+                                    [&](const VerbRow& r) { return r.verb.name == w[0]; });
+  if (row == std::end(kVerbRows)) return Fail(error, "unknown command '" + std::string(w[0]) + "' (" + VerbNames() + ")");
+  const size_t given = w.size() - 1;
+  if (row->operands == kRestOfLine ? given == 0
+                                   : given < static_cast<size_t>(row->operands) ||
+                                         given > static_cast<size_t>(row->operands + row->optional))
+    return Fail(error, "usage: " + std::string(row->verb.usage));
   Command c;
-  auto arity = [&](size_t n, const char* usage) {
-    if (w.size() == n + 1) return true;
-    *error = std::string("usage: ") + usage;
-    return false;
-  };
-
-  if (verb == "key") {
-    if (!arity(1, "key NAME|CODE")) return false;
-    c.kind = CommandKind::Key;
-    int64_t code = 0;
-    if (const int named = KeyCodeOfName(w[1]); named >= 0) {
-      c.code = named;
-    } else if (ParseNumber(w[1], 0, 255, &code)) {
-      c.code = static_cast<int>(code);
-    } else {
-      return Fail(error, "key: '" + std::string(w[1]) +
-                             "' is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
-                             "space) nor a virtual-key code 0..255");
-    }
-  } else if (verb == "run") {
-    if (!arity(1, "run MS")) return false;
-    c.kind = CommandKind::Run;
-    if (!ParseNumber(w[1], 0, kMaxMilliseconds, &c.ms))
-      return Fail(error, "run: MS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
-  } else if (verb == "until") {
-    if (!arity(2, "until idle|wait|quit MAXMS")) return false;
-    c.kind = CommandKind::Until;
-    if (w[1] == "idle") {
-      c.condition = Condition::Idle;
-    } else if (w[1] == "wait") {
-      c.condition = Condition::Wait;
-    } else if (w[1] == "quit") {
-      c.condition = Condition::Quit;
-    } else {
-      return Fail(error, "until: unknown condition '" + std::string(w[1]) + "' (idle, wait or quit)");
-    }
-    if (!ParseNumber(w[2], 0, kMaxMilliseconds, &c.ms))
-      return Fail(error, "until: MAXMS must be a whole number of milliseconds 0.." +
-                             std::to_string(kMaxMilliseconds));
-  } else if (verb == "state" || verb == "world" || verb == "quit") {
-    if (!arity(0, std::string(verb).c_str())) return false;
-    c.kind = verb == "state" ? CommandKind::State : verb == "world" ? CommandKind::World : CommandKind::Quit;
-  } else if (verb == "screenshot") {
-    // The path is the rest of the line, so it may hold blanks.
-    if (w.size() < 2) return Fail(error, "usage: screenshot PATH");
-    c.kind = CommandKind::Screenshot;
-    c.path = std::string(Trim(text.substr(verb.size())));
-  } else {
-    return Fail(error, "unknown command '" + std::string(verb) +
-                           "' (key, run, until, state, world, screenshot, quit)");
-  }
+  c.kind = row->verb.kind;
+  if (!row->read(text, w, &c, error)) return false;
   *out = std::move(c);
   return true;
 }
 
 Session::Session(const Options& options, ScreenshotFn screenshot)
-    : screenshot_(std::move(screenshot)),
+    : options_(options),
+      screenshot_(std::move(screenshot)),
       layout_(driver::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
+  Start();
+}
+
+void Session::Start() {
+  now_ = 0;
+  next_due_ = 1;
+  finished_ = false;
   Host host;
   host.screen_width = layout_.logical_width;
   host.screen_height = layout_.logical_height;
-  host.save_dir = options.save_dir;
-  host.seed_base = options.seed;
+  host.save_dir = options_.save_dir;
+  host.seed_base = options_.seed;
   host.now_ms = [this] { return now_; };
-  host.text_metrics = options.text_metrics;
+  host.text_metrics = options_.text_metrics;
+  game_.reset();
   game_ = std::make_unique<Generico>(std::move(host));
   game_->Inicializar();
+}
+
+void Session::Restart(uint64_t seed) {
+  options_.seed = seed;
+  Start();
 }
 
 void Session::TickDue() {
@@ -214,7 +290,8 @@ std::string Session::Execute(const Command& c) {
   JsonWriter j(out);
   switch (c.kind) {
     case CommandKind::Key:
-      game_->KeyDown(c.code);
+      if (on_key_) on_key_(now_, driver::KeyEvent{c.key_kind, c.code});
+      driver::GiveKey(*game_, c.key_kind, c.code);
       return OkAnswer();
     case CommandKind::Run: {
       const uint64_t ticks = Advance(c.ms);
@@ -257,12 +334,27 @@ std::string Session::Handle(std::string_view line) {
   return Execute(c);
 }
 
-int Serve(Session& session, std::istream& in, std::ostream& out) {
+int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder) {
+  if (recorder) {
+    recorder->Begin(session.options().seed);
+    session.set_key_observer([recorder](uint64_t now, driver::KeyEvent key) { recorder->Key(now, key); });
+  }
   std::string line;
   while (!session.finished() && std::getline(in, line)) {
+    if (!line.empty() && line[0] == '#') {
+      uint64_t seed = 0;
+      if (ParseSeedLine(line, &seed)) {
+        if (recorder) recorder->EndRun(session.now_ms());
+        session.Restart(seed);
+        if (recorder) recorder->Begin(seed);
+      }
+      continue;
+    }
     out << session.Handle(line) << '\n';
     out.flush();
+    if (recorder) recorder->Tick(session.now_ms());
   }
+  if (recorder) recorder->Finish(session.now_ms());
   return 0;
 }
 

@@ -1,15 +1,9 @@
-// The headless automation protocol: a game on a virtual clock, driven one command a line.
-//
-//   key NAME|CODE        one key-down event          {"ok":true}
-//   run MS               advance the clock MS ms     {"ok":true,"ticks":N}
-//   until COND MAXMS     COND: idle | wait | quit    {"ok":true,"met":B,"ms":N}
-//   state                the game state              {"ok":true, ...members...}
-//   world                the world grid              {"ok":true,"MaximoX":..,"MaximoY":..,"layers":{..}}
-//   screenshot PATH      a PNG of the whole screen   {"ok":true}
-//   quit                 the session ends            {"ok":true}
-//
+// The headless automation protocol: a game on a virtual clock, driven one command a line, each
+// answered with one line of JSON. The verbs and their operands are the table of protocol.cpp
+// (Verbs()), what each does and answers is Session::Execute, and docs/automation.md describes
+// them for their users; the tests hold the table to that description and to the fuzz corpus.
 // Anything else, or a command with bad operands, is answered {"ok":false,"error":"..."} and
-// changes nothing. docs/automation.md describes the protocol for its users.
+// changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/presentation.h"
+#include "driver/replay.h"
 #include "shell/generico.h"
 
 namespace velmora::headless {
@@ -30,10 +26,23 @@ enum class Condition { Idle, Wait, Quit };
 struct Command {
   CommandKind kind = CommandKind::State;
   int code = 0;              // key
+  driver::KeyKind key_kind = driver::KeyKind::Press;
   int64_t ms = 0;            // run MS, until ... MAXMS
   Condition condition = Condition::Idle;
   std::string path;          // screenshot
 };
+
+// One verb of the protocol: its name, its usage as the error for wrong operands shows it, a
+// line that uses it, and the command it makes.
+struct Verb {
+  std::string_view name;
+  std::string_view usage;
+  std::string_view example;
+  CommandKind kind;
+};
+
+// Every verb, in the order an unknown command lists them (the table in protocol.cpp).
+const std::vector<Verb>& Verbs();
 
 // Largest MS / MAXMS accepted.
 inline constexpr int64_t kMaxMilliseconds = 2147483647;
@@ -72,12 +81,20 @@ class Session {
   std::string Handle(std::string_view line);
   // True once a `quit` command has been handled.
   bool finished() const { return finished_; }
+  // A new run of the program with `seed`: the game is started again at virtual time 0 with the
+  // same screen and save directory (what an earlier run saved is still there).
+  void Restart(uint64_t seed);
+  // Called with the virtual time and every key the game is given.
+  void set_key_observer(std::function<void(uint64_t now_ms, driver::KeyEvent key)> observer) {
+    on_key_ = std::move(observer);
+  }
 
   Generico& game() { return *game_; }
   // The physical screen, its factor and the logical size the game was started with.
   const driver::ScreenLayout& layout() const { return layout_; }
   const Generico& game() const { return *game_; }
   uint64_t now_ms() const { return now_; }
+  const Options& options() const { return options_; }
 
   // The clock, for drivers and tests: advances by `ms`, running the ticks that fall due; returns
   // how many ran. After the game's own quit no tick runs, but the clock still moves.
@@ -94,7 +111,11 @@ class Session {
   // game is not at rest).
   uint64_t CountRestUntil(uint64_t end);
 
+  void Start();
+
+  Options options_;
   ScreenshotFn screenshot_;
+  std::function<void(uint64_t, driver::KeyEvent)> on_key_;
   driver::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due
@@ -102,8 +123,13 @@ class Session {
   bool finished_ = false;
 };
 
+class Recorder;
+
 // Reads commands from `in` until `quit` or the end of input, answering each on `out` (flushed
-// after every answer). Returns the process exit status (0).
-int Serve(Session& session, std::istream& in, std::ostream& out);
+// after every answer). A line starting with # is a note and gets no answer, except that
+// "#! seed N" starts a new run of the program with seed N (a recording's first line). With a
+// `recorder`, the session is recorded as it goes: every key with its virtual time, and the time
+// up to the end. Returns the process exit status (0).
+int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder = nullptr);
 
 }  // namespace velmora::headless

@@ -5,9 +5,8 @@
 
 #include "party/equipment.h"
 #include "party/menu_options.h"
-#include "script/dialog.h"
+#include "dialog/dialog.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

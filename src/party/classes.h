@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Generico;
+
 struct GameState;
 
 inline constexpr int kClassCount = 5;      // classes 0..4; class 0 is the empty slot
@@ -40,5 +42,11 @@ void ApplyLevelRule(MemberRecord& m);
 // class factors and the level (in double precision, rounded down), life and mana clamped, then
 // the four combat values with the bonuses of the worn pieces. A class outside 1..4 is left alone.
 void ApplyStatisticsRule(const GameState& s, MemberRecord& m);
+
+// Startup: the class table and the skills each class learns by level.
+void Numerar_Classes(Generico& g);
+void Numerar_Habilidades(Generico& g);
+// The skill menu of member AtualPC: the skills he knows that may be used here.
+void Listar_Encantos(Generico& g);
 
 }  // namespace velmora

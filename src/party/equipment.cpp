@@ -4,9 +4,8 @@
 
 #include "party/items.h"
 #include "party/menu_options.h"
-#include "script/dialog.h"
+#include "dialog/dialog.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

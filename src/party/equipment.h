@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+class Generico;
+
 struct GameState;
 
 inline constexpr int kEquipmentRows = 34;      // pieces 0..33; row 0 is the empty slot
@@ -31,5 +33,11 @@ bool MayWear(const GameState& s, int class_no, int piece);
 // stock already at kMaxItemCount cannot take the worn piece back: then nothing changes, the
 // piece stays worn.
 void SwapEquipment(GameState& s, int member, int slot, int piece);
+
+// Startup: the equipment table and which classes may wear which category.
+void Numerar_Equipamento(Generico& g);
+void Numerar_Equipaveis(Generico& g);
+// The equipment menu of slot EquipSlot of member AtualPC.
+void Listar_Equipamento(Generico& g);
 
 }  // namespace velmora

@@ -15,6 +15,8 @@
 
 namespace velmora {
 
+class Generico;
+
 struct GameState;
 
 inline constexpr int kItemRows = 50;                // items 0..49; row 0 is the way out of the menus
@@ -46,5 +48,12 @@ Purchase BuyChosenItem(GameState& s);
 // the sale price, Count -= unit); false, changing nothing, for option 0 or when the gold would
 // pass kMaxGold (the cancel branch).
 bool SellChosenItem(GameState& s);
+
+// Startup: the item table.
+void Numerar_Itens(Generico& g);
+// The use menu, the sell menu and the buy menu (which reads its items from the running step).
+void Listar_Itens(Generico& g);
+void Listar_Venda(Generico& g);
+void Listar_Compra(Generico& g);
 
 }  // namespace velmora

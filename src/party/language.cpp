@@ -6,7 +6,6 @@
 
 #include "party/text_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 // The four member records a quest starts with.
+#include "party/roster.h"
+
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 

@@ -1,5 +1,6 @@
 // The quest file: the startup reset of the saved scalars, the layout, and saving and opening
 // a slot.
+
 #include "party/save_file.h"
 
 #include <fcntl.h>
@@ -12,9 +13,9 @@
 #include "party/classes.h"
 #include "party/equipment.h"
 #include "party/items.h"
+#include "party/status_panel.h"
 #include "party/text_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "world/area_lists.h"
 
 namespace velmora {

@@ -65,4 +65,11 @@ std::optional<SavedQuest> ParseQuest(std::string_view bytes);
 // The name of slot 1..4 in the current language (Texts rows 25..28), "" if there is none.
 std::string QuestFileName(const GameState& s, int slot);
 
+// Startup: gold, area, boat and the foe slots of a new quest.
+void Numerar_Variaveis(Generico& g);
+// Saves the quest in `slot`; false when it was not saved.
+bool Salvar(Generico& g, int slot);
+// Opens the quest of `slot`; false, changing nothing, when the file is refused.
+bool Abrir(Generico& g, int slot);
+
 }  // namespace velmora

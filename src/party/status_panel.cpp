@@ -3,11 +3,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "party/classes.h"
 #include "party/text_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 
@@ -94,6 +94,12 @@ void LayOutStatusPanel(Screen& sc) {
   sc.At(Ids::kPalavra + kGoldLabel) = PanelLabel(kGoldLabel, 552, 448, 89, Align::Right, 9.0f);
   // The language-dependent captions start in Portuguese.
   for (const PanelCaption& c : kPanelCaptions) sc.At(Ids::kPalavra + c.label).text = c.pt;
+  // The captions lie over the numbers beside them.
+  std::vector<int> numbers_then_captions;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int label = 0; label < kPanelLabels; ++label)
+      if (IsPanelCaption(label) == (pass == 1)) numbers_then_captions.push_back(Ids::kPalavra + label);
+  sc.Restack(numbers_then_captions);
 }
 
 bool IsPanelCaption(int label) {

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class Generico;
+
 inline constexpr int kPanelBlockLabels = 21;  // labels 21 b + 0 .. 21 b + 20 of block b
 inline constexpr int kGoldCaptionLabel = kPortraits * kPanelBlockLabels;  // after one block per member
 inline constexpr int kGoldLabel = kGoldCaptionLabel + 1;
@@ -13,7 +15,7 @@ static_assert(kGoldLabel + 1 == kPanelLabels, "the panel's labels are its member
 
 // Places the kPanelLabels `Palavra` labels where the panel is designed (play-area pixels, before the
 // centring), with their fonts, alignment, colours and initial Portuguese captions; all hidden.
-// The screen's constructor calls it.
+// The game lays the panel out when it is made (Generico's constructor).
 void LayOutStatusPanel(Screen& sc);
 
 // The captions of the panel (the level, life, mana, attack, defense and next-level captions of
@@ -25,5 +27,10 @@ bool IsPanelCaption(int label);
 
 // A member's portrait: picture 1 of the sprite set composed over a black square.
 PictureRef PortraitOf(int sprite_set);
+
+// The status refresh of every tick of a quest: the level and statistics rules, then the labels.
+void Planilha(Generico& g);
+// The portrait of `member`.
+void Posicionar_Icones(Generico& g, int member);
 
 }  // namespace velmora

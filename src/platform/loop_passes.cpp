@@ -7,10 +7,6 @@
 
 namespace velmora::platform {
 
-namespace {
-constexpr int kMaxTicksPerPass = 2000;
-}  // namespace
-
 uint64_t LoopNowMs() {
   using Clock = std::chrono::steady_clock;
   static const Clock::time_point start = Clock::now();
@@ -44,20 +40,19 @@ bool LoopPasses::TakeEvents(std::vector<Action>* platform) {
   }
   if (closed) return false;
   input_.Repeat(LoopNowMs(), &actions_);
-  for (const Action& a : actions_)
-    if (!GiveToGame(a, game_)) platform->push_back(a);
+  for (const Action& a : actions_) {
+    driver::KeyEvent key;
+    if (KeyOfAction(a, &key))
+      clock_.PlayerKey(key);
+    else
+      platform->push_back(a);
+  }
   return true;
 }
 
 void LoopPasses::RunDueTicks() {
   speed_ = input_.clock_speed();
-  if (resting_) timer_.Rest(LoopNowMs());
-  resting_ = false;
-  timer_.Advance(LoopNowMs(), speed_);
-  for (int n = 0; n < kMaxTicksPerPass && timer_.Due() && !game_.quit(); ++n) {
-    game_.Tick();
-    timer_.Ticked(game_.timer_interval());
-  }
+  clock_.RunDue(LoopNowMs(), speed_);
 }
 
 void LoopPasses::FollowTextEntry() {
@@ -69,9 +64,9 @@ void LoopPasses::FollowTextEntry() {
 
 uint64_t LoopPasses::SleepMs(bool changed, uint64_t next_frame, uint64_t longest, uint64_t longest_at_rest) {
   const uint64_t now = LoopNowMs();
-  resting_ = game_.AtRest();
-  if (resting_) longest = longest_at_rest;
-  uint64_t wake = resting_ ? now + longest : now + timer_.RealMsUntilTick(speed_);
+  const bool resting = game_.AtRest();
+  if (resting) longest = longest_at_rest;
+  uint64_t wake = resting ? now + longest : now + clock_.RealMsUntilTick(speed_);
   if (changed) wake = std::min(wake, next_frame);
   wake = std::min(wake, input_.next_repeat());
   return wake > now ? std::min(wake - now, longest) : 0;

@@ -1,13 +1,13 @@
-// What both real-time loops do on every pass, the window's (window.cpp) and the browser page's
-// (web/loop.cpp): the events turned into actions, the game's key actions handed to the game,
-// the ticks due in game time, the platform's text input following the entry box, whether the
-// screen needs a frame, and how long the loop may sleep.
+// What the browser page's real-time loop (web/loop.cpp) does on every pass, as the window's
+// loop does it (window.cpp): the events turned into actions, the player's keys handed to the
+// live clock, the ticks due on it, the platform's text input following the entry box, whether
+// the screen needs a frame, and how long the loop may sleep.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "driver/pacing.h"
+#include "driver/live_clock.h"
 #include "platform/input.h"
 #include "shell/generico.h"
 
@@ -18,17 +18,17 @@ uint64_t LoopNowMs();
 
 class LoopPasses {
  public:
-  explicit LoopPasses(Generico& game) : game_(game), timer_(LoopNowMs()) {}
+  LoopPasses(Generico& game, driver::LiveClock& clock) : game_(game), clock_(clock) {}
   ~LoopPasses();
   LoopPasses(const LoopPasses&) = delete;
   LoopPasses& operator=(const LoopPasses&) = delete;
 
   // The events since the last pass and the controller and walking repeats that are due: the
-  // game's keys go to the game, in order; the platform's own actions (full screen, screenshot)
-  // are left in *platform. False when the window was closed.
+  // player's keys go to the clock, in order; the platform's own actions (full screen,
+  // screenshot) are left in *platform. False when the window was closed.
   bool TakeEvents(std::vector<Action>* platform);
-  // The ticks due in game time, at the interval each tick leaves. While the game was at rest
-  // the loop slept until an event came; that time is not made up.
+  // The ticks due in game time, at the interval each tick leaves (counted, not run, while the
+  // game is at rest).
   void RunDueTicks();
   // The platform's text input is on while the entry box takes text.
   void FollowTextEntry();
@@ -52,10 +52,9 @@ class LoopPasses {
  private:
   Generico& game_;
   Input input_;
-  driver::GameTimer timer_;
+  driver::LiveClock& clock_;
   std::vector<Action> actions_;
   int speed_ = 1;                // the game clock's factor of this pass
-  bool resting_ = false;         // the game was at rest when the loop last went to sleep
   bool text_input_ = false;      // the platform's text input is on
   bool exposed_ = true;          // the output needs its picture again
   uint64_t drawn_revision_ = 0;  // the screen's revision the last frame showed

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
 #include "driver/presentation.h"
+#include "platform/fonts.h"
+#include "screen/picture_lists.h"
 #include "screen/screen.h"
 #include "screen/text_layout.h"
-#include "world/picture_lists.h"
 
 namespace velmora::platform {
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "driver/live_clock.h"
 #include "driver/pacing.h"
 #include "platform/icon.h"
 #include "platform/input.h"
@@ -162,16 +163,15 @@ bool OpenWindow(const WindowOptions& options, Fonts& fonts, WindowSession* sessi
   session->fullscreen = !options.windowed;
   if (session->fullscreen) {
     // The game's own window: borderless, without a task-bar entry, over the whole desktop.
-    session->window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
-                                       SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), desktop.w, desktop.h,
-                                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
-                                           SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI |
-                                           SDL_WINDOW_HIDDEN);
-  } else {
     session->window =
-        SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                         session->window_w, session->window_h,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+        SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
+                         desktop.w, desktop.h,
+                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                             SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  } else {
+    session->window = SDL_CreateWindow(
+        "VELMORA", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0), session->window_w,
+        session->window_h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   }
   if (!session->window) {
     NoDisplay("cannot open the window");
@@ -191,7 +191,7 @@ bool OpenWindow(const WindowOptions& options, Fonts& fonts, WindowSession* sessi
 
 // What the game is given: the screen it centres on is the output it starts with, divided by
 // the factor of that output.
-Host HostFor(const WindowOptions& options, const WindowSession& session) {
+Host HostFor(const WindowOptions& options, const WindowSession& session, const driver::LiveClock& clock) {
   int out_w = session.fullscreen ? session.desktop.w : session.window_w;
   int out_h = session.fullscreen ? session.desktop.h : session.window_h;
   SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
@@ -201,7 +201,7 @@ Host HostFor(const WindowOptions& options, const WindowSession& session) {
   host.screen_height = layout.logical_height;
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
-  host.now_ms = NowMs;
+  host.now_ms = [&clock] { return clock.game_ms(); };
   return host;
 }
 
@@ -217,13 +217,17 @@ void ShowWindow(const WindowSession& session) {
 // The real-time loop of one game in its window.
 class WindowLoop {
  public:
-  WindowLoop(const WindowOptions& options, WindowSession& session, Fonts& fonts, Generico& game)
+  WindowLoop(const WindowOptions& options, WindowSession& session, Fonts& fonts, Generico& game,
+             driver::LiveClock& clock)
       : options_(options),
         session_(session),
         game_(game),
-        passes_(game),
+        clock_(clock),
+        passes_(game, clock),
         renderer_(session.renderer, fonts),
-        pacer_(session.desktop.refresh_rate) {}
+        pacer_(session.desktop.refresh_rate) {
+    passes_.input().set_bindings(options.bindings);
+  }
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
 
@@ -231,24 +235,26 @@ class WindowLoop {
   void Run() {
     while (!game_.quit()) {
       actions_.clear();
-      if (!passes_.TakeEvents(&actions_)) return;  // the window was closed
+      if (!passes_.TakeEvents(&actions_)) break;  // the window was closed
       CarryOutActions();
-      passes_.RunDueTicks();
-      if (game_.quit()) return;
+      RunDueTicks();
+      if (game_.quit()) break;
       passes_.FollowTextEntry();
       const bool changed = passes_.Changed();
       if (changed && pacer_.Due(NowMs())) {
         DrawFrame();
         continue;
       }
-      // Nothing due yet: sleeps until the next tick, frame or controller repeat, or an event.
+      // Nothing due yet: sleeps until the next tick, frame or controller repeat, or an event; at
+      // rest, when only a key can move the game on, until an event alone.
       const uint64_t ms = passes_.SleepMs(changed, pacer_.next(), kMaxSleepMs, kMaxSleepMs);
       if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     }
+    clock_.Finish();
   }
 
  private:
-  // The platform's own actions of this pass (the game's keys went to the game).
+  // The platform's own actions of this pass (the player's keys went to the clock).
   void CarryOutActions() {
     for (const Action& a : actions_) {
       switch (a.kind) {
@@ -259,6 +265,7 @@ class WindowLoop {
           session_.fullscreen = !session_.fullscreen;
           ApplyMode(session_.window, session_.fullscreen, session_.window_w, session_.window_h);
           passes_.Expose();
+          if (options_.mode_changed) options_.mode_changed(session_.fullscreen);
           break;
         case Action::Screenshot: {
           int w = 0, h = 0;
@@ -268,6 +275,13 @@ class WindowLoop {
         }
       }
     }
+  }
+
+  // The ticks due, and the keys of a replay at their times.
+  void RunDueTicks() {
+    const bool replaying = clock_.replaying();
+    passes_.RunDueTicks();
+    if (replaying && !clock_.replaying()) std::cerr << "velmora: the recording is over: the keys are yours\n";
   }
 
   // A frame of the changed screen (an unchanged screen keeps the picture it shows).
@@ -291,6 +305,7 @@ class WindowLoop {
   const WindowOptions& options_;
   WindowSession& session_;
   Generico& game_;
+  driver::LiveClock& clock_;
   LoopPasses passes_;
   Renderer renderer_;
   std::unique_ptr<Offscreen> screenshots_;  // made at the first F12
@@ -308,15 +323,22 @@ int RunWindow(const WindowOptions& options) {
   WindowSession session;
   Fonts fonts;
   if (!OpenWindow(options, fonts, &session)) return 1;
+  driver::LiveClock clock(NowMs());
   // The dialog pages are laid out with the fonts the window draws with.
   FontMetrics metrics(fonts);
-  Host host = HostFor(options, session);
+  Host host = HostFor(options, session, clock);
   host.text_metrics = &metrics;
   Generico game(std::move(host));
+  clock.set_game(&game);
+  if (options.recorder) {
+    options.recorder->Begin(options.seed);
+    clock.set_recorder(options.recorder);
+  }
+  if (options.replay) clock.set_replay(options.replay);
   game.Inicializar();
   SetIcon(session.window, game.pictures());
   ShowWindow(session);
-  WindowLoop loop(options, session, fonts, game);
+  WindowLoop loop(options, session, fonts, game, clock);
   loop.Run();
   return 0;
 }

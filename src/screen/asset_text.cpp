@@ -151,9 +151,12 @@ bool ParseAssetText(std::string_view file, std::string_view text, AssetCatalog& 
 std::string FormatAssetPicture(std::string_view list, int number, std::string_view description,
                                const Picture& picture) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out = "@picture " + std::string(list) + " " + std::to_string(number) + " " +
-                    std::to_string(picture.width) + "x" + std::to_string(picture.height);
-  if (!description.empty()) out += " " + std::string(description);
+  // Appended piece by piece: a chain of operator+ on temporaries makes GCC 12 at -O3 warn of
+  // overlapping copies that cannot happen (-Wrestrict).
+  std::string out = "@picture ";
+  out.append(list).append(" ").append(std::to_string(number)).append(" ");
+  out.append(std::to_string(picture.width)).append("x").append(std::to_string(picture.height));
+  if (!description.empty()) out.append(" ").append(description);
   out += '\n';
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) out += kDigits[picture.At(x, y) & 15];

@@ -7,8 +7,8 @@
 
 #include "screen/palette.h"
 #include "screen/picture.h"
+#include "screen/picture_lists.h"
 #include "screen/screen.h"
-#include "world/picture_lists.h"
 
 namespace velmora {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "party/status_panel.h"
-
 namespace velmora {
 
 namespace {
@@ -66,8 +64,10 @@ std::string PictureRef::Describe() const {
     const PicLayer& l = layers[i];
     if (i) s += '+';
     s += ListName(l.list);
-    if (l.list == PicList::L1) s += "." + std::to_string(l.set);
-    s += ":" + std::to_string(l.number);
+    // Appended, not added up: `"." + std::to_string(...)` makes GCC 12 at -O3 warn of an
+    // overlapping copy that cannot happen (-Wrestrict).
+    if (l.list == PicList::L1) s.append(".").append(std::to_string(l.set));
+    s.append(":").append(std::to_string(l.number));
   }
   return s;
 }
@@ -81,7 +81,6 @@ Screen::Screen() {
   for (int i = 0; i < kPortraits; ++i)
     At(Ids::kPCVisivel + i) =
         Picture("PCVisivel(" + std::to_string(i) + ")", 600, double{kPanelBlockPitch} * i, 33, 33, true);
-  LayOutStatusPanel(*this);  // the panel labels
   At(Ids::kTexto + 0) = Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
   At(Ids::kTexto + 0).wrap = true;
   At(Ids::kTexto + 1) = Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);
@@ -121,10 +120,7 @@ Screen::Screen() {
   for (int i = 0; i < kMapCells; ++i) order_.push_back(Ids::kImgPC + i);
   for (int id : ids_in_order) order_.push_back(id);
   for (int i = 0; i < kPortraits; ++i) order_.push_back(Ids::kPCVisivel + i);
-  for (int i = 0; i < kPanelLabels; ++i)  // the captions over the numbers beside them
-    if (!IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
-  for (int i = 0; i < kPanelLabels; ++i)
-    if (IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i) order_.push_back(Ids::kPalavra + i);  // the panel restacks them
   order_.push_back(Ids::kTexto + 0);
   order_.push_back(Ids::kTexto + 1);
   order_.push_back(Ids::kOpcao);
@@ -207,6 +203,18 @@ void Screen::BringToFront(int id) {
   order_.erase(order_.begin() + static_cast<long>(from));
   order_.push_back(id);
   for (size_t i = from; i < order_.size(); ++i) position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+  ++revision_;
+}
+
+void Screen::Restack(const std::vector<int>& ids) {
+  std::vector<int> places;
+  places.reserve(ids.size());
+  for (int id : ids) places.push_back(position_[static_cast<size_t>(id)]);
+  std::sort(places.begin(), places.end());
+  for (size_t k = 0; k < ids.size(); ++k) {
+    order_[static_cast<size_t>(places[k])] = ids[k];
+    position_[static_cast<size_t>(ids[k])] = places[k];
+  }
   ++revision_;
 }
 

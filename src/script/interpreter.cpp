@@ -6,20 +6,30 @@
 // A handler reads its operands by name, does its work, and sets the next position: the plain
 // fall-through and the branch targets come from the step table, so the two cannot disagree.
 // A handler changes `AtualDNA` and `AtualBase` only for the next tick: one call, one step.
+
+#include "script/interpreter.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
 
+#include "battle/battle.h"
+#include "battle/damage.h"
+#include "dialog/dialog.h"
+#include "party/classes.h"
 #include "party/equipment.h"
 #include "party/items.h"
 #include "party/language.h"
-#include "script/dialog.h"
+#include "party/save_file.h"
+#include "party/status_panel.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "world/areas.h"
+#include "world/movement.h"
+#include "world/view.h"
 
 namespace velmora {
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "screen/picture_lists.h"
 #include "screen/screen.h"
 #include "screen/text_layout.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
-#include "world/picture_lists.h"
 
 namespace velmora {
 

@@ -1,12 +1,27 @@
-// Startup: the order in which the tables are built, the map cell grid, the centring of the
-// play area and the stacking of the map cells.
+// Startup: the order in which the tables are built, the map cell grid and the centring of the
+// play area.
+#include "shell/startup.h"
+
+#include "battle/damage.h"
+#include "battle/monsters.h"
+#include "battle/skills.h"
+#include "party/classes.h"
+#include "party/equipment.h"
+#include "party/items.h"
+#include "party/language.h"
+#include "party/roster.h"
+#include "party/save_file.h"
+#include "party/status_panel.h"
+#include "script/interpreter.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "world/areas.h"
+#include "world/pictures.h"
 
 namespace velmora {
 
 Generico::Generico(Host host) : host_(std::move(host)), state_(std::make_unique<GameState>()) {
   if (!host_.now_ms) host_.now_ms = [] { return uint64_t{0}; };
+  LayOutStatusPanel(screen_);
 }
 
 void Generico::SeedFromClock() { random_.Seed(host_.seed_base + host_.now_ms()); }
@@ -57,13 +72,6 @@ void Centralizar(Generico& g) {
   for (int i = 0; i < 2; ++i) shift(Ids::kTexto + i);
   for (int i = 0; i < kMapCells; ++i) shift(Ids::kImgPC + i);
   for (int id : {Ids::kOpcao, Ids::kSubOpcao, Ids::kSeta, Ids::kTitulo, Ids::kLogo, Ids::kAutor}) shift(id);
-}
-
-void Ordenar_Ladrilhos(Generico& g) {
-  Screen& sc = g.screen();
-  for (int i = 0; i < kMapCells; ++i) sc.BringToFront(Ids::kImgPC + i);
-  sc.BringToFront(Ids::kSelecao);
-  for (int i = 0; i < kFloatingAmounts; ++i) sc.BringToFront(Ids::kEfeito + i);
 }
 
 }  // namespace velmora

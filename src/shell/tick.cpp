@@ -1,8 +1,12 @@
 // The timer tick and the key handler. The key handler never acts on the world itself: it
 // records requests (a walking direction, the action key) and passes the arrow keys to the
 // menu, number and target steps; the tick carries the requests out in a fixed order.
+#include "battle/battle.h"
+#include "dialog/dialog.h"
+#include "party/status_panel.h"
+#include "script/interpreter.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
+#include "world/movement.h"
 
 namespace velmora {
 

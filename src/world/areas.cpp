@@ -1,10 +1,10 @@
 // Building an area and changing areas.
+
 #include "world/areas.h"
 
 #include <array>
 
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "world/paint_table.h"
 #include "world/view.h"
 

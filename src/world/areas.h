@@ -1,6 +1,6 @@
 // Building an area: the terrain pass (bounds, ground, walls, water, step scripts, with the
 // room, house, castle and island shapes), the object pass (people, signs, furniture, chests,
-// stairs, bosses, the boat) and the area change and repaint `Mover_Grupo` (shell/operations.h).
+// stairs, bosses, the boat) and the area change and repaint `Mover_Grupo`.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,6 @@ namespace velmora {
 class Generico;
 struct GameState;
 
-// Numerar_Coordenadas (the terrain pass, then the object pass) is declared in operations.h.
 void Numerar_Moveis(Generico& g);   // the object pass of AreaNo
 void Numerar_Moveis2(Generico& g);  // the placements of the areas 13..36
 
@@ -51,5 +50,10 @@ void RunPlan(GameState& s, std::span<const Placement> rows);
 bool GuardsAllow(const GameState& s, const Placement& row);
 
 inline constexpr int16_t kWaterGround = 10;
+
+// The area AreaNo: its terrain, then its objects.
+void Numerar_Coordenadas(Generico& g);
+// The area change and repaint (`mode` says which).
+void Mover_Grupo(Generico& g, int mode);
 
 }  // namespace velmora

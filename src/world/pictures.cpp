@@ -9,7 +9,6 @@
 #include "screen/compose.h"
 #include "screen/palette.h"
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "screen/picture.h"
-#include "world/picture_lists.h"
+#include "screen/picture_lists.h"
 
 namespace velmora {
 
@@ -21,5 +21,8 @@ inline void Mudar_Cor(PictureLists& lists, std::initializer_list<int16_t> R) {
 
 // The embedded art into the lists, then the 24 recolourings of the startup table.
 void Numerar_Figuras(PictureLists& lists);
+
+// Startup: the game's picture lists and the recolouring.
+void Numerar_Figuras(Generico& g);
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "world/areas.h"
 
 namespace velmora {
@@ -223,6 +222,13 @@ void Apagar_Tela(Generico& g) {
 
 void Ressurgir_Tela(Generico& g) {
   for (int i = 0; i < kMapCells; ++i) g.screen().SetVisible(Ids::kImgPC + i, true);
+}
+
+void Ordenar_Ladrilhos(Generico& g) {
+  Screen& sc = g.screen();
+  for (int i = 0; i < kMapCells; ++i) sc.BringToFront(Ids::kImgPC + i);
+  sc.BringToFront(Ids::kSelecao);
+  for (int i = 0; i < kFloatingAmounts; ++i) sc.BringToFront(Ids::kEfeito + i);
 }
 
 void Montar_Arena(Generico& g) {

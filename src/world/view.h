@@ -44,12 +44,17 @@ void Mover_Ladrilhos(Generico& g, int direction);
 void Posicionar_PCs(Generico& g);
 void Apagar_PCs(Generico& g);
 void Encontrar_Posicao(Generico& g);
-// Apagar_Tela and Ressurgir_Tela are declared in shell/operations.h.
 
 // The battle arena on the viewport: restacks the cells, lays ground `Terreno` under every
 // cell, puts every living member in column 2 (row 2k + 2, facing right), every occupied foe
 // slot of `Foes` in its cell (the monster's picture and picture-list kind), sets `Combatendo`
 // and redraws the whole viewport. The battle start fills `Terreno` and `Foes` first.
 void Montar_Arena(Generico& g);
+
+// The map cells blanked, and drawn again from the world grid around the leader.
+void Apagar_Tela(Generico& g);
+void Ressurgir_Tela(Generico& g);
+// The map cells to the front in their order, then the selection frame and the floating amounts.
+void Ordenar_Ladrilhos(Generico& g);
 
 }  // namespace velmora

@@ -752,7 +752,7 @@ class Bot {
       if (to != charts_.end() && to->second.max_x >= da.d.to_c && to->second.max_y >= da.d.to_r)
         out += " arriving in component " + std::to_string(to->second.at(da.d.to_c, da.d.to_r));
       out += " from";
-      for (int c : da.from) out += " " + std::to_string(c);
+      for (int c : da.from) out.append(" ").append(std::to_string(c));  // (no -Wrestrict false alarm)
     }
     return out;
   }

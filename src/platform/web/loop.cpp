@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/live_clock.h"
 #include "driver/pacing.h"
 #include "driver/presentation.h"
 #include "headless/state_json.h"
@@ -57,9 +58,12 @@ struct PageSession {
 // the page's size.
 class PageLoop {
  public:
-  PageLoop(const WindowOptions& options, PageSession& session, Fonts& fonts, Generico& game)
-      : options_(options), session_(session), game_(game), passes_(game), renderer_(session.renderer, fonts),
-        pacer_(kRefreshHz) {}
+  PageLoop(const WindowOptions& options, PageSession& session, Fonts& fonts, Generico& game,
+           driver::LiveClock& clock)
+      : options_(options), session_(session), game_(game), passes_(game, clock), renderer_(session.renderer, fonts),
+        pacer_(kRefreshHz) {
+    passes_.input().set_bindings(options.bindings);
+  }
   PageLoop(const PageLoop&) = delete;
   PageLoop& operator=(const PageLoop&) = delete;
 
@@ -157,15 +161,17 @@ int RunPage(const WindowOptions& options) {
   host.screen_height = driver::kPlayHeight;
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
-  host.now_ms = LoopNowMs;
+  driver::LiveClock clock(LoopNowMs());
+  host.now_ms = [&clock] { return clock.game_ms(); };
   FontMetrics metrics(fonts);  // the dialog pages are laid out with the fonts the page draws with
   host.text_metrics = &metrics;
   Generico game(std::move(host));
+  clock.set_game(&game);
   game.Inicializar();
   SetFavicon(game.pictures());
   g_game = &game;
   {
-    PageLoop loop(options, session, fonts, game);
+    PageLoop loop(options, session, fonts, game, clock);
     loop.Run();
   }
   g_game = nullptr;

@@ -1,5 +1,5 @@
 // The contrast of every foe picture with the ground of the battles that show it.
-#include "battle/arena_contrast.h"
+#include "check/arena_contrast.h"
 
 #include <algorithm>
 #include <cmath>

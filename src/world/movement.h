@@ -1,5 +1,5 @@
-// Walking: the passability tests and the steps of a walking handler, beside the handlers and
-// the action key of shell/operations.h.
+// Walking: the four walking handlers and the action key on the map, the passability tests and
+// the steps of a walking handler.
 #pragma once
 
 namespace velmora {
@@ -18,5 +18,15 @@ void Virar_PC(Generico& g, int facing);
 void Posicionar_Grupo(Generico& g);
 // Finishes a step made in direction f (a facing code).
 void Movimento(Generico& g, int facing);
+
+// The walking handlers, one step of the leader up, down, right or left.
+void Norte(Generico& g);
+void Sul(Generico& g);
+void Leste(Generico& g);
+void Oeste(Generico& g);
+// The action key on the map: the action script of the cell in front of the leader.
+void Fala(Generico& g);
+// XFala, YFala = the cell in front of the leader.
+void Local_Fala(Generico& g);
 
 }  // namespace velmora

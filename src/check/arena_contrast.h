@@ -18,7 +18,7 @@
 
 #include "screen/picture.h"
 #include "screen/screen.h"
-#include "world/picture_lists.h"
+#include "screen/picture_lists.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 // Walking the party one cell at a time, the boat, and the action key on the map.
-#include "shell/movement.h"
+
+#include "world/movement.h"
 
 #include "shell/generico.h"
-#include "shell/operations.h"
 #include "world/view.h"
 
 namespace velmora {

@@ -1,13 +1,12 @@
 // The dialog strip: the menu step, the number step and the action key on a wait, and the
 // opening of option lists and number entry that the script steps and list builders share.
-#include "script/dialog.h"
+#include "dialog/dialog.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "shell/generico.h"
-#include "shell/operations.h"
 
 namespace velmora {
 
