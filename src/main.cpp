@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
 
   if (o.headless && o.windowed) return Bad("--windowed is for the window; --headless opens none");
   if (o.headless) {
+    // The protocol reads and writes whole lines through the streams' own buffers (each answer
+    // is flushed), not byte by byte through C stdio.
+    std::ios::sync_with_stdio(false);
     velmora::headless::Options h;
     h.seed = o.seed;
     h.screen_width = o.width;

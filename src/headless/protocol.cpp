@@ -1,6 +1,7 @@
 #include "headless/protocol.h"
 
 #include <charconv>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -44,6 +45,14 @@ bool ParseNumber(std::string_view s, int64_t lo, int64_t hi, int64_t* out) {
   if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) return false;
   *out = v;
   return true;
+}
+
+// A word of the line as an error quotes it: at most kQuotedBytes of it, so an answer stays
+// short whatever the line held.
+constexpr size_t kQuotedBytes = 40;
+std::string Quoted(std::string_view word) {
+  if (word.size() <= kQuotedBytes) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, kQuotedBytes)) + "...' (" + std::to_string(word.size()) + " bytes)";
 }
 
 bool Fail(std::string* error, std::string message) {
@@ -98,8 +107,8 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
     } else if (ParseNumber(w[1], 0, 255, &code)) {
       c.code = static_cast<int>(code);
     } else {
-      return Fail(error, "key: '" + std::string(w[1]) +
-                             "' is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
+      return Fail(error, "key: " + Quoted(w[1]) +
+                             " is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
                              "space) nor a virtual-key code 0..255");
     }
   } else if (verb == "run") {
@@ -117,7 +126,7 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
     } else if (w[1] == "quit") {
       c.condition = Condition::Quit;
     } else {
-      return Fail(error, "until: unknown condition '" + std::string(w[1]) + "' (idle, wait or quit)");
+      return Fail(error, "until: unknown condition " + Quoted(w[1]) + " (idle, wait or quit)");
     }
     if (!ParseNumber(w[2], 0, kMaxMilliseconds, &c.ms))
       return Fail(error, "until: MAXMS must be a whole number of milliseconds 0.." +
@@ -130,9 +139,11 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
     if (w.size() < 2) return Fail(error, "usage: screenshot PATH");
     c.kind = CommandKind::Screenshot;
     c.path = std::string(Trim(text.substr(verb.size())));
+    // No file name holds a NUL byte: the system would see only what stands before it.
+    if (c.path.find('\0') != std::string::npos) return Fail(error, "screenshot: PATH holds a NUL byte");
   } else {
-    return Fail(error, "unknown command '" + std::string(verb) +
-                           "' (key, run, until, state, world, screenshot, quit)");
+    return Fail(error, "unknown command " + Quoted(verb) +
+                           " (key, run, until, state, world, screenshot, quit)");
   }
   *out = std::move(c);
   return true;
@@ -256,13 +267,47 @@ std::string Session::Handle(std::string_view line) {
   return Execute(c);
 }
 
-int Serve(Session& session, std::istream& in, std::ostream& out) {
+bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
+  line->clear();
+  *too_long = false;
+  std::streambuf& buf = *in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buf.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line->size() < kMaxLineBytes) {
+      line->push_back(static_cast<char>(c));
+    } else {
+      *too_long = true;
+    }
+  }
+}
+
+int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& diagnostics) {
   std::string line;
-  while (!session.finished() && std::getline(in, line)) {
-    out << session.Handle(line) << '\n';
+  bool too_long = false;
+  while (!session.finished() && ReadLine(in, &line, &too_long)) {
+    if (too_long) {
+      out << ErrorAnswer("line too long: a command line holds at most " + std::to_string(kMaxLineBytes) +
+                         " bytes (this one was skipped)")
+          << '\n';
+    } else {
+      out << session.Handle(line) << '\n';
+    }
     out.flush();
+    if (!out) {
+      diagnostics << "velmora: the answer could not be written to standard output; the session ends\n";
+      return 1;
+    }
   }
   return 0;
 }
+
+int Serve(Session& session, std::istream& in, std::ostream& out) { return Serve(session, in, out, std::cerr); }
 
 }  // namespace velmora::headless

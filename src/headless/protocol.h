@@ -101,8 +101,20 @@ class Session {
   bool finished_ = false;
 };
 
+// The longest command line read whole; a longer one is answered with an error and skipped,
+// so a line costs at most this much memory.
+inline constexpr size_t kMaxLineBytes = 8192;
+
+// Reads one line (without its '\n') into *line. A line longer than kMaxLineBytes is read to
+// its end but keeps only its first kMaxLineBytes, with *too_long set. False at the end of
+// input with nothing read.
+bool ReadLine(std::istream& in, std::string* line, bool* too_long);
+
 // Reads commands from `in` until `quit` or the end of input, answering each on `out` (flushed
-// after every answer). Returns the process exit status (0).
+// after every answer). Returns the process exit status: 0, or 1 when an answer cannot be
+// written (the session then ends at once with a message on `diagnostics`).
+int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& diagnostics);
+// The same with the message on standard error.
 int Serve(Session& session, std::istream& in, std::ostream& out);
 
 }  // namespace velmora::headless
