@@ -260,12 +260,20 @@ std::string Session::Execute(const Command& c) {
   return ErrorAnswer("unknown command");
 }
 
-std::string Session::Handle(std::string_view line) {
+const std::string& Session::Respond(std::string_view line) {
   Command c;
   std::string error;
-  if (!ParseCommand(line, &c, &error)) return ErrorAnswer(error);
-  return Execute(c);
+  if (!ParseCommand(line, &c, &error)) {
+    answer_.assign(ErrorAnswer(error));
+  } else if (c.kind == CommandKind::State) {
+    return state_.Write(*game_);  // written straight into its own kept buffer
+  } else {
+    answer_.assign(Execute(c));  // into the kept buffer, which keeps its capacity
+  }
+  return answer_;
 }
+
+std::string Session::Handle(std::string_view line) { return Respond(line); }
 
 bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
   line->clear();
@@ -297,7 +305,9 @@ int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& d
                          " bytes (this one was skipped)")
           << '\n';
     } else {
-      out << session.Handle(line) << '\n';
+      const std::string& answer = session.Respond(line);
+      out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
+      out.put('\n');
     }
     out.flush();
     if (!out) {

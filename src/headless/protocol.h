@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "headless/state_json.h"
 #include "platform/presentation.h"
 #include "shell/generico.h"
 
@@ -69,6 +70,8 @@ class Session {
 
   // Carries out one line and returns its one-line JSON answer (without the newline).
   std::string Handle(std::string_view line);
+  // The same answer in a buffer the session keeps, valid until the next command.
+  const std::string& Respond(std::string_view line);
   // True once a `quit` command has been handled.
   bool finished() const { return finished_; }
 
@@ -94,6 +97,8 @@ class Session {
   uint64_t CountRestUntil(uint64_t end);
 
   ScreenshotFn screenshot_;
+  StateAnswer state_;
+  std::string answer_;
   platform::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due

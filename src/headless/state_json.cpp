@@ -1,5 +1,5 @@
 // One serialiser, field by field, so a member added to GameState is added here by hand and
-// under its own name.
+// under its own name (the scalars come from their one list, VELMORA_STATE_SCALARS).
 #include "headless/state_json.h"
 
 #include <algorithm>
@@ -26,67 +26,35 @@ void IntArray(JsonWriter& j, const T (&a)[N]) {
 }
 
 void Scalars(JsonWriter& j, const GameState& s) {
-#define VELMORA_SCALAR(name) j.Key(#name).Value(static_cast<int64_t>(s.name))
-  VELMORA_SCALAR(Modo);
-  VELMORA_SCALAR(DNAX);
-  VELMORA_SCALAR(BaseX);
-  VELMORA_SCALAR(MaximoX);
-  VELMORA_SCALAR(MaximoY);
-  VELMORA_SCALAR(Lado);
-  VELMORA_SCALAR(Movendo);
-  VELMORA_SCALAR(AtualDNA);
-  VELMORA_SCALAR(AtualBase);
-  VELMORA_SCALAR(AtualOpcao);
-  VELMORA_SCALAR(MaximaOpcao);
-  VELMORA_SCALAR(AtualSorteio);
-  VELMORA_SCALAR(MaximoNumero);
-  VELMORA_SCALAR(MinimoNumero);
-  VELMORA_SCALAR(AtualAlvo);
-  VELMORA_SCALAR(XFala);
-  VELMORA_SCALAR(YFala);
-  VELMORA_SCALAR(Terreno);
-  VELMORA_SCALAR(Combatendo);
-  VELMORA_SCALAR(Lutou);
-  VELMORA_SCALAR(AtualBando);
-  VELMORA_SCALAR(Xalvo);
-  VELMORA_SCALAR(Yalvo);
-  VELMORA_SCALAR(InimigoAlvo);
-  VELMORA_SCALAR(AtualTurno);
-  VELMORA_SCALAR(AtualPC);
-  VELMORA_SCALAR(ActionLatch);
-  VELMORA_SCALAR(StatusPanelOn);
-  VELMORA_SCALAR(TravelMode);
-  VELMORA_SCALAR(EquipSlot);
-  VELMORA_SCALAR(Gold);
-  VELMORA_SCALAR(AreaNo);
-  VELMORA_SCALAR(BoatX);
-  VELMORA_SCALAR(BoatY);
-  VELMORA_SCALAR(SkillNo);
-  VELMORA_SCALAR(EffectAmount);
-#undef VELMORA_SCALAR
+#define VELMORA_WRITE_SCALAR(type, name) j.Key(#name).Value(static_cast<int64_t>(s.name));
+  VELMORA_STATE_SCALARS(VELMORA_WRITE_SCALAR)
+#undef VELMORA_WRITE_SCALAR
 }
 
-void Tables(JsonWriter& j, const GameState& s) {
+template <typename T>
+void AppendBytes(std::string& out, const T& pod) {
+  out.append(reinterpret_cast<const char*>(&pod), sizeof pod);
+}
+
+// The texts: changed only by a switch of language.
+void TextsSource(const GameState& s, std::string& out) {
+  for (const auto& t : s.Texts) {
+    AppendBytes(out, t.size());
+    out += t;
+  }
+}
+void Texts(JsonWriter& j, const GameState& s) {
   j.Key("Texts").BeginArray();
   for (const auto& t : s.Texts) j.Value(t);
   j.EndArray();
+}
 
-  j.Key("View").BeginArray();
-  for (const auto& layer : s.View) {
-    j.BeginArray();
-    for (const auto& row : layer) IntArray(j, row);
-    j.EndArray();
-  }
-  j.EndArray();
-
-  j.Key("ScreenPos").BeginArray();
-  for (const auto& p : s.ScreenPos) IntArray(j, p);
-  j.EndArray();
-
-  j.Key("Party").BeginArray();
-  for (const auto& m : s.Party) IntArray(j, m.f);
-  j.EndArray();
-
+void ClassTablesSource(const GameState& s, std::string& out) {
+  AppendBytes(out, s.ClassSkills);
+  AppendBytes(out, s.Equipment);
+  AppendBytes(out, s.EquipPermission);
+}
+void ClassTables(JsonWriter& j, const GameState& s) {
   j.Key("ClassSkills").BeginArray();
   for (const auto& row : s.ClassSkills) IntArray(j, row);
   j.EndArray();
@@ -98,12 +66,19 @@ void Tables(JsonWriter& j, const GameState& s) {
   j.Key("EquipPermission").BeginArray();
   for (const auto& row : s.EquipPermission) IntArray(j, row);
   j.EndArray();
+}
 
-  // The one changing field of the item table: how many of each the party holds.
-  j.Key("Items").BeginArray();
-  for (const auto& item : s.Items) j.Value(static_cast<int64_t>(item[ItemRecord::Count]));
-  j.EndArray();
-
+void SkillAndScriptTablesSource(const GameState& s, std::string& out) {
+  AppendBytes(out, s.Skills);
+  AppendBytes(out, s.ClassStats);
+  AppendBytes(out, s.ScriptLength);
+  for (int n = 0; n < kScriptTableSize; ++n) {
+    const int16_t length = s.ScriptLength[static_cast<size_t>(n)];
+    const int16_t* data = s.ScriptData[static_cast<size_t>(n)];
+    if (length > 0 && data) out.append(reinterpret_cast<const char*>(data), sizeof(int16_t) * static_cast<size_t>(length));
+  }
+}
+void SkillAndScriptTables(JsonWriter& j, const GameState& s) {
   j.Key("Skills").BeginArray();
   for (const auto& k : s.Skills) WriteRecord(j, k);
   j.EndArray();
@@ -120,7 +95,60 @@ void Tables(JsonWriter& j, const GameState& s) {
     j.EndArray();
   }
   j.EndArray();
+}
 
+void MonsterTablesSource(const GameState& s, std::string& out) {
+  AppendBytes(out, s.Encounters);
+  AppendBytes(out, s.Monsters);
+}
+void MonsterTables(JsonWriter& j, const GameState& s) {
+  j.Key("Encounters").BeginArray();
+  for (const auto& row : s.Encounters) IntArray(j, row);
+  j.EndArray();
+
+  j.Key("Monsters").BeginArray();
+  for (const auto& m : s.Monsters) IntArray(j, m.f);
+  j.EndArray();
+}
+
+void MultipliersSource(const GameState& s, std::string& out) { AppendBytes(out, s.KindMultipliers); }
+void Multipliers(JsonWriter& j, const GameState& s) {
+  j.Key("KindMultipliers").BeginArray();
+  for (const auto& row : s.KindMultipliers) {
+    j.BeginArray();
+    for (float m : row.m) j.Value(static_cast<double>(m));
+    j.EndArray();
+  }
+  j.EndArray();
+}
+
+// The members of the state that change in play.
+void PlaceAndParty(JsonWriter& j, const GameState& s) {
+  j.Key("View").BeginArray();
+  for (const auto& layer : s.View) {
+    j.BeginArray();
+    for (const auto& row : layer) IntArray(j, row);
+    j.EndArray();
+  }
+  j.EndArray();
+
+  j.Key("ScreenPos").BeginArray();
+  for (const auto& p : s.ScreenPos) IntArray(j, p);
+  j.EndArray();
+
+  j.Key("Party").BeginArray();
+  for (const auto& m : s.Party) IntArray(j, m.f);
+  j.EndArray();
+}
+
+void ItemCounts(JsonWriter& j, const GameState& s) {
+  // The one changing field of the item table: how many of each the party holds.
+  j.Key("Items").BeginArray();
+  for (const auto& item : s.Items) j.Value(static_cast<int64_t>(item[ItemRecord::Count]));
+  j.EndArray();
+}
+
+void MenuAndFlags(JsonWriter& j, const GameState& s) {
   j.Key("MenuTextIds").BeginArray();
   const int last = std::clamp<int>(s.MaximaOpcao, 0, kMenuSlots - 1);
   for (int i = 0; i <= last; ++i) j.Value(s.MenuTextIds[static_cast<size_t>(i)]);
@@ -141,25 +169,11 @@ void Tables(JsonWriter& j, const GameState& s) {
 
   j.Key("Flags");
   IntArray(j, s.Flags);
+}
 
-  j.Key("Encounters").BeginArray();
-  for (const auto& row : s.Encounters) IntArray(j, row);
-  j.EndArray();
-
-  j.Key("Monsters").BeginArray();
-  for (const auto& m : s.Monsters) IntArray(j, m.f);
-  j.EndArray();
-
+void FoesInBattle(JsonWriter& j, const GameState& s) {
   j.Key("Foes").BeginArray();
   for (const auto& f : s.Foes) IntArray(j, f.f);
-  j.EndArray();
-
-  j.Key("KindMultipliers").BeginArray();
-  for (const auto& row : s.KindMultipliers) {
-    j.BeginArray();
-    for (float m : row.m) j.Value(static_cast<double>(m));
-    j.EndArray();
-  }
   j.EndArray();
 }
 
@@ -220,18 +234,55 @@ void ScreenMembers(JsonWriter& j, const Screen& sc) {
   j.EndArray();
 }
 
-}  // namespace
-
-void WriteStateMembers(JsonWriter& j, const Generico& g) {
+// The state's members in their order; the constant tables through `table`, which writes them
+// (or bytes kept from an earlier writing of the same tables).
+template <typename Table>
+void StateMembers(JsonWriter& j, const Generico& g, Table&& table) {
   const GameState& s = g.state();
   Scalars(j, s);
-  Tables(j, s);
+  table(StateAnswer::kTexts, TextsSource, Texts);
+  PlaceAndParty(j, s);
+  table(StateAnswer::kClassTables, ClassTablesSource, ClassTables);
+  ItemCounts(j, s);
+  table(StateAnswer::kSkillAndScriptTables, SkillAndScriptTablesSource, SkillAndScriptTables);
+  MenuAndFlags(j, s);
+  table(StateAnswer::kMonsterTables, MonsterTablesSource, MonsterTables);
+  FoesInBattle(j, s);
+  table(StateAnswer::kMultipliers, MultipliersSource, Multipliers);
   j.Key("TimerInterval").Value(g.timer_interval());
   j.Key("Ticks").Value(static_cast<int64_t>(g.ticks()));
   j.Key("Quit").Value(g.quit());
   j.Key("Screen").BeginObject();
   ScreenMembers(j, g.screen());
   j.EndObject();
+}
+
+}  // namespace
+
+void WriteStateMembers(JsonWriter& j, const Generico& g) {
+  StateMembers(j, g, [&](int, auto, auto write) { write(j, g.state()); });
+}
+
+const std::string& StateAnswer::Write(const Generico& g) {
+  answer_.clear();
+  JsonWriter j(&answer_);
+  j.BeginObject().Key("ok").Value(true);
+  StateMembers(j, g, [&](int table, auto source, auto write) {
+    Kept& kept = kept_[static_cast<size_t>(table)];
+    source_.clear();
+    source(g.state(), source_);
+    if (kept.valid && source_ == kept.source) {
+      j.Raw(kept.bytes);
+      return;
+    }
+    const size_t start = j.written();
+    write(j, g.state());
+    kept.bytes.assign(answer_, start, std::string::npos);
+    kept.source.swap(source_);
+    kept.valid = true;
+  });
+  j.EndObject();
+  return answer_;
 }
 
 void WriteWorldMembers(JsonWriter& j, const Generico& g) {

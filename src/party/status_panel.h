@@ -1,8 +1,12 @@
 // The status panel right of the map: four member blocks of 21 labels and the gold line, the
-// member portraits, and the refresh that recomputes and shows every present member each tick.
+// member portraits, and the refresh that recomputes and shows every present member.
 #pragma once
 
 #include "screen/screen.h"
+
+namespace velmora {
+class Generico;
+}
 
 namespace velmora {
 
@@ -14,6 +18,11 @@ inline constexpr int kGoldLabel = 85;
 // centring), with their fonts, alignment, colours and initial Portuguese captions; all hidden.
 // The screen's constructor calls it.
 void LayOutStatusPanel(Screen& sc);
+
+// The whole refresh: the level and statistics rules applied to the members, every label of
+// the panel written, the portraits kept to the classes' sprite sets. `Planilha` (each tick of
+// a quest) runs it only when what the panel shows can have changed.
+void RefreshStatusPanel(Generico& g);
 
 // A member's portrait: picture 1 of the sprite set composed over a black square.
 PictureRef PortraitOf(int sprite_set);
