@@ -267,6 +267,12 @@ const std::string& Session::Respond(std::string_view line) {
     answer_.assign(ErrorAnswer(error));
   } else if (c.kind == CommandKind::State) {
     return state_.Write(*game_);  // written straight into its own kept buffer
+  } else if (c.kind == CommandKind::World) {
+    answer_.clear();  // a few megabytes: written straight into the kept buffer
+    JsonWriter j(&answer_);
+    j.BeginObject().Key("ok").Value(true);
+    WriteWorldMembers(j, *game_);
+    j.EndObject();
   } else {
     answer_.assign(Execute(c));  // into the kept buffer, which keeps its capacity
   }

@@ -13,16 +13,12 @@ namespace {
 
 template <typename T, size_t N>
 void IntArray(JsonWriter& j, const std::array<T, N>& a) {
-  j.BeginArray();
-  for (const auto& v : a) j.Value(static_cast<int64_t>(v));
-  j.EndArray();
+  j.IntegerArray(a.data(), N);
 }
 
 template <typename T, size_t N>
 void IntArray(JsonWriter& j, const T (&a)[N]) {
-  j.BeginArray();
-  for (const auto& v : a) j.Value(static_cast<int64_t>(v));
-  j.EndArray();
+  j.IntegerArray(a, N);
 }
 
 void Scalars(JsonWriter& j, const GameState& s) {
@@ -37,24 +33,28 @@ void AppendBytes(std::string& out, const T& pod) {
 }
 
 // The texts: changed only by a switch of language.
-void TextsSource(const GameState& s, std::string& out) {
+void TextsSource(const Generico& g, std::string& out) {
+  const GameState& s = g.state();
   for (const auto& t : s.Texts) {
     AppendBytes(out, t.size());
     out += t;
   }
 }
-void Texts(JsonWriter& j, const GameState& s) {
+void Texts(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("Texts").BeginArray();
   for (const auto& t : s.Texts) j.Value(t);
   j.EndArray();
 }
 
-void ClassTablesSource(const GameState& s, std::string& out) {
+void ClassTablesSource(const Generico& g, std::string& out) {
+  const GameState& s = g.state();
   AppendBytes(out, s.ClassSkills);
   AppendBytes(out, s.Equipment);
   AppendBytes(out, s.EquipPermission);
 }
-void ClassTables(JsonWriter& j, const GameState& s) {
+void ClassTables(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("ClassSkills").BeginArray();
   for (const auto& row : s.ClassSkills) IntArray(j, row);
   j.EndArray();
@@ -68,7 +68,8 @@ void ClassTables(JsonWriter& j, const GameState& s) {
   j.EndArray();
 }
 
-void SkillAndScriptTablesSource(const GameState& s, std::string& out) {
+void SkillAndScriptTablesSource(const Generico& g, std::string& out) {
+  const GameState& s = g.state();
   AppendBytes(out, s.Skills);
   AppendBytes(out, s.ClassStats);
   AppendBytes(out, s.ScriptLength);
@@ -78,7 +79,8 @@ void SkillAndScriptTablesSource(const GameState& s, std::string& out) {
     if (length > 0 && data) out.append(reinterpret_cast<const char*>(data), sizeof(int16_t) * static_cast<size_t>(length));
   }
 }
-void SkillAndScriptTables(JsonWriter& j, const GameState& s) {
+void SkillAndScriptTables(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("Skills").BeginArray();
   for (const auto& k : s.Skills) WriteRecord(j, k);
   j.EndArray();
@@ -97,11 +99,13 @@ void SkillAndScriptTables(JsonWriter& j, const GameState& s) {
   j.EndArray();
 }
 
-void MonsterTablesSource(const GameState& s, std::string& out) {
+void MonsterTablesSource(const Generico& g, std::string& out) {
+  const GameState& s = g.state();
   AppendBytes(out, s.Encounters);
   AppendBytes(out, s.Monsters);
 }
-void MonsterTables(JsonWriter& j, const GameState& s) {
+void MonsterTables(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("Encounters").BeginArray();
   for (const auto& row : s.Encounters) IntArray(j, row);
   j.EndArray();
@@ -111,8 +115,10 @@ void MonsterTables(JsonWriter& j, const GameState& s) {
   j.EndArray();
 }
 
-void MultipliersSource(const GameState& s, std::string& out) { AppendBytes(out, s.KindMultipliers); }
-void Multipliers(JsonWriter& j, const GameState& s) {
+void MultipliersSource(const Generico& g, std::string& out) {
+  const GameState& s = g.state(); AppendBytes(out, s.KindMultipliers); }
+void Multipliers(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("KindMultipliers").BeginArray();
   for (const auto& row : s.KindMultipliers) {
     j.BeginArray();
@@ -193,7 +199,44 @@ void TextAndVisibility(JsonWriter& j, const Element& e) {
   j.EndObject();
 }
 
-void ScreenMembers(JsonWriter& j, const Screen& sc) {
+// What ScreenMembers shows of each element, as bytes.
+void ScreenSource(const Generico& g, std::string& out) {
+  const Screen& sc = g.screen();
+  auto text = [&](const Element& e) {
+    AppendBytes(out, e.text.size());
+    out += e.text;
+  };
+  auto placed = [&](int id, bool with_text) {
+    const Element& e = sc.At(id);
+    if (with_text) text(e);
+    AppendBytes(out, e.visible);
+    AppendBytes(out, e.left);
+    AppendBytes(out, e.top);
+  };
+  for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSubOpcao, Ids::kTitulo, Ids::kAutor, Ids::kEscrita})
+    placed(id, true);
+  for (int id : {Ids::kSeta, Ids::kSelecao, Ids::kLogo}) placed(id, false);
+  for (int i = 0; i < 86; ++i) {
+    text(sc.At(Ids::kPalavra + i));
+    AppendBytes(out, sc.At(Ids::kPalavra + i).visible);
+  }
+  for (int i = 0; i < 12; ++i) {
+    text(sc.At(Ids::kEfeito + i));
+    AppendBytes(out, sc.At(Ids::kEfeito + i).visible);
+  }
+  for (int i = 0; i < 4; ++i) {
+    AppendBytes(out, sc.At(Ids::kPCVisivel + i).visible);
+    AppendBytes(out, sc.At(Ids::kPCVisivel + i).picture);
+  }
+}
+
+void MapCellsSource(const Generico& g, std::string& out) {
+  for (int i = 0; i < kMapCells; ++i) AppendBytes(out, g.screen().At(Ids::kImgPC + i).picture);
+}
+
+// The screen's members but the map cells, which change on their own (a step of the party).
+void ScreenMembers(JsonWriter& j, const Generico& g) {
+  const Screen& sc = g.screen();
   j.Key("Texto0");
   Placed(j, sc.At(Ids::kTexto + 0), true);
   j.Key("Texto1");
@@ -229,8 +272,11 @@ void ScreenMembers(JsonWriter& j, const Screen& sc) {
     j.EndObject();
   }
   j.EndArray();
+}
+
+void MapCells(JsonWriter& j, const Generico& g) {
   j.Key("ImgPC").BeginArray();
-  for (int i = 0; i < kMapCells; ++i) j.Value(sc.At(Ids::kImgPC + i).picture.Describe());
+  for (int i = 0; i < kMapCells; ++i) j.Value(g.screen().At(Ids::kImgPC + i).picture.Describe());
   j.EndArray();
 }
 
@@ -253,14 +299,15 @@ void StateMembers(JsonWriter& j, const Generico& g, Table&& table) {
   j.Key("Ticks").Value(static_cast<int64_t>(g.ticks()));
   j.Key("Quit").Value(g.quit());
   j.Key("Screen").BeginObject();
-  ScreenMembers(j, g.screen());
+  table(StateAnswer::kScreen, ScreenSource, ScreenMembers);
+  table(StateAnswer::kMapCells, MapCellsSource, MapCells);
   j.EndObject();
 }
 
 }  // namespace
 
 void WriteStateMembers(JsonWriter& j, const Generico& g) {
-  StateMembers(j, g, [&](int, auto, auto write) { write(j, g.state()); });
+  StateMembers(j, g, [&](int, auto, auto write) { write(j, g); });
 }
 
 const std::string& StateAnswer::Write(const Generico& g) {
@@ -270,13 +317,13 @@ const std::string& StateAnswer::Write(const Generico& g) {
   StateMembers(j, g, [&](int table, auto source, auto write) {
     Kept& kept = kept_[static_cast<size_t>(table)];
     source_.clear();
-    source(g.state(), source_);
+    source(g, source_);
     if (kept.valid && source_ == kept.source) {
       j.Raw(kept.bytes);
       return;
     }
     const size_t start = j.written();
-    write(j, g.state());
+    write(j, g);
     kept.bytes.assign(answer_, start, std::string::npos);
     kept.source.swap(source_);
     kept.valid = true;
@@ -297,11 +344,7 @@ void WriteWorldMembers(JsonWriter& j, const Generico& g) {
   j.Key("layers").BeginObject();
   for (int layer = 0; layer < kWorldLayers; ++layer) {
     j.Key(kNames[layer]).BeginArray();
-    for (int row = 0; row <= max_y; ++row) {
-      j.BeginArray();
-      for (int col = 0; col <= max_x; ++col) j.Value(s.Cell(layer, row, col));
-      j.EndArray();
-    }
+    for (int row = 0; row <= max_y; ++row) j.IntegerArray(&s.World[layer][row][0], static_cast<size_t>(max_x) + 1);
     j.EndArray();
   }
   j.EndObject();

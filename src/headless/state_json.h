@@ -14,12 +14,13 @@ namespace velmora::headless {
 void WriteStateMembers(JsonWriter& json, const Generico& g);
 // The whole `state` answer, {"ok":true, ...members...}, as WriteStateMembers writes them. The
 // constant tables (the texts, the class and equipment tables, the skills, classes and scripts,
-// the encounters and monsters, the kind multipliers; some 31 KB of an answer) are written once
-// and their bytes reused for as long as the tables hold the same values; the answer is written
-// straight into a buffer kept from one answer to the next.
+// the encounters and monsters, the kind multipliers; some 31 KB of an answer) and the screen's
+// elements are written once and their bytes reused for as long as they hold the same values;
+// the answer is written straight into a buffer kept from one answer to the next.
 class StateAnswer {
  public:
-  enum Table { kTexts, kClassTables, kSkillAndScriptTables, kMonsterTables, kMultipliers, kTableCount };
+  enum Table { kTexts, kClassTables, kSkillAndScriptTables, kMonsterTables, kMultipliers, kScreen, kMapCells,
+              kTableCount };
 
   // The answer; valid until the next call.
   const std::string& Write(const Generico& g);
@@ -28,7 +29,7 @@ class StateAnswer {
   struct Kept {
     bool valid = false;
     std::string source;  // the table's values as bytes, when `bytes` were written
-    std::string bytes;   // its members as written (from the comma before the first)
+    std::string bytes;   // its members as written (with the comma before the first, if any)
   };
   std::array<Kept, kTableCount> kept_{};
   std::string source_;

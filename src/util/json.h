@@ -55,6 +55,27 @@ class JsonWriter {
   JsonWriter& Value(float f) { return Shortest(f); }
   JsonWriter& Null() { Sep(); Put("null"); return Done(); }
 
+  // An array of whole numbers, written a row at a time (the world's layers, the state's
+  // tables): the same text as Value() for each, with less work per number.
+  template <typename T>
+  JsonWriter& IntegerArray(const T* v, size_t n) {
+    Sep();
+    char buf[1024];
+    size_t used = 0;
+    buf[used++] = '[';
+    for (size_t i = 0; i < n; ++i) {
+      if (used > sizeof buf - 24) {
+        Put(std::string_view(buf, used));
+        used = 0;
+      }
+      if (i > 0) buf[used++] = ',';
+      used = static_cast<size_t>(std::to_chars(buf + used, buf + sizeof buf, static_cast<int64_t>(v[i])).ptr - buf);
+    }
+    buf[used++] = ']';
+    Put(std::string_view(buf, used));
+    return Done();
+  }
+
   template <typename T>
   JsonWriter& Array(const std::vector<T>& v) {
     BeginArray();
