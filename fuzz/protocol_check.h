@@ -11,11 +11,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "headless/protocol.h"
+#include "screen/png.h"
 #include "util/json.h"
 
 namespace velmora::fuzz {
@@ -187,13 +190,39 @@ inline bool SameCommand(const headless::Command& a, const headless::Command& b) 
   return a.kind == b.kind && a.code == b.code && a.ms == b.ms && a.condition == b.condition && a.path == b.path;
 }
 
+// A screenshot function for the fuzzed sessions: a small picture of the screen written under
+// `dir` (which the caller makes and removes), the path's name with each '/' made '_' so that
+// nothing is written outside it. The name goes to the game's own file writer as it is, blanks,
+// odd bytes and all.
+inline headless::ScreenshotFn ScreenshotInto(std::string dir) {
+  return [dir](const Generico& game, const platform::ScreenLayout&, const std::string& path, std::string* error) {
+    std::string name = path;
+    for (char& c : name)
+      if (c == '/') c = '_';
+    std::vector<uint8_t> rgba(8 * 8 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(game.screen().Revision() + i);
+    return WritePng(dir + "/" + name, 8, 8, rgba, error);
+  };
+}
+
+// The temporary files a screenshot left in `dir`: none may stay after its answer.
+inline bool LeftTemporaries(const std::string& dir) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+    if (e.path().filename().string().find(".tmp.") != std::string::npos) return true;
+  return false;
+}
+
 struct Verdict {
   int accepted = 0, refused = 0;
   std::string fault;  // empty when every line behaved
 };
 
-// The lines of `bytes`; with `session`, each is also carried out (see above).
-inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* session) {
+// The lines of `bytes`; with `session`, each is also carried out (see above). With
+// `screenshot_dir`, the directory the session's screenshots are written into (ScreenshotInto),
+// no screenshot may leave a temporary file there.
+inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* session,
+                                  const std::string& screenshot_dir = "") {
   using headless::CommandKind;
   Verdict v;
   auto fail = [&](std::string_view line, const std::string& what) {
@@ -240,11 +269,13 @@ inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* ses
     if (answer.find('\n') != std::string::npos) return fail(line, "an answer of more than one line");
     int ok = -1;
     if (!JsonCheck(answer).Document(&ok)) return fail(line, "an answer that is not JSON: " + answer.substr(0, 200));
-    // A screenshot may fail (this session has no renderer); every other command is done.
+    // A screenshot may fail (no renderer, a name the system refuses); every other command is done.
     const bool may_fail = parsed && c.kind == CommandKind::Screenshot;
     if (ok != (parsed ? 1 : 0) && !(may_fail && ok == 0)) return fail(line, "answered " + answer.substr(0, 200));
     if (!parsed && (session->now_ms() != before_ms || session->game().ticks() != before_ticks))
       return fail(line, "a refused line moved the game on");
+    if (parsed && c.kind == CommandKind::Screenshot && !screenshot_dir.empty() && LeftTemporaries(screenshot_dir))
+      return fail(line, "a screenshot left a temporary file");
   }
   return v;
 }
