@@ -195,7 +195,7 @@ inline bool SameCommand(const headless::Command& a, const headless::Command& b) 
 // nothing is written outside it. The name goes to the game's own file writer as it is, blanks,
 // odd bytes and all.
 inline headless::ScreenshotFn ScreenshotInto(std::string dir) {
-  return [dir](const Generico& game, const platform::ScreenLayout&, const std::string& path, std::string* error) {
+  return [dir](const Generico& game, const driver::ScreenLayout&, const std::string& path, std::string* error) {
     std::string name = path;
     for (char& c : name)
       if (c == '/') c = '_';

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "headless/protocol.h"
-#include "platform/presentation.h"
+#include "driver/presentation.h"
 #include "screen/png.h"
 #include "shell/generico.h"
 
@@ -23,9 +23,9 @@
 namespace velmora {
 namespace {
 
-using platform::LayoutFor;
-using platform::PlaceOn;
-using platform::ScreenLayout;
+using driver::LayoutFor;
+using driver::PlaceOn;
+using driver::ScreenLayout;
 
 TEST(PresentationScale, TheLargestWholeFactorThatFitsAndTheLogicalScreen) {
   struct Case {
@@ -61,7 +61,7 @@ TEST(PresentationScale, ThePlayAreaIsCentredOnThePhysicalScreen) {
   };
   for (const Case& c : cases) {
     const ScreenLayout l = LayoutFor(c.w, c.h, c.forced);
-    const platform::Placement p = PlaceOn(l);
+    const driver::Placement p = PlaceOn(l);
     const double play_x = (l.logical_width - 640) / 2.0, play_y = (l.logical_height - 480) / 2.0;
     EXPECT_EQ(p.X(play_x), c.x) << c.w << "x" << c.h;
     EXPECT_EQ(p.Y(play_y), c.y) << c.w << "x" << c.h;
@@ -69,11 +69,11 @@ TEST(PresentationScale, ThePlayAreaIsCentredOnThePhysicalScreen) {
   }
   // The window mode switched after the start: a game centred on 960 x 540 drawn in a window of
   // 1280 x 960 at 2x fills it, and back on 1920 x 1080 at 2x it is centred again.
-  const platform::Placement windowed = PlaceOn(960, 540, 1280, 960, 2);
+  const driver::Placement windowed = PlaceOn(960, 540, 1280, 960, 2);
   EXPECT_EQ(windowed.X(160), 0);
   EXPECT_EQ(windowed.Y(30), 0);
   EXPECT_EQ(windowed.X(800), 1280);
-  const platform::Placement full = PlaceOn(640, 480, 1920, 1080, 2);
+  const driver::Placement full = PlaceOn(640, 480, 1920, 1080, 2);
   EXPECT_EQ(full.X(0), 320);
   EXPECT_EQ(full.Y(0), 60);
 }
@@ -276,7 +276,7 @@ TEST_F(ScaledRender, PanelLabelsKeepTheirOneTimesLayoutAtEveryFactor) {
     }
     Frame();
     std::vector<Ink> out;
-    const platform::Placement p = PlaceOn(layout_);
+    const driver::Placement p = PlaceOn(layout_);
     const int f = layout_.scale;
     for (const PanelCaption& c : kPanelCaptions) {
       const Element& e = sc.At(Ids::kPalavra + c.label);

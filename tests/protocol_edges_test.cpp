@@ -70,7 +70,7 @@ TEST(ProtocolEdges, AnAnswerThatCannotBeWrittenEndsTheSession) {
 
 TEST(ProtocolEdges, AScreenshotPathHoldingNulIsRefused) {
   int calls = 0;
-  Session session(Options{}, [&](const Generico&, const platform::ScreenLayout&, const std::string&, std::string*) {
+  Session session(Options{}, [&](const Generico&, const driver::ScreenLayout&, const std::string&, std::string*) {
     ++calls;
     return true;
   });

@@ -11,6 +11,7 @@
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
 #include "party/text_table.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #endif
 

@@ -17,7 +17,7 @@
 #include "soak_monkey.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
-#include "platform/pacing.h"
+#include "driver/pacing.h"
 #endif
 
 namespace velmora {
@@ -202,7 +202,7 @@ TEST(Rest, TheHeadlessSessionCountsTicksAtRestAsIfItRanThem) {
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
 TEST(Rest, TimeSpentAtRestIsNotMadeUpInTicks) {
-  using platform::GameTimer;
+  using driver::GameTimer;
   GameTimer t(0);
   t.Advance(5, 1);
   while (t.Due()) t.Ticked(1);

@@ -10,13 +10,14 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TOOL_HAS_PLATFORM
+#include "driver/presentation.h"
 #include "platform/platform.h"
-#include "platform/presentation.h"
 #endif
 
 namespace velmora::tool {
 namespace {
 
+#ifdef VELMORA_TOOL_HAS_PLATFORM
 // A whole number that is all of `text`: "", "7x", "abc" and numbers past int are not.
 bool WholeNumber(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
@@ -24,7 +25,6 @@ bool WholeNumber(const std::string& text, int& out) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
-#ifdef VELMORA_TOOL_HAS_PLATFORM
 constexpr int kFixtureSlot = 300;
 
 // Runs the fixture script in the last script slot until `done` holds (at most 200 ticks),
@@ -40,7 +40,7 @@ int RunAndShoot(Generico& g, const int16_t* script, int length, const std::strin
   s.AtualBase = 0;
   for (int i = 0; i < 200 && !done(s); ++i) g.Tick();
   std::string error;
-  if (!platform::WriteScreenshot(g, platform::LayoutFor(640, 480), out, &error)) {
+  if (!platform::WriteScreenshot(g, driver::LayoutFor(640, 480), out, &error)) {
     std::cerr << "velmora-tool " << command << ": " << error << "\n";
     return 1;
   }

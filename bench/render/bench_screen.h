@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/fonts.h"
-#include "platform/presentation.h"
+#include "driver/presentation.h"
 #include "platform/renderer.h"
 #include "shell/generico.h"
 
@@ -65,7 +65,7 @@ class BenchScreen {
     SDL_RenderPresent(sdl_);
   }
   const platform::Renderer& renderer() const { return *renderer_; }
-  void set_placement(const platform::Placement& p) { renderer_->set_placement(p); }
+  void set_placement(const driver::Placement& p) { renderer_->set_placement(p); }
   const std::string& renderer_name() const { return name_; }
 
  private:

@@ -53,11 +53,11 @@ int VisibleFoes(const Generico& g) {
 // 2560 x 1440), the game centred on the output divided by that factor.
 void BM_SteadyBattleFrame(benchmark::State& st) {
   const int width = static_cast<int>(st.range(0)), height = static_cast<int>(st.range(1));
-  const platform::ScreenLayout layout = platform::LayoutFor(width, height);
+  const driver::ScreenLayout layout = driver::LayoutFor(width, height);
   auto g = BusyBattle(layout.logical_width, layout.logical_height);
   if (!g) return st.SkipWithError("the battle did not reach the action menu");
   BenchScreen screen(width, height);
-  screen.set_placement(platform::PlaceOn(layout));
+  screen.set_placement(driver::PlaceOn(layout));
   screen.Frame(*g);  // the first frame makes the textures
   screen.Frame(*g);
   const platform::RenderCounters before = screen.renderer().counters();

@@ -151,7 +151,7 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
 
 Session::Session(const Options& options, ScreenshotFn screenshot)
     : screenshot_(std::move(screenshot)),
-      layout_(platform::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
+      layout_(driver::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
   Host host;
   host.screen_width = layout_.logical_width;
   host.screen_height = layout_.logical_height;
@@ -197,7 +197,7 @@ bool Session::Holds(Condition condition) const {
   const GameState& s = game_->state();
   switch (condition) {
     case Condition::Idle: return s.AtualDNA == 0 && s.Movendo == 0;
-    case Condition::Wait: return s.AtualDNA > 0 && s.Script(s.AtualDNA, s.AtualBase) == 0;
+    case Condition::Wait: return s.ScriptWaits();
     case Condition::Quit: return game_->quit();
   }
   return false;

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "driver/presentation.h"
 #include "headless/state_json.h"
-#include "platform/presentation.h"
 #include "shell/generico.h"
 
 namespace velmora::headless {
@@ -57,7 +57,7 @@ struct Options {
 
 // Writes the PNG of the game's screen, the whole physical screen of `layout`, to `path`; false
 // with *error set on failure.
-using ScreenshotFn = std::function<bool(const Generico& game, const platform::ScreenLayout& layout,
+using ScreenshotFn = std::function<bool(const Generico& game, const driver::ScreenLayout& layout,
                                         const std::string& path, std::string* error)>;
 
 // One game on a virtual clock. The game is started (Inicializar) at virtual time 0; a tick falls
@@ -77,7 +77,7 @@ class Session {
 
   Generico& game() { return *game_; }
   // The physical screen, its factor and the logical size the game was started with.
-  const platform::ScreenLayout& layout() const { return layout_; }
+  const driver::ScreenLayout& layout() const { return layout_; }
   const Generico& game() const { return *game_; }
   uint64_t now_ms() const { return now_; }
 
@@ -99,7 +99,7 @@ class Session {
   ScreenshotFn screenshot_;
   StateAnswer state_;
   std::string answer_;
-  platform::ScreenLayout layout_;
+  driver::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due
   std::unique_ptr<Generico> game_;

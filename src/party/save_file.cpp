@@ -156,6 +156,13 @@ std::string FormatQuest(const SavedQuest& q) {
 }
 
 std::optional<SavedQuest> ParseQuest(std::string_view bytes) {
+  // A text editor that saves the file adds a line end after line 3: one CR LF or one LF, and
+  // nothing else, is let pass.
+  if (bytes.size() == kQuestFileSize + 2 && bytes.substr(kQuestFileSize) == kLineEnd) {
+    bytes.remove_suffix(2);
+  } else if (bytes.size() == kQuestFileSize + 1 && bytes.back() == '\n') {
+    bytes.remove_suffix(1);
+  }
   if (bytes.size() != kQuestFileSize) return std::nullopt;
   const std::string_view line1 = bytes.substr(0, kQuestLine1);
   const std::string_view line2 = bytes.substr(kQuestLine1 + 2, kQuestLine2);
@@ -217,7 +224,7 @@ bool Abrir(Generico& g, int slot) {
   if (name.empty()) return false;
   const std::string path = SlotPath(g, name);
   std::string error;
-  const std::optional<std::string> bytes = ReadRegularFile(path, kQuestFileSize + 1, &error);
+  const std::optional<std::string> bytes = ReadRegularFile(path, kQuestFileMaxSize + 1, &error);
   if (!bytes) {
     std::cerr << "velmora: the quest was not opened: " << error << "\n";
     return false;

@@ -51,15 +51,16 @@ bool Offscreen::Render(const Screen& screen, const PictureLists& lists, std::vec
   return true;
 }
 
-bool WriteScreenPng(Offscreen& offscreen, const Generico& game, const Placement& placement, const std::string& path,
-                    std::string* error) {
+bool WriteScreenPng(Offscreen& offscreen, const Generico& game, const driver::Placement& placement,
+                    const std::string& path, std::string* error) {
   offscreen.set_placement(placement);
   std::vector<uint8_t> rgba;
   if (!offscreen.Render(game.screen(), game.pictures(), &rgba, error)) return false;
   return WritePng(path, offscreen.width(), offscreen.height(), rgba, error);
 }
 
-bool WriteScreenshot(const Generico& game, const ScreenLayout& layout, const std::string& path, std::string* error) {
+bool WriteScreenshot(const Generico& game, const driver::ScreenLayout& layout, const std::string& path,
+                     std::string* error) {
   static std::unique_ptr<Offscreen> offscreen;
   const int w = layout.physical_width, h = layout.physical_height;
   if (!offscreen || offscreen->width() != w || offscreen->height() != h) {
@@ -67,8 +68,8 @@ bool WriteScreenshot(const Generico& game, const ScreenLayout& layout, const std
     offscreen = Offscreen::Create(w, h, error);
     if (!offscreen) return false;
   }
-  const Placement placement =
-      PlaceOn(game.host().screen_width, game.host().screen_height, w, h, layout.scale);
+  const driver::Placement placement =
+      driver::PlaceOn(game.host().screen_width, game.host().screen_height, w, h, layout.scale);
   return WriteScreenPng(*offscreen, game, placement, path, error);
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/presentation.h"
+#include "driver/presentation.h"
 #include "platform/renderer.h"
 #include "shell/generico.h"
 
@@ -35,11 +35,6 @@ int RunWindow(const WindowOptions& options);
 // name is taken.
 std::string ScreenshotName(const std::tm& when, const std::function<bool(const std::string&)>& exists);
 
-// The virtual-key code of an SDL key event (scancode and keycode), or -1 for a key the game
-// has no code for. Both Ctrl keys give 17; the keypad arrows give 98, 100, 102, 104 whatever
-// the Num Lock state.
-int VirtualKeyCode(int sdl_scancode, int sdl_keycode);
-
 // Draws screens into an RGBA buffer with SDL's software renderer: the same drawing code as the
 // window, for the headless screenshot and the tests. Needs no display.
 class Offscreen {
@@ -54,7 +49,7 @@ class Offscreen {
   // font is missing (the message names the package to install).
   bool Render(const Screen& screen, const PictureLists& lists, std::vector<uint8_t>* rgba, std::string* error);
   // The game's window pixels to this surface's (default: 1x, unmoved).
-  void set_placement(const Placement& placement) { renderer_->set_placement(placement); }
+  void set_placement(const driver::Placement& placement) { renderer_->set_placement(placement); }
   int width() const { return width_; }
   int height() const { return height_; }
   const RenderCounters& counters() const { return renderer_->counters(); }
@@ -69,12 +64,13 @@ class Offscreen {
 };
 
 // Draws the game's screen into `offscreen` at `placement` and writes it to `path` as a PNG.
-bool WriteScreenPng(Offscreen& offscreen, const Generico& game, const Placement& placement, const std::string& path,
-                    std::string* error);
+bool WriteScreenPng(Offscreen& offscreen, const Generico& game, const driver::Placement& placement,
+                    const std::string& path, std::string* error);
 
 // The headless screenshot: the whole physical screen of `layout` (the play area drawn at its
 // factor, centred) as a PNG file. Keeps one Offscreen between calls, so unchanged pictures
 // are not made again.
-bool WriteScreenshot(const Generico& game, const ScreenLayout& layout, const std::string& path, std::string* error);
+bool WriteScreenshot(const Generico& game, const driver::ScreenLayout& layout, const std::string& path,
+                     std::string* error);
 
 }  // namespace velmora::platform

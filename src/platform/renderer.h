@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "platform/presentation.h"
+#include "driver/presentation.h"
 #include "screen/screen.h"
 #include "world/picture_lists.h"
 
@@ -62,8 +62,8 @@ class Renderer {
   void Draw(const Screen& screen, const PictureLists& lists);
   // How the game's window pixels map to the output's (default: 1x, unmoved). Text is made
   // again for a new factor; pictures keep their textures.
-  void set_placement(const Placement& placement) { placement_ = placement; }
-  const Placement& placement() const { return placement_; }
+  void set_placement(const driver::Placement& placement) { placement_ = placement; }
+  const driver::Placement& placement() const { return placement_; }
   const RenderCounters& counters() const { return counters_; }
   // Textures currently held by the caches, and the bytes of the text textures among them.
   size_t cached_textures() const { return pictures_.size() + texts_.size(); }
@@ -125,7 +125,7 @@ class Renderer {
   std::map<PictureKey, TexturePtr> pictures_;
   std::map<TextKey, TexturePtr> texts_;
   const PictureLists* lists_ = nullptr;  // the lists the picture cache was made from
-  Placement placement_;
+  driver::Placement placement_;
   // Pixel formats of the textures made: opaque ones in the window's own format where the
   // renderer takes it (a software renderer then copies them as they are), blended ones in
   // ARGB8888 (its fast blending path).

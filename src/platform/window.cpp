@@ -7,59 +7,15 @@
 #include <iostream>
 #include <system_error>
 
+#include "driver/pacing.h"
+#include "driver/text_entry.h"
 #include "platform/icon.h"
 #include "platform/input.h"
-#include "platform/pacing.h"
 #include "platform/platform.h"
 #include "screen/assets.h"
 #include "shell/generico.h"
 
 namespace velmora::platform {
-
-int VirtualKeyCode(int scancode, int keycode) {
-  switch (scancode) {  // the keypad by its keys, so Num Lock does not matter
-    case SDL_SCANCODE_KP_2: return keys::kPad2;
-    case SDL_SCANCODE_KP_4: return keys::kPad4;
-    case SDL_SCANCODE_KP_6: return keys::kPad6;
-    case SDL_SCANCODE_KP_8: return keys::kPad8;
-    case SDL_SCANCODE_KP_0: return 96;
-    case SDL_SCANCODE_KP_1: return 97;
-    case SDL_SCANCODE_KP_3: return 99;
-    case SDL_SCANCODE_KP_5: return 101;
-    case SDL_SCANCODE_KP_7: return 103;
-    case SDL_SCANCODE_KP_9: return 105;
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    default: break;
-  }
-  switch (keycode) {
-    case SDLK_LEFT: return keys::kLeft;
-    case SDLK_UP: return keys::kUp;
-    case SDLK_RIGHT: return keys::kRight;
-    case SDLK_DOWN: return keys::kDown;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return keys::kCtrl;
-    case SDLK_SPACE: return keys::kSpace;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_RETURN: return 13;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
-    case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
-    default: break;
-  }
-  if (keycode >= SDLK_0 && keycode <= SDLK_9) return 48 + (keycode - SDLK_0);
-  if (keycode >= SDLK_a && keycode <= SDLK_z) return 65 + (keycode - SDLK_a);
-  if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return 112 + (keycode - SDLK_F1);
-  return -1;
-}
 
 namespace {
 
@@ -82,35 +38,15 @@ void SetIcon(SDL_Window* window, const PictureLists& lists) {
   SDL_FreeSurface(s);
 }
 
-// The entry box takes typed text while it is enabled; the key handler still sees every key.
-void TypeIntoEntry(Generico& game, const SDL_Event& ev) {
-  Screen& sc = game.screen();
-  const Element& box = sc.Escrita();
-  if (!box.enabled) return;
-  std::string text = box.text;
-  auto characters = [](const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-  };
-  if (ev.type == SDL_TEXTINPUT) {
-    const std::string typed = ev.text.text;
-    if (characters(text) + characters(typed) > static_cast<size_t>(box.max_length)) return;
-    text += typed;
-  } else if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_BACKSPACE && !text.empty()) {
-    size_t cut = text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.erase(cut);
-  } else {
-    return;
-  }
-  sc.SetText(Ids::kEscrita, text);
-}
-
-struct SdlSession {
+// SDL from its start to its end: the window, what draws into it, and the sizes its two modes
+// take. Made once SDL has started, it outlives everything that uses SDL.
+struct WindowSession {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  ~SdlSession() {
+  SDL_DisplayMode desktop{};
+  int window_w = 0, window_h = 0;  // the window mode: the play area at its factor
+  bool fullscreen = false;
+  ~WindowSession() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
@@ -150,7 +86,7 @@ void ApplyMode(SDL_Window* window, bool fullscreen, int window_w, int window_h) 
 
 // F12: the picture the window shows, at its size, drawn again by the software renderer into a
 // PNG file in `dir`.
-void TakeScreenshot(const Generico& game, const Placement& placement, int w, int h, const std::string& dir,
+void TakeScreenshot(const Generico& game, const driver::Placement& placement, int w, int h, const std::string& dir,
                     std::unique_ptr<Offscreen>* offscreen) {
   std::string error;
   if (!*offscreen || (*offscreen)->width() != w || (*offscreen)->height() != h) {
@@ -188,12 +124,17 @@ std::string ScreenshotName(const std::tm& when, const std::function<bool(const s
   return name;
 }
 
-int RunWindow(const WindowOptions& options) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    NoDisplay("no display");
-    return 1;
-  }
-  SdlSession sdl;
+namespace {
+
+// The drawing factor for an output of w x h pixels: the one asked for, or the largest that fits.
+int ScaleFor(const WindowOptions& options, int w, int h) {
+  return options.scale > 0 ? options.scale : driver::FitScale(w, h);
+}
+
+// Checks that there is a display that shows something and that the fonts are there, then opens
+// the window (full screen, or the window mode with `windowed`) and what draws into it. False,
+// with a message saying what to do, when the game cannot be shown.
+bool OpenWindow(const WindowOptions& options, Fonts& fonts, WindowSession* session) {
   // Without a display SDL falls back to drivers that show nothing: unless asked for by name,
   // that is no display.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -201,172 +142,252 @@ int RunWindow(const WindowOptions& options) {
   if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
       !(asked && SDL_strcasecmp(asked, driver) == 0)) {
     std::cerr << "velmora: no display: set DISPLAY or run under xvfb-run, or use --headless\n";
-    return 1;
+    return false;
   }
   // Controllers are welcome, not needed: without the subsystem the keyboard still plays.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  Fonts fonts;
   if (!fonts.CheckAll()) {
     std::cerr << "velmora: " << fonts.error() << "\n";
-    return 1;
+    return false;
   }
 
-  SDL_DisplayMode desktop{};
+  SDL_DisplayMode& desktop = session->desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
     NoDisplay("no display mode");
-    return 1;
+    return false;
   }
   SDL_Rect usable{0, 0, desktop.w, desktop.h};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, desktop.w, desktop.h};
   // The window mode's size: the play area at the factor asked for, or the largest whose
   // window fits the desktop with its frame.
-  const int window_scale =
-      options.scale > 0 ? options.scale : FitScale(usable.w, std::max(usable.h - kTitleBarAllowance, 1));
-  const int window_w = kPlayWidth * window_scale, window_h = kPlayHeight * window_scale;
+  const int window_scale = ScaleFor(options, usable.w, std::max(usable.h - kTitleBarAllowance, 1));
+  session->window_w = driver::kPlayWidth * window_scale;
+  session->window_h = driver::kPlayHeight * window_scale;
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  bool fullscreen = !options.windowed;
-  if (fullscreen) {
+  session->fullscreen = !options.windowed;
+  if (session->fullscreen) {
     // The game's own window: borderless, without a task-bar entry, over the whole desktop.
-    sdl.window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
-                                  desktop.w, desktop.h,
-                                  SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_FULLSCREEN_DESKTOP |
-                                      SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    session->window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
+                                       SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), desktop.w, desktop.h,
+                                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
+                                           SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI |
+                                           SDL_WINDOW_HIDDEN);
   } else {
-    sdl.window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                  window_w, window_h,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    session->window =
+        SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                         session->window_w, session->window_h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   }
-  if (!sdl.window) {
+  if (!session->window) {
     NoDisplay("cannot open the window");
-    return 1;
+    return false;
   }
-  SDL_SetWindowMinimumSize(sdl.window, kPlayWidth, kPlayHeight);
-  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl.renderer) {
+  SDL_SetWindowMinimumSize(session->window, driver::kPlayWidth, driver::kPlayHeight);
+  session->renderer =
+      SDL_CreateRenderer(session->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!session->renderer) session->renderer = SDL_CreateRenderer(session->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!session->renderer) {
     std::cerr << "velmora: cannot draw into the window: " << SDL_GetError() << "\n";
-    return 1;
+    return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
+  return true;
+}
 
-  // The factor for an output of w x h pixels, and the screen the game centres on: the output
-  // it starts with, divided by that factor.
-  auto scale_for = [&](int w, int h) { return options.scale > 0 ? options.scale : FitScale(w, h); };
-  int out_w = fullscreen ? desktop.w : window_w, out_h = fullscreen ? desktop.h : window_h;
-  SDL_GetRendererOutputSize(sdl.renderer, &out_w, &out_h);
-  const ScreenLayout layout = LayoutFor(out_w, out_h, scale_for(out_w, out_h));
+// What the game is given: the screen it centres on is the output it starts with, divided by
+// the factor of that output.
+Host HostFor(const WindowOptions& options, const WindowSession& session) {
+  int out_w = session.fullscreen ? session.desktop.w : session.window_w;
+  int out_h = session.fullscreen ? session.desktop.h : session.window_h;
+  SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
+  const driver::ScreenLayout layout = driver::LayoutFor(out_w, out_h, ScaleFor(options, out_w, out_h));
   Host host;
   host.screen_width = layout.logical_width;
   host.screen_height = layout.logical_height;
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
   host.now_ms = NowMs;
-  Generico game(std::move(host));
-  game.Inicializar();
-  SetIcon(sdl.window, game.pictures());
+  return host;
+}
 
-  Renderer renderer(sdl.renderer, fonts);
-  std::unique_ptr<Offscreen> screenshots;  // made at the first F12
-  Input input;
-  SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl.renderer);
-  SDL_RenderPresent(sdl.renderer);
-  SDL_ShowWindow(sdl.window);
-  SDL_RaiseWindow(sdl.window);
+// The window black until the first frame, then shown.
+void ShowWindow(const WindowSession& session) {
+  SDL_SetRenderDrawColor(session.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(session.renderer);
+  SDL_RenderPresent(session.renderer);
+  SDL_ShowWindow(session.window);
+  SDL_RaiseWindow(session.window);
+}
 
-  FramePacer pacer(desktop.refresh_rate);
-  GameTimer timer(NowMs());
-  bool resting = false;  // the game was at rest when the loop last went to sleep
-  bool text_input = false;
-  bool running = true;
-  bool exposed = true;                 // the window needs its picture again
-  uint64_t drawn_revision = 0;         // the screen's revision the last frame showed
-  std::vector<Action> actions;
-  auto placement_now = [&](int* w, int* h) {
-    SDL_GetRendererOutputSize(sdl.renderer, w, h);
-    return PlaceOn(game.host().screen_width, game.host().screen_height, *w, *h, scale_for(*w, *h));
-  };
-  while (running && !game.quit()) {
-    actions.clear();
+// The real-time loop of one game in its window.
+class WindowLoop {
+ public:
+  WindowLoop(const WindowOptions& options, WindowSession& session, Fonts& fonts, Generico& game)
+      : options_(options),
+        session_(session),
+        game_(game),
+        renderer_(session.renderer, fonts),
+        pacer_(session.desktop.refresh_rate),
+        timer_(NowMs()) {}
+  ~WindowLoop() {
+    if (text_input_) SDL_StopTextInput();
+  }
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
+
+  // Until the game's quit step or until the window is closed.
+  void Run() {
+    while (!game_.quit()) {
+      if (!TakeEvents()) return;  // the window was closed
+      CarryOutActions();
+      RunDueTicks();
+      if (game_.quit()) return;
+      FollowTextEntry();
+      const bool changed = exposed_ || game_.screen().Revision() != drawn_revision_;
+      if (changed && pacer_.Due(NowMs())) {
+        DrawFrame();
+        continue;
+      }
+      Sleep(changed);
+    }
+  }
+
+ private:
+  // The events that came since the last pass, and the controller repeats that are due: false
+  // when the window was closed.
+  bool TakeEvents() {
+    actions_.clear();
+    bool closed = false;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
-        case SDL_QUIT: running = false; break;
+        case SDL_QUIT: closed = true; break;
         case SDL_WINDOWEVENT:
-          exposed = true;
-          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+          exposed_ = true;
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
           break;
-        case SDL_TEXTINPUT: TypeIntoEntry(game, ev); break;
+        case SDL_TEXTINPUT: driver::TypeIntoEntry(game_.screen(), ev.text.text); break;
         case SDL_KEYDOWN:
-          if (UseOfKey(ev.key.keysym) == KeyUse::Game) TypeIntoEntry(game, ev);
-          input.Handle(ev, NowMs(), &actions);
+          // The entry box takes Backspace too; the key handler still sees every game key.
+          if (UseOfKey(ev.key.keysym) == KeyUse::Game && ev.key.keysym.sym == SDLK_BACKSPACE)
+            driver::EraseFromEntry(game_.screen());
+          input_.Handle(ev, NowMs(), &actions_);
           break;
-        default: input.Handle(ev, NowMs(), &actions); break;
+        default: input_.Handle(ev, NowMs(), &actions_); break;
       }
     }
-    if (!running) break;
-    input.Repeat(NowMs(), &actions);
-    for (const Action& a : actions) {
+    if (closed) return false;
+    input_.Repeat(NowMs(), &actions_);
+    return true;
+  }
+
+  void CarryOutActions() {
+    for (const Action& a : actions_) {
+      if (GiveToGame(a, game_)) continue;
       switch (a.kind) {
-        case Action::GameKey: game.KeyDown(a.code); break;
+        case Action::GameKey:
+        case Action::KeyRepeat:
+        case Action::Walk: break;  // the game's, above
         case Action::ToggleFullscreen:
-          fullscreen = !fullscreen;
-          ApplyMode(sdl.window, fullscreen, window_w, window_h);
-          exposed = true;
+          session_.fullscreen = !session_.fullscreen;
+          ApplyMode(session_.window, session_.fullscreen, session_.window_w, session_.window_h);
+          exposed_ = true;
           break;
         case Action::Screenshot: {
           int w = 0, h = 0;
-          const Placement p = placement_now(&w, &h);
-          TakeScreenshot(game, p, w, h, options.screenshot_dir, &screenshots);
+          const driver::Placement p = PlacementNow(&w, &h);
+          TakeScreenshot(game_, p, w, h, options_.screenshot_dir, &screenshots_);
           break;
         }
       }
     }
+  }
 
-    // The ticks due in game time, at the interval each tick leaves. While the game was at rest
-    // the loop slept until an event came; that time is not made up.
-    const int speed = input.clock_speed();
-    if (resting) timer.Rest(NowMs());
-    resting = false;
-    timer.Advance(NowMs(), speed);
-    for (int n = 0; n < kMaxTicksPerPass && timer.Due() && !game.quit(); ++n) {
-      game.Tick();
-      timer.Ticked(game.timer_interval());
+  // The ticks due in game time, at the interval each tick leaves. While the game was at rest
+  // the loop slept until an event came; that time is not made up.
+  void RunDueTicks() {
+    speed_ = input_.clock_speed();
+    if (resting_) timer_.Rest(NowMs());
+    resting_ = false;
+    timer_.Advance(NowMs(), speed_);
+    for (int n = 0; n < kMaxTicksPerPass && timer_.Due() && !game_.quit(); ++n) {
+      game_.Tick();
+      timer_.Ticked(game_.timer_interval());
     }
-    if (game.quit()) break;
+  }
 
-    const bool want_text = game.screen().Escrita().enabled;
-    if (want_text != text_input) {
-      if (want_text) SDL_StartTextInput(); else SDL_StopTextInput();
-      text_input = want_text;
-    }
+  // The platform's text input is on while the entry box takes text.
+  void FollowTextEntry() {
+    const bool want_text = game_.screen().Escrita().enabled;
+    if (want_text == text_input_) return;
+    if (want_text) SDL_StartTextInput(); else SDL_StopTextInput();
+    text_input_ = want_text;
+  }
 
-    // A frame when the screen has changed (an unchanged screen keeps the picture it shows).
-    uint64_t now = NowMs();
-    const bool changed = exposed || game.screen().Revision() != drawn_revision;
-    if (changed && pacer.Due(now)) {
-      exposed = false;
-      drawn_revision = game.screen().Revision();
-      int w = 0, h = 0;
-      renderer.set_placement(placement_now(&w, &h));
-      renderer.Draw(game.screen(), game.pictures());
-      const uint64_t before = NowMs();
-      SDL_RenderPresent(sdl.renderer);  // waits for the refresh when vsync is on
-      pacer.Presented(before, NowMs());
-      continue;
-    }
-    // Nothing due yet: sleep until the next tick, frame or controller repeat, or an event; at
-    // rest, when only a key can move the game on, until an event alone.
-    now = NowMs();
-    resting = game.AtRest();
-    uint64_t wake = resting ? now + kMaxSleepMs : now + timer.RealMsUntilTick(speed);
-    if (changed) wake = std::min(wake, pacer.next());
-    wake = std::min(wake, input.next_repeat());
+  // A frame of the changed screen (an unchanged screen keeps the picture it shows).
+  void DrawFrame() {
+    exposed_ = false;
+    drawn_revision_ = game_.screen().Revision();
+    int w = 0, h = 0;
+    renderer_.set_placement(PlacementNow(&w, &h));
+    renderer_.Draw(game_.screen(), game_.pictures());
+    const uint64_t before = NowMs();
+    SDL_RenderPresent(session_.renderer);  // waits for the refresh when vsync is on
+    pacer_.Presented(before, NowMs());
+  }
+
+  // Nothing due yet: sleeps until the next tick, frame or controller repeat, or an event; at
+  // rest, when only a key can move the game on, until an event alone.
+  void Sleep(bool changed) {
+    const uint64_t now = NowMs();
+    resting_ = game_.AtRest();
+    uint64_t wake = resting_ ? now + kMaxSleepMs : now + timer_.RealMsUntilTick(speed_);
+    if (changed) wake = std::min(wake, pacer_.next());
+    wake = std::min(wake, input_.next_repeat());
     if (wake > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wake - now, kMaxSleepMs)));
   }
-  if (text_input) SDL_StopTextInput();
+
+  // Where the game's window pixels land on the output as it is now (*w x *h pixels).
+  driver::Placement PlacementNow(int* w, int* h) const {
+    SDL_GetRendererOutputSize(session_.renderer, w, h);
+    const Host& host = game_.host();
+    return driver::PlaceOn(host.screen_width, host.screen_height, *w, *h, ScaleFor(options_, *w, *h));
+  }
+
+  const WindowOptions& options_;
+  WindowSession& session_;
+  Generico& game_;
+  Renderer renderer_;
+  std::unique_ptr<Offscreen> screenshots_;  // made at the first F12
+  Input input_;
+  driver::FramePacer pacer_;
+  driver::GameTimer timer_;
+  std::vector<Action> actions_;
+  int speed_ = 1;                   // the game clock's factor of this pass
+  bool resting_ = false;            // the game was at rest when the loop last went to sleep
+  bool text_input_ = false;         // the platform's text input is on
+  bool exposed_ = true;             // the window needs its picture again
+  uint64_t drawn_revision_ = 0;     // the screen's revision the last frame showed
+};
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    NoDisplay("no display");
+    return 1;
+  }
+  WindowSession session;
+  Fonts fonts;
+  if (!OpenWindow(options, fonts, &session)) return 1;
+  Generico game(HostFor(options, session));
+  game.Inicializar();
+  SetIcon(session.window, game.pictures());
+  ShowWindow(session);
+  WindowLoop loop(options, session, fonts, game);
+  loop.Run();
   return 0;
 }
 

@@ -1,8 +1,8 @@
-#include "platform/pacing.h"
+#include "driver/pacing.h"
 
 #include <algorithm>
 
-namespace velmora::platform {
+namespace velmora::driver {
 
 void GameTimer::Advance(uint64_t real_now_ms, int speed) {
   if (real_now_ms <= real_) return;
@@ -45,4 +45,4 @@ void FramePacer::Presented(uint64_t before_ms, uint64_t after_ms) {
   }
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::driver

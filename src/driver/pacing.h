@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace velmora::platform {
+namespace velmora::driver {
 
 class GameTimer {
  public:
@@ -62,4 +62,4 @@ class FramePacer {
   bool paced_by_display_ = false;
 };
 
-}  // namespace velmora::platform
+}  // namespace velmora::driver

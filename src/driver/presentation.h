@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace velmora::platform {
+namespace velmora::driver {
 
 inline constexpr int kPlayWidth = 640, kPlayHeight = 480;
 inline constexpr int kMaxScale = 16;
@@ -70,4 +70,4 @@ inline Placement PlaceOn(const ScreenLayout& l) {
   return PlaceOn(l.logical_width, l.logical_height, l.physical_width, l.physical_height, l.scale);
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::driver
