@@ -194,23 +194,27 @@ inline bool SameCommand(const headless::Command& a, const headless::Command& b) 
 // `dir` (which the caller makes and removes), the path's name with each '/' made '_' so that
 // nothing is written outside it. The name goes to the game's own file writer as it is, blanks,
 // odd bytes and all.
+inline std::string ShotName(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '_';
+  return path;
+}
 inline headless::ScreenshotFn ScreenshotInto(std::string dir) {
   return [dir](const Generico& game, const driver::ScreenLayout&, const std::string& path, std::string* error) {
-    std::string name = path;
-    for (char& c : name)
-      if (c == '/') c = '_';
+    const std::string name = ShotName(path);
     std::vector<uint8_t> rgba(8 * 8 * 4);
     for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(game.screen().Revision() + i);
     return WritePng(dir + "/" + name, 8, 8, rgba, error);
   };
 }
 
-// The temporary files a screenshot left in `dir`: none may stay after its answer.
-inline bool LeftTemporaries(const std::string& dir) {
+// The names in `dir`.
+inline std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-    if (e.path().filename().string().find(".tmp.") != std::string::npos) return true;
-  return false;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 struct Verdict {
@@ -220,7 +224,7 @@ struct Verdict {
 
 // The lines of `bytes`; with `session`, each is also carried out (see above). With
 // `screenshot_dir`, the directory the session's screenshots are written into (ScreenshotInto),
-// no screenshot may leave a temporary file there.
+// a screenshot may add its own file there and nothing else.
 inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* session,
                                   const std::string& screenshot_dir = "") {
   using headless::CommandKind;
@@ -265,6 +269,8 @@ inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* ses
       continue;
     if (parsed && c.kind == CommandKind::State) stated = session;
     const uint64_t before_ms = session->now_ms(), before_ticks = session->game().ticks();
+    const bool shot = parsed && c.kind == CommandKind::Screenshot && !screenshot_dir.empty();
+    const std::vector<std::string> before_shot = shot ? Listing(screenshot_dir) : std::vector<std::string>{};
     const std::string answer = session->Handle(line);
     if (answer.find('\n') != std::string::npos) return fail(line, "an answer of more than one line");
     int ok = -1;
@@ -274,8 +280,12 @@ inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* ses
     if (ok != (parsed ? 1 : 0) && !(may_fail && ok == 0)) return fail(line, "answered " + answer.substr(0, 200));
     if (!parsed && (session->now_ms() != before_ms || session->game().ticks() != before_ticks))
       return fail(line, "a refused line moved the game on");
-    if (parsed && c.kind == CommandKind::Screenshot && !screenshot_dir.empty() && LeftTemporaries(screenshot_dir))
-      return fail(line, "a screenshot left a temporary file");
+    // A screenshot adds its own file at most (the leftovers of a killed writer may go).
+    if (shot) {
+      for (const std::string& n : Listing(screenshot_dir))
+        if (n != ShotName(c.path) && !std::binary_search(before_shot.begin(), before_shot.end(), n))
+          return fail(line, "a screenshot left another file: " + n);
+    }
   }
   return v;
 }

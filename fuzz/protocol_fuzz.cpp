@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.save_dir = "/nonexistent/velmora-fuzz";
     return new headless::Session(options, fuzz::ScreenshotInto(shots));
   }();
+  // The screenshots of earlier inputs go now and then, so the directory stays small.
+  if (fuzz::Listing(shots).size() > 64)
+    for (const auto& e : std::filesystem::directory_iterator(shots)) std::filesystem::remove_all(e.path());
   const fuzz::Verdict v = fuzz::CheckProtocolBytes(bytes, session, shots);
   if (!v.fault.empty()) {
     std::fprintf(stderr, "protocol: %s\n", v.fault.c_str());

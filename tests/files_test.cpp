@@ -120,7 +120,8 @@ TEST_F(Files, LinksAreFollowedModesKeptAndProtectedFilesRefused) {
 // stop the next write nor outlive it; files that only look alike stay.
 TEST_F(Files, LeftoverTemporariesDoNotBlockAndAreRemoved) {
   const fs::path slot = dir_ / "QUEST1";
-  std::vector<std::string> kept = {"QUEST1", "QUEST1.tmp", "QUEST10.tmp.1", "QUEST2.tmp.7"};
+  std::vector<std::string> kept = {"QUEST1",          "QUEST1.tmp",         "QUEST10.tmp.1",      "QUEST2.tmp.7",
+                                   "QUEST1.tmp.notes", "QUEST1.tmp.1.2.txt", "QUEST1.tmp.abcdefg", "QUEST1.tmp.1."};
   for (const std::string& n : kept) Write(dir_ / n, "x");
   for (int n = 1; n <= 16; ++n) Write(dir_ / ("QUEST1.tmp." + std::to_string(::getpid()) + "." + std::to_string(n)), "x");
   Write(dir_ / "QUEST1.tmp.Ab3xYz", "x");

@@ -3,6 +3,7 @@
 #include "headless/state_json.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "util/record_json.h"
@@ -27,17 +28,41 @@ void Scalars(JsonWriter& j, const GameState& s) {
 #undef VELMORA_WRITE_SCALAR
 }
 
+// Where the values a kept table is written from go, as bytes: gathered into a string, or
+// compared, without a copy, with the bytes gathered when the table was last written.
+class Source {
+ public:
+  explicit Source(std::string* gather) : gather_(gather) {}
+  explicit Source(const std::string& kept) : kept_(&kept) {}
+  void Add(const void* bytes, size_t n) {
+    if (gather_) {
+      gather_->append(static_cast<const char*>(bytes), n);
+    } else if (same_) {
+      same_ = at_ + n <= kept_->size() && std::memcmp(kept_->data() + at_, bytes, n) == 0;
+      at_ += n;
+    }
+  }
+  // Compared: whether every byte was the same as before.
+  bool Same() const { return same_ && at_ == kept_->size(); }
+
+ private:
+  std::string* gather_ = nullptr;
+  const std::string* kept_ = nullptr;
+  size_t at_ = 0;
+  bool same_ = true;
+};
+
 template <typename T>
-void AppendBytes(std::string& out, const T& pod) {
-  out.append(reinterpret_cast<const char*>(&pod), sizeof pod);
+void AppendBytes(Source& out, const T& pod) {
+  out.Add(&pod, sizeof pod);
 }
 
 // The texts: changed only by a switch of language.
-void TextsSource(const Generico& g, std::string& out) {
+void TextsSource(const Generico& g, Source& out) {
   const GameState& s = g.state();
   for (const auto& t : s.Texts) {
     AppendBytes(out, t.size());
-    out += t;
+    out.Add(t.data(), t.size());
   }
 }
 void Texts(JsonWriter& j, const Generico& g) {
@@ -47,7 +72,7 @@ void Texts(JsonWriter& j, const Generico& g) {
   j.EndArray();
 }
 
-void ClassTablesSource(const Generico& g, std::string& out) {
+void ClassTablesSource(const Generico& g, Source& out) {
   const GameState& s = g.state();
   AppendBytes(out, s.ClassSkills);
   AppendBytes(out, s.Equipment);
@@ -68,7 +93,7 @@ void ClassTables(JsonWriter& j, const Generico& g) {
   j.EndArray();
 }
 
-void SkillAndScriptTablesSource(const Generico& g, std::string& out) {
+void SkillAndScriptTablesSource(const Generico& g, Source& out) {
   const GameState& s = g.state();
   AppendBytes(out, s.Skills);
   AppendBytes(out, s.ClassStats);
@@ -76,7 +101,7 @@ void SkillAndScriptTablesSource(const Generico& g, std::string& out) {
   for (int n = 0; n < kScriptTableSize; ++n) {
     const int16_t length = s.ScriptLength[static_cast<size_t>(n)];
     const int16_t* data = s.ScriptData[static_cast<size_t>(n)];
-    if (length > 0 && data) out.append(reinterpret_cast<const char*>(data), sizeof(int16_t) * static_cast<size_t>(length));
+    if (length > 0 && data) out.Add(data, sizeof(int16_t) * static_cast<size_t>(length));
   }
 }
 void SkillAndScriptTables(JsonWriter& j, const Generico& g) {
@@ -99,7 +124,7 @@ void SkillAndScriptTables(JsonWriter& j, const Generico& g) {
   j.EndArray();
 }
 
-void MonsterTablesSource(const Generico& g, std::string& out) {
+void MonsterTablesSource(const Generico& g, Source& out) {
   const GameState& s = g.state();
   AppendBytes(out, s.Encounters);
   AppendBytes(out, s.Monsters);
@@ -115,8 +140,7 @@ void MonsterTables(JsonWriter& j, const Generico& g) {
   j.EndArray();
 }
 
-void MultipliersSource(const Generico& g, std::string& out) {
-  const GameState& s = g.state(); AppendBytes(out, s.KindMultipliers); }
+void MultipliersSource(const Generico& g, Source& out) { AppendBytes(out, g.state().KindMultipliers); }
 void Multipliers(JsonWriter& j, const Generico& g) {
   const GameState& s = g.state();
   j.Key("KindMultipliers").BeginArray();
@@ -200,11 +224,11 @@ void TextAndVisibility(JsonWriter& j, const Element& e) {
 }
 
 // What ScreenMembers shows of each element, as bytes.
-void ScreenSource(const Generico& g, std::string& out) {
+void ScreenSource(const Generico& g, Source& out) {
   const Screen& sc = g.screen();
   auto text = [&](const Element& e) {
     AppendBytes(out, e.text.size());
-    out += e.text;
+    out.Add(e.text.data(), e.text.size());
   };
   auto placed = [&](int id, bool with_text) {
     const Element& e = sc.At(id);
@@ -230,7 +254,7 @@ void ScreenSource(const Generico& g, std::string& out) {
   }
 }
 
-void MapCellsSource(const Generico& g, std::string& out) {
+void MapCellsSource(const Generico& g, Source& out) {
   for (int i = 0; i < kMapCells; ++i) AppendBytes(out, g.screen().At(Ids::kImgPC + i).picture);
 }
 
@@ -316,16 +340,20 @@ const std::string& StateAnswer::Write(const Generico& g) {
   j.BeginObject().Key("ok").Value(true);
   StateMembers(j, g, [&](int table, auto source, auto write) {
     Kept& kept = kept_[static_cast<size_t>(table)];
-    source_.clear();
-    source(g, source_);
-    if (kept.valid && source_ == kept.source) {
-      j.Raw(kept.bytes);
-      return;
+    if (kept.valid) {
+      Source compared(kept.source);
+      source(g, compared);
+      if (compared.Same()) {
+        j.Raw(kept.bytes);
+        return;
+      }
     }
+    kept.source.clear();
+    Source gathered(&kept.source);
+    source(g, gathered);
     const size_t start = j.written();
     write(j, g);
     kept.bytes.assign(answer_, start, std::string::npos);
-    kept.source.swap(source_);
     kept.valid = true;
   });
   j.EndObject();

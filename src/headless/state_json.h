@@ -32,7 +32,6 @@ class StateAnswer {
     std::string bytes;   // its members as written (with the comma before the first, if any)
   };
   std::array<Kept, kTableCount> kept_{};
-  std::string source_;
   std::string answer_;
 };
 

@@ -99,14 +99,33 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Removes the regular files "<name>.tmp.*" in `dir` that a writer killed before its rename
-// left behind.
+bool AllOf(std::string_view s, bool (*ok)(char)) {
+  for (char c : s)
+    if (!ok(c)) return false;
+  return !s.empty();
+}
+bool Alphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether `entry` is a temporary name a writer of `name` makes: "<name>.tmp." and six letters
+// or digits (this writer), or two numbers joined by a dot (the process and counter of the
+// writer before it). Nothing else that merely begins the same way.
+bool TemporaryOf(std::string_view entry, const std::string& prefix) {
+  if (entry.substr(0, prefix.size()) != prefix) return false;
+  const std::string_view rest = entry.substr(prefix.size());
+  if (rest.size() == 6 && AllOf(rest, Alphanumeric)) return true;
+  const size_t dot = rest.find('.');
+  return dot != std::string_view::npos && AllOf(rest.substr(0, dot), Digit) && AllOf(rest.substr(dot + 1), Digit);
+}
+
+// Removes the regular files in `dir` with the temporary names of `name` that a writer killed
+// before its rename left behind.
 void RemoveStaleTemporaries(const std::string& dir, const std::string& name) {
   DIR* d = ::opendir(dir.c_str());
   if (!d) return;
   const std::string prefix = TemporaryPrefix(name);
   while (const dirent* e = ::readdir(d)) {
-    if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+    if (!TemporaryOf(e->d_name, prefix)) continue;
     struct stat st {};
     if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
       ::unlinkat(::dirfd(d), e->d_name, 0);

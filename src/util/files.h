@@ -7,7 +7,8 @@
 // link's final target (the link stays), an existing target keeps its permission bits, and one
 // that is not a regular file (a pipe, a device, a directory) or that the caller may not write
 // is refused without being opened. After a successful replacement the temporary files a killed
-// writer left beside the same file are removed.
+// writer left beside the same file are removed (only names of the two forms writers have used:
+// "<name>.tmp." and six letters or digits, or "<name>.tmp.<number>.<number>").
 #pragma once
 
 #include <cstddef>
