@@ -25,6 +25,7 @@
 #include "party/text_table.h"
 #include "shell/generico.h"
 #include "shell/operations.h"
+#include "world/area_lists.h"
 
 namespace velmora::fuzz {
 
@@ -53,7 +54,7 @@ inline SavedQuest BuildQuest(Bytes& in) {
   using F = MemberRecord;
   SavedQuest q;
   q.gold = in.In(0, kMaxGold);
-  q.area = static_cast<int16_t>(in.In(0, kAreasWithLists - 1, 2));
+  q.area = static_cast<int16_t>(in.In(0, kLastArea, 2));
   q.boat_x = static_cast<int16_t>(in.In(0, 125, 2));
   q.boat_y = static_cast<int16_t>(in.In(0, 110, 2));
   for (int16_t& f : q.flags) f = static_cast<int16_t>(in.Next(1) & 1);

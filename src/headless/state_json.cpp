@@ -26,6 +26,7 @@ void Scalars(JsonWriter& j, const GameState& s) {
 #define VELMORA_WRITE_SCALAR(type, name) j.Key(#name).Value(static_cast<int64_t>(s.name));
   VELMORA_STATE_SCALARS(VELMORA_WRITE_SCALAR)
 #undef VELMORA_WRITE_SCALAR
+  j.Key("DialogHeld").Value(s.DialogHeld);
 }
 
 // Where the values a kept table is written from go, as bytes: gathered into a string, or
@@ -240,15 +241,15 @@ void ScreenSource(const Generico& g, Source& out) {
   for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSubOpcao, Ids::kTitulo, Ids::kAutor, Ids::kEscrita})
     placed(id, true);
   for (int id : {Ids::kSeta, Ids::kSelecao, Ids::kLogo}) placed(id, false);
-  for (int i = 0; i < 86; ++i) {
+  for (int i = 0; i < kPanelLabels; ++i) {
     text(sc.At(Ids::kPalavra + i));
     AppendBytes(out, sc.At(Ids::kPalavra + i).visible);
   }
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < kFloatingAmounts; ++i) {
     text(sc.At(Ids::kEfeito + i));
     AppendBytes(out, sc.At(Ids::kEfeito + i).visible);
   }
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kPortraits; ++i) {
     AppendBytes(out, sc.At(Ids::kPCVisivel + i).visible);
     AppendBytes(out, sc.At(Ids::kPCVisivel + i).picture);
   }
@@ -282,13 +283,13 @@ void ScreenMembers(JsonWriter& j, const Generico& g) {
   j.Key("Logo");
   Placed(j, sc.At(Ids::kLogo), false);
   j.Key("Palavra").BeginArray();
-  for (int i = 0; i < 86; ++i) TextAndVisibility(j, sc.At(Ids::kPalavra + i));
+  for (int i = 0; i < kPanelLabels; ++i) TextAndVisibility(j, sc.At(Ids::kPalavra + i));
   j.EndArray();
   j.Key("Efeito").BeginArray();
-  for (int i = 0; i < 12; ++i) TextAndVisibility(j, sc.At(Ids::kEfeito + i));
+  for (int i = 0; i < kFloatingAmounts; ++i) TextAndVisibility(j, sc.At(Ids::kEfeito + i));
   j.EndArray();
   j.Key("PCVisivel").BeginArray();
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kPortraits; ++i) {
     const Element& e = sc.At(Ids::kPCVisivel + i);
     j.BeginObject();
     j.Key("visible").Value(e.visible);

@@ -11,6 +11,7 @@
 #include "shell/generico.h"
 #include "shell/operations.h"
 #include "util/files.h"
+#include "world/area_lists.h"
 
 namespace velmora {
 
@@ -127,7 +128,7 @@ void RestoreQuest(const SavedQuest& q, GameState& s) {
 }
 
 bool QuestValuesValid(const SavedQuest& q) {
-  if (!Within(q.gold, 0, kMaxGold) || !Within(q.area, 0, kAreasWithLists - 1)) return false;
+  if (!Within(q.gold, 0, kMaxGold) || !Within(q.area, 0, kLastArea)) return false;
   if (!Within(q.boat_x, 0, 125) || !Within(q.boat_y, 0, 110)) return false;
   for (int16_t flag : q.flags)
     if (flag != 0 && flag != 1) return false;

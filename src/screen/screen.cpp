@@ -74,13 +74,14 @@ std::string PictureRef::Describe() const {
 
 Screen::Screen() {
   // The element table, at the places designed for the 640 x 480 play area.
-  for (int r = 0; r < 11; ++r)
-    for (int c = 0; c < 15; ++c)
-      At(Ids::kImgPC + c + 15 * r) =
-          Picture("ImgPC(" + std::to_string(c + 15 * r) + ")", 0, 0, 32, 32, true);
-  for (int i = 0; i < 4; ++i)
-    At(Ids::kPCVisivel + i) = Picture("PCVisivel(" + std::to_string(i) + ")", 600, 112.0 * i, 33, 33, true);
-  LayOutStatusPanel(*this);  // the 86 panel labels
+  for (int r = 0; r < kViewRows; ++r)
+    for (int c = 0; c < kViewColumns; ++c)
+      At(Ids::kImgPC + c + kViewColumns * r) =
+          Picture("ImgPC(" + std::to_string(c + kViewColumns * r) + ")", 0, 0, 32, 32, true);
+  for (int i = 0; i < kPortraits; ++i)
+    At(Ids::kPCVisivel + i) =
+        Picture("PCVisivel(" + std::to_string(i) + ")", 600, double{kPanelBlockPitch} * i, 33, 33, true);
+  LayOutStatusPanel(*this);  // the panel labels
   At(Ids::kTexto + 0) = Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
   At(Ids::kTexto + 0).wrap = true;
   At(Ids::kTexto + 1) = Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);
@@ -97,8 +98,8 @@ Screen::Screen() {
   }
   At(Ids::kSelecao) = Picture("Selecao", 0, 0, 32, 32, false);
   At(Ids::kSelecao).picture = PictureRef::Of(PicList::Arrow, 1);
-  for (int i = 0; i < 12; ++i) {
-    Font f = i < 11 ? Font{FontFace::TimesNewRoman, 9.75f, false} : Font{FontFace::Arial, 9.75f, true};
+  for (int i = 0; i < kFloatingAmounts; ++i) {
+    Font f = i < kFloatingAmounts - 1 ? Font{FontFace::TimesNewRoman, 9.75f, false} : Font{FontFace::Arial, 9.75f, true};
     Element e = Label("Efeito(" + std::to_string(i) + ")", 0, 0, 0, 0, f, kWhite, true, kBlack, Align::Center, false);
     e.autosize = true;
     At(Ids::kEfeito + i) = e;
@@ -117,10 +118,13 @@ Screen::Screen() {
   // Stacking at start: the map, the portraits and pictures, the dialog box and what lies on it,
   // the panel, the title, the selection frame and the floating amounts, the entry box on top.
   const int ids_in_order[] = {Ids::kImage1, Ids::kImgTeste, Ids::kLogo};
-  for (int i = 0; i < 165; ++i) order_.push_back(Ids::kImgPC + i);
+  for (int i = 0; i < kMapCells; ++i) order_.push_back(Ids::kImgPC + i);
   for (int id : ids_in_order) order_.push_back(id);
-  for (int i = 0; i < 4; ++i) order_.push_back(Ids::kPCVisivel + i);
-  for (int i = 0; i < 86; ++i) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPortraits; ++i) order_.push_back(Ids::kPCVisivel + i);
+  for (int i = 0; i < kPanelLabels; ++i)  // the captions over the numbers beside them
+    if (!IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i)
+    if (IsPanelCaption(i)) order_.push_back(Ids::kPalavra + i);
   order_.push_back(Ids::kTexto + 0);
   order_.push_back(Ids::kTexto + 1);
   order_.push_back(Ids::kOpcao);
@@ -129,7 +133,7 @@ Screen::Screen() {
   order_.push_back(Ids::kTitulo);
   order_.push_back(Ids::kAutor);
   order_.push_back(Ids::kSelecao);
-  for (int i = 0; i < 12; ++i) order_.push_back(Ids::kEfeito + i);
+  for (int i = 0; i < kFloatingAmounts; ++i) order_.push_back(Ids::kEfeito + i);
   order_.push_back(Ids::kEscrita);
   position_.assign(Ids::kCount, 0);
   for (size_t i = 0; i < order_.size(); ++i) position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
@@ -174,6 +178,19 @@ void Screen::Move(int id, double left, double top) {
   if (e.left == left && e.top == top) return;
   e.left = left;
   e.top = top;
+  Touch(e);
+}
+
+void Screen::SetBox(int id, double left, double top, int width, int height, Align align, bool wrap) {
+  Element& e = At(id);
+  if (e.left == left && e.top == top && e.width == width && e.height == height && e.align == align && e.wrap == wrap)
+    return;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.align = align;
+  e.wrap = wrap;
   Touch(e);
 }
 
