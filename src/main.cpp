@@ -192,6 +192,9 @@ int main(int argc, char** argv) {
     return Bad("--replay plays in the window; to play a recording headless: velmora --headless < FILE");
   if (o.from_menu) EnterDataDirectory();
   if (o.headless && !o.print_settings) {
+    // The protocol reads and writes whole lines through the streams' own buffers (each answer
+    // is flushed), not byte by byte through C stdio.
+    std::ios::sync_with_stdio(false);
     velmora::headless::Options h;
     h.seed = o.seed;
     h.screen_width = o.width;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <iterator>
 #include <istream>
 #include <ostream>
@@ -47,6 +48,14 @@ bool ParseNumber(std::string_view s, int64_t lo, int64_t hi, int64_t* out) {
   if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) return false;
   *out = v;
   return true;
+}
+
+// A word of the line as an error quotes it: at most kQuotedBytes of it, so an answer stays
+// short whatever the line held.
+constexpr size_t kQuotedBytes = 40;
+std::string Quoted(std::string_view word) {
+  if (word.size() <= kQuotedBytes) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, kQuotedBytes)) + "...' (" + std::to_string(word.size()) + " bytes)";
 }
 
 bool Fail(std::string* error, std::string message) {
@@ -96,7 +105,7 @@ bool KeyOperands(std::string_view, const std::vector<std::string_view>& w, Comma
     } else if (w[2] == "walk") {
       c->key_kind = driver::KeyKind::Walk;
     } else {
-      return Fail(error, "key: '" + std::string(w[2]) + "' is neither repeat nor walk");
+      return Fail(error, "key: " + Quoted(w[2]) + " is neither repeat nor walk");
     }
   }
   int64_t code = 0;
@@ -105,8 +114,8 @@ bool KeyOperands(std::string_view, const std::vector<std::string_view>& w, Comma
   } else if (ParseNumber(w[1], 0, 255, &code)) {
     c->code = static_cast<int>(code);
   } else {
-    return Fail(error, "key: '" + std::string(w[1]) +
-                           "' is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
+    return Fail(error, "key: " + Quoted(w[1]) +
+                           " is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
                            "space) nor a virtual-key code 0..255");
   }
   return true;
@@ -126,7 +135,7 @@ bool UntilOperands(std::string_view, const std::vector<std::string_view>& w, Com
   } else if (w[1] == "quit") {
     c->condition = Condition::Quit;
   } else {
-    return Fail(error, "until: unknown condition '" + std::string(w[1]) + "' (idle, wait or quit)");
+    return Fail(error, "until: unknown condition " + Quoted(w[1]) + " (idle, wait or quit)");
   }
   if (!ParseNumber(w[2], 0, kMaxMilliseconds, &c->ms))
     return Fail(error, "until: MAXMS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
@@ -136,8 +145,11 @@ bool UntilOperands(std::string_view, const std::vector<std::string_view>& w, Com
 bool NoOperands(std::string_view, const std::vector<std::string_view>&, Command*, std::string*) { return true; }
 
 // The path is the rest of the line, so it may hold blanks.
-bool ScreenshotOperands(std::string_view text, const std::vector<std::string_view>& w, Command* c, std::string*) {
+bool ScreenshotOperands(std::string_view text, const std::vector<std::string_view>& w, Command* c,
+                        std::string* error) {
   c->path = std::string(Trim(text.substr(w[0].size())));
+  // No file name holds a NUL byte: the system would see only what stands before it.
+  if (c->path.find('\0') != std::string::npos) return Fail(error, "screenshot: PATH holds a NUL byte");
   return true;
 }
 
@@ -187,7 +199,7 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
   if (w.empty()) return Fail(error, "empty command");
   const VerbRow* row = std::find_if(std::begin(kVerbRows), std::end(kVerbRows),
                                     [&](const VerbRow& r) { return r.verb.name == w[0]; });
-  if (row == std::end(kVerbRows)) return Fail(error, "unknown command '" + std::string(w[0]) + "' (" + VerbNames() + ")");
+  if (row == std::end(kVerbRows)) return Fail(error, "unknown command " + Quoted(w[0]) + " (" + VerbNames() + ")");
   const size_t given = w.size() - 1;
   if (row->operands == kRestOfLine ? given == 0
                                    : given < static_cast<size_t>(row->operands) ||
@@ -327,21 +339,57 @@ std::string Session::Execute(const Command& c) {
   return ErrorAnswer("unknown command");
 }
 
-std::string Session::Handle(std::string_view line) {
+const std::string& Session::Respond(std::string_view line) {
   Command c;
   std::string error;
-  if (!ParseCommand(line, &c, &error)) return ErrorAnswer(error);
-  return Execute(c);
+  if (!ParseCommand(line, &c, &error)) {
+    answer_.assign(ErrorAnswer(error));
+  } else if (c.kind == CommandKind::State) {
+    return state_.Write(*game_);  // written straight into its own kept buffer
+  } else if (c.kind == CommandKind::World) {
+    answer_.clear();  // a few megabytes: written straight into the kept buffer
+    JsonWriter j(&answer_);
+    j.BeginObject().Key("ok").Value(true);
+    WriteWorldMembers(j, *game_);
+    j.EndObject();
+  } else {
+    answer_.assign(Execute(c));  // into the kept buffer, which keeps its capacity
+  }
+  return answer_;
 }
 
-int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder) {
+std::string Session::Handle(std::string_view line) { return Respond(line); }
+
+bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
+  line->clear();
+  *too_long = false;
+  std::streambuf& buf = *in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buf.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line->size() < kMaxLineBytes) {
+      line->push_back(static_cast<char>(c));
+    } else {
+      *too_long = true;
+    }
+  }
+}
+
+int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& diagnostics, Recorder* recorder) {
   if (recorder) {
     recorder->Begin(session.options().seed);
     session.set_key_observer([recorder](uint64_t now, driver::KeyEvent key) { recorder->Key(now, key); });
   }
   std::string line;
-  while (!session.finished() && std::getline(in, line)) {
-    if (!line.empty() && line[0] == '#') {
+  bool too_long = false;
+  while (!session.finished() && ReadLine(in, &line, &too_long)) {
+    if (!too_long && !line.empty() && line[0] == '#') {
       uint64_t seed = 0;
       if (ParseSeedLine(line, &seed)) {
         if (recorder) recorder->EndRun(session.now_ms());
@@ -350,12 +398,28 @@ int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recor
       }
       continue;
     }
-    out << session.Handle(line) << '\n';
+    if (too_long) {
+      out << ErrorAnswer("line too long: a command line holds at most " + std::to_string(kMaxLineBytes) +
+                         " bytes (this one was skipped)")
+          << '\n';
+    } else {
+      const std::string& answer = session.Respond(line);
+      out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
+      out.put('\n');
+    }
     out.flush();
+    if (!out) {
+      diagnostics << "velmora: the answer could not be written to standard output; the session ends\n";
+      return 1;
+    }
     if (recorder) recorder->Tick(session.now_ms());
   }
   if (recorder) recorder->Finish(session.now_ms());
   return 0;
+}
+
+int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder) {
+  return Serve(session, in, out, std::cerr, recorder);
 }
 
 }  // namespace velmora::headless

@@ -248,6 +248,7 @@ try {
 
   await game.load();
   s = await openQuest(game, 1);
+  check(s.Screen.Texto0.text !== kNotOpened, 'QUEST1 is taken by the loader after the reload');
   s = await game.acknowledge('the opened quest');
   check(s.StatusPanelOn === 1 && s.AreaNo === 0, 'QUEST1 opened after the reload');
   check(leader(s).join() === where.join(), `the party stands where it was saved (${leader(s)})`);
