@@ -301,6 +301,13 @@ constexpr Placement kArea28Objects[] = {
     {Object, {107, 42, 60, 1, 2, 0, 0, 0}}, {Object, {117, 42, 60, 1, 2, 0, 0, 0}},
     {Object, {107, 48, 60, 1, 2, 0, 0, 0}}, {Object, {117, 48, 60, 1, 2, 0, 0, 0}},
     {Object, {112, 45, 55, 1, 2, 197, 0, 0}},
+    // Crystals grown up beside every door of the inner rooms and beside the gate, so the doors
+    // show from across the hall.
+    {Object, {87, 36, 60, 1, 2, 0, 0, 0}}, {Object, {89, 36, 60, 1, 2, 0, 0, 0}},
+    {Object, {111, 36, 60, 1, 2, 0, 0, 0}}, {Object, {113, 36, 60, 1, 2, 0, 0, 0}},
+    {Object, {87, 39, 60, 1, 2, 0, 0, 0}}, {Object, {89, 39, 60, 1, 2, 0, 0, 0}},
+    {Object, {111, 39, 60, 1, 2, 0, 0, 0}}, {Object, {113, 39, 60, 1, 2, 0, 0, 0}},
+    {Object, {99, 54, 60, 1, 2, 0, 0, 0}}, {Object, {101, 54, 60, 1, 2, 0, 0, 0}},
 };
 // clang-format on
 

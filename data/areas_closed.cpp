@@ -51,17 +51,89 @@ constexpr auto kArea22Objects = AltarRoom(23, 88, 50, 38);  // SUBARTA's
 // The cave reached from the open world at (50, 23) and (69, 10) and from the lava cave: lava
 // rock, six passages and a room. The upper passages and the room carry script 36, the lower
 // passages towards the lava cave script 38.
+// The Gremlins cave: winding passages two and three cells wide in the rock, in chambers and
+// side chambers. From the mouth (100, 181) an entry hall narrows to the throat where the old
+// man stands (100, 170), opens into a chamber with a chest in its alcove (99, 158), then
+// splits: the west way passes the chest at (101, 147), the east way a small cavern, and both
+// meet below the chamber of the third chest (117, 136), so the two make a loop. A passage leads
+// on to the room with the bed; east of it a den, the demons' narrows (155..156, 136..138) and
+// the stairs up to the north (160, 138); south of it, through the guard's gap (140, 146), the
+// lower passages wind round a pillar down to the stairs to the lava cave (168, 158).
+// The rectangles below are the floor, row by row; the room is painted over them.
 constexpr Placement kArea6Terrain[] = {
     {Fill, {0, MaxX, 0, MaxY, 0, 24, 1}},
-    {Fill, {100, 100, 140, 181, 36, 25, 0}},  // from the stairs to (50, 24) northwards
-    {Fill, {99, 99, 158, 158, 36, 25, 0}},    // a niche (a chest)
-    {Fill, {101, 101, 147, 147, 36, 25, 0}},  // a niche (a chest)
-    {Fill, {100, 131, 140, 140, 36, 25, 0}},  // eastwards to the room
-    {Fill, {117, 117, 136, 139, 36, 25, 0}},  // a spur to a chest
+    {Fill, {115, 119, 134, 138, 36, 25, 0}},
+    {Fill, {147, 152, 135, 140, 36, 25, 0}},
+    {Fill, {159, 161, 135, 140, 36, 25, 0}},
+    {Fill, {114, 114, 136, 136, 36, 25, 0}},
+    {Fill, {120, 120, 136, 136, 36, 25, 0}},
+    {Fill, {146, 146, 136, 139, 36, 25, 0}},
+    {Fill, {153, 158, 136, 138, 36, 25, 0}},
+    {Fill, {162, 162, 136, 139, 36, 25, 0}},
+    {Fill, {145, 145, 137, 139, 36, 25, 0}},
+    {Fill, {124, 131, 138, 139, 36, 25, 0}},
+    {Fill, {144, 144, 138, 139, 36, 25, 0}},
+    {Fill, {117, 118, 139, 141, 36, 25, 0}},
+    {Fill, {123, 123, 139, 141, 36, 25, 0}},
+    {Fill, {153, 153, 139, 139, 36, 25, 0}},
+    {Fill, {158, 158, 139, 139, 36, 25, 0}},
+    {Fill, {110, 116, 140, 141, 36, 25, 0}},
+    {Fill, {119, 122, 140, 141, 36, 25, 0}},
+    {Fill, {124, 124, 140, 141, 36, 25, 0}},
+    {Fill, {131, 132, 140, 140, 36, 25, 0}},
+    {Fill, {109, 109, 141, 144, 36, 25, 0}},
+    {Fill, {110, 110, 142, 144, 36, 25, 0}},
+    {Fill, {115, 116, 142, 148, 36, 25, 0}},
+    {Fill, {104, 108, 143, 144, 36, 25, 0}},
+    {Fill, {103, 103, 144, 152, 36, 25, 0}},
+    {Fill, {104, 104, 145, 152, 36, 25, 0}},
+    {Fill, {100, 102, 146, 148, 36, 25, 0}},
+    {Fill, {117, 118, 147, 156, 36, 25, 0}},
+    {Fill, {101, 102, 151, 152, 36, 25, 0}},
+    {Fill, {113, 113, 151, 156, 36, 25, 0}},
+    {Fill, {100, 100, 152, 181, 36, 25, 0}},
+    {Fill, {111, 112, 152, 154, 36, 25, 0}},
+    {Fill, {114, 115, 152, 156, 36, 25, 0}},
+    {Fill, {101, 101, 153, 168, 36, 25, 0}},
+    {Fill, {112, 112, 155, 164, 36, 25, 0}},
+    {Fill, {116, 116, 155, 156, 36, 25, 0}},
+    {Fill, {111, 111, 156, 164, 36, 25, 0}},
+    {Fill, {99, 99, 157, 167, 36, 25, 0}},
+    {Fill, {98, 98, 158, 159, 36, 25, 0}},
+    {Fill, {102, 102, 158, 168, 36, 25, 0}},
+    {Fill, {103, 103, 159, 167, 36, 25, 0}},
+    {Fill, {98, 98, 161, 165, 36, 25, 0}},
+    {Fill, {104, 104, 161, 165, 36, 25, 0}},
+    {Fill, {105, 110, 163, 164, 36, 25, 0}},
+    {Fill, {99, 99, 174, 180, 36, 25, 0}},
+    {Fill, {101, 101, 174, 180, 36, 25, 0}},
+    {Fill, {98, 98, 175, 179, 36, 25, 0}},
+    {Fill, {102, 102, 175, 179, 36, 25, 0}},
+    {Fill, {97, 97, 176, 178, 36, 25, 0}},
+    {Fill, {103, 103, 176, 178, 36, 25, 0}},
+    {Fill, {140, 140, 145, 151, 38, 25, 0}},
+    {Fill, {139, 139, 148, 151, 38, 25, 0}},
+    {Fill, {141, 146, 150, 151, 38, 25, 0}},
+    {Fill, {148, 148, 150, 151, 38, 25, 0}},
+    {Fill, {147, 147, 151, 151, 38, 25, 0}},
+    {Fill, {149, 150, 151, 151, 38, 25, 0}},
+    {Fill, {145, 146, 152, 154, 38, 25, 0}},
+    {Fill, {150, 151, 152, 158, 38, 25, 0}},
+    {Fill, {160, 164, 154, 155, 38, 25, 0}},
+    {Fill, {146, 149, 155, 155, 38, 25, 0}},
+    {Fill, {159, 159, 155, 158, 38, 25, 0}},
+    {Fill, {145, 146, 156, 158, 38, 25, 0}},
+    {Fill, {148, 148, 156, 158, 38, 25, 0}},
+    {Fill, {160, 160, 156, 158, 38, 25, 0}},
+    {Fill, {163, 164, 156, 158, 38, 25, 0}},
+    {Fill, {147, 147, 157, 158, 38, 25, 0}},
+    {Fill, {149, 149, 157, 158, 38, 25, 0}},
+    {Fill, {152, 158, 157, 158, 38, 25, 0}},
+    {Fill, {165, 168, 157, 158, 38, 25, 0}},
+    {Fill, {161, 162, 158, 158, 38, 25, 0}},
     {Room, {132, 144, 137, 145, 36, 25, 24, 24, 132, 140, 0, 0}},  // the room with a bed
-    {Fill, {144, 160, 136, 138, 36, 25, 0}},  // to the stairs to (69, 11)
-    {Fill, {140, 140, 145, 157, 38, 25, 0}},  // down from the room
-    {Fill, {140, 168, 158, 158, 38, 25, 0}},  // to the stairs to the lava cave
+    {Fill, {144, 144, 138, 139, 36, 25, 0}},  // the room's opening to the den
+    {Fill, {140, 140, 145, 145, 38, 25, 0}},  // its gap down to the guard
 };
 constexpr Placement kArea6Objects[] = {
     {WhileNoClass(1), Talker, {100, 170, 1, 14, 78, 0}},  // the old man, until the first companion joins
@@ -71,6 +143,13 @@ constexpr Placement kArea6Objects[] = {
     {Object, {138, 141, 3, 1, 2, 44, 0, 0}},              // a bed to rest in
     {WhileNoClass(2), Talker, {140, 146, 7, 14, 80, 0}},  // the guard, until the second companion joins
     {WhileClear(7), ObjectRect, {155, 156, 136, 138, 20, 1, 2, 61, 0, 0}},  // a block of red demons
+    {Object, {97, 178, 58, 1, 2, 0, 0, 0}},  // a fallen boulder
+    {Object, {103, 161, 52, 1, 2, 0, 0, 0}},  // a skull
+    {Object, {115, 135, 58, 1, 2, 0, 0, 0}},  // a fallen boulder
+    {Object, {147, 135, 52, 1, 2, 0, 0, 0}},  // a skull
+    {Object, {152, 140, 58, 1, 2, 0, 0, 0}},  // a fallen boulder
+    {Object, {165, 157, 52, 1, 2, 0, 0, 0}},  // a skull
+    {Object, {143, 151, 58, 1, 2, 0, 0, 0}},  // a fallen boulder
     {Trigger, {100, 181, 14, 1, 50, 24, 0}},
     {Trigger, {160, 138, 14, 1, 69, 11, 0}},
     {Trigger, {168, 158, 13, 10, 101, 100, 1}},
@@ -176,7 +255,11 @@ constexpr Placement kArea30Objects[] = {
     {WhileClear(44), Boss, {104, 99, 17, 191}},
     {WhileClear(44), Boss, {106, 97, 17, 191}},
     {WhileClear(44), Boss, {106, 99, 17, 191}},
-    {Trigger, {100, 100, 0, 29, 113, 100, 2}},
+    {Trigger, {100, 100, 14, 29, 113, 100, 2}},
+    {Object, {101, 93, 52, 1, 2, 0, 0, 0}},   // skulls in the corners
+    {Object, {111, 94, 52, 1, 2, 0, 0, 0}},
+    {Object, {101, 104, 52, 1, 2, 0, 0, 0}},
+    {Object, {111, 103, 52, 1, 2, 0, 0, 0}},
 };
 
 // The dark mage's hall.

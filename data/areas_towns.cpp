@@ -57,6 +57,18 @@ constexpr Placement kArea3Terrain[] = {
     {Room, {105, 121, 86, 96, 0, 11, 13, 14, 105, 91, 0, 0}},
     {Room, {91, 97, 70, 80, 0, 11, 13, 14, 94, 80, 0, 0}},
     {Room, {91, 97, 83, 91, 0, 11, 13, 14, 94, 83, 0, 0}},
+    // Greens: a thicket and flower beds on the temple square, trees on the lawns under the
+    // north wall and an orchard by the south wall.
+    {Fill, {91, 94, 57, 59, 0, 28, 0}},
+    {Fill, {92, 96, 65, 68, 0, 15, 0}},
+    {Fill, {77, 77, 54, 55, 0, 16, 1}}, {Fill, {81, 81, 54, 55, 0, 16, 1}},
+    {Fill, {85, 85, 54, 55, 0, 16, 1}}, {Fill, {114, 114, 55, 56, 0, 16, 1}},
+    {Fill, {118, 118, 55, 56, 0, 16, 1}},
+    {Fill, {76, 76, 95, 98, 0, 16, 1}}, {Fill, {79, 79, 95, 98, 0, 16, 1}},
+    {Fill, {82, 82, 95, 98, 0, 16, 1}}, {Fill, {85, 85, 95, 98, 0, 16, 1}},
+    {Fill, {88, 88, 95, 98, 0, 16, 1}},
+    {Fill, {107, 120, 98, 99, 0, 15, 0}},
+    {Fill, {103, 103, 74, 80, 0, 16, 1}}, {Fill, {103, 103, 84, 90, 0, 16, 1}},  // trees by the street
 };
 constexpr Placement kArea3Objects[] = {
     {Object, {100, 48, 1, 1, 1, 52, 14, 0}},  // the keeper of the star
@@ -110,6 +122,29 @@ constexpr Placement kArea3Objects[] = {
     {Object, {82, 48, 77, 1, 2, 0, 0, 0}},
     {Object, {112, 67, 77, 1, 2, 0, 0, 0}},
     {Object, {110, 93, 77, 1, 2, 0, 0, 0}},
+    // Furniture: the temple's altar and benches, a workbench, a tub and ore at the blacksmith,
+    // cupboards and tables in the shops, a sleeper at the inn, shelves in the library,
+    // cupboards and tables in the houses.
+    {Object, {100, 44, 76, 1, 2, 0, 0, 0}},
+    {ObjectRect, {94, 98, 49, 49, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {102, 106, 49, 49, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 78, 65, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {86, 65, 6, 1, 2, 0, 0, 0}},
+    {Object, {77, 61, 58, 1, 2, 0, 0, 0}}, {Object, {82, 63, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 79, 79, 79, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {83, 85, 79, 79, 44, 1, 2, 0, 0, 0}},
+    {Object, {81, 76, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 79, 92, 92, 44, 1, 2, 0, 0, 0}},
+    {Object, {84, 90, 77, 1, 2, 0, 0, 0}},
+    {Object, {111, 68, 22, 1, 2, 0, 0, 0}},
+    {Object, {107, 61, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {120, 120, 76, 81, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {115, 118, 82, 82, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 78, 77, 1, 2, 0, 0, 0}},
+    {Object, {76, 50, 44, 1, 2, 0, 0, 0}}, {Object, {85, 50, 44, 1, 2, 0, 0, 0}},
+    {Object, {114, 49, 77, 1, 2, 0, 0, 0}}, {Object, {120, 50, 44, 1, 2, 0, 0, 0}},
+    {Object, {120, 95, 44, 1, 2, 0, 0, 0}}, {Object, {115, 94, 77, 1, 2, 0, 0, 0}},
+    {Object, {96, 71, 44, 1, 2, 0, 0, 0}}, {Object, {96, 90, 44, 1, 2, 0, 0, 0}},
 };
 
 // CURINIA: COLIN's hospital at the top of the town, the shops either side.
@@ -134,6 +169,11 @@ constexpr Placement kArea7Terrain[] = {
     {Room, {116, 126, 90, 98, 0, 11, 13, 14, 116, 94, 0, 0}},
     {Room, {128, 136, 90, 98, 0, 11, 13, 14, 128, 94, 0, 0}},
     {Room, {76, 85, 91, 98, 0, 27, 26, 26, 80, 91, 0, 0}},     // a stable
+    // The green east of the main street: a thicket, flower beds, a row of trees.
+    {Fill, {92, 96, 80, 82, 0, 28, 0}},
+    {Fill, {94, 101, 94, 98, 0, 15, 0}},
+    {Fill, {108, 108, 94, 98, 0, 16, 1}}, {Fill, {111, 111, 94, 98, 0, 16, 1}},
+    {Fill, {114, 114, 94, 98, 0, 16, 1}}, {Fill, {114, 114, 80, 86, 0, 16, 1}},
 };
 constexpr Placement kArea7Objects[] = {
     // The hospital: COLIN, his four patients, the stairs to the altar room.
@@ -183,6 +223,62 @@ constexpr Placement kArea7Objects[] = {
     {Object, {66, 72, 77, 1, 2, 0, 0, 0}},
     {Object, {81, 85, 77, 1, 2, 0, 0, 0}},
     {Talker, {81, 95, 1, 4, 257, 0}},
+    // Furniture: cupboards against the back walls, a table in the middle of the floor.
+    {Object, {57, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 66, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 75, 44, 1, 2, 0, 0, 0}},
+    {Object, {63, 70, 77, 1, 2, 0, 0, 0}},
+    {Object, {66, 69, 44, 1, 2, 0, 0, 0}},
+    {Object, {69, 69, 44, 1, 2, 0, 0, 0}},
+    {Object, {69, 72, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 80, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 81, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 88, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 87, 44, 1, 2, 0, 0, 0}},
+    {Object, {61, 85, 77, 1, 2, 0, 0, 0}},
+    {Object, {65, 85, 44, 1, 2, 0, 0, 0}},
+    {Object, {69, 85, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 92, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 93, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 98, 44, 1, 2, 0, 0, 0}},
+    {Object, {57, 97, 44, 1, 2, 0, 0, 0}},
+    {Object, {60, 96, 77, 1, 2, 0, 0, 0}},
+    {Object, {63, 96, 44, 1, 2, 0, 0, 0}},
+    {Object, {66, 96, 44, 1, 2, 0, 0, 0}},
+    {Object, {69, 96, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 66, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 73, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 72, 44, 1, 2, 0, 0, 0}},
+    {Object, {120, 70, 77, 1, 2, 0, 0, 0}},
+    {Object, {124, 70, 44, 1, 2, 0, 0, 0}},
+    {Object, {128, 70, 44, 1, 2, 0, 0, 0}},
+    {Object, {132, 70, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 78, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 79, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 86, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 85, 44, 1, 2, 0, 0, 0}},
+    {Object, {128, 83, 77, 1, 2, 0, 0, 0}},
+    {Object, {132, 83, 44, 1, 2, 0, 0, 0}},
+    {Object, {119, 82, 44, 1, 2, 0, 0, 0}},
+    {Object, {122, 82, 44, 1, 2, 0, 0, 0}},
+    {Object, {78, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {84, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {83, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {79, 68, 77, 1, 2, 0, 0, 0}},
+    {Object, {77, 82, 44, 1, 2, 0, 0, 0}},
+    {Object, {77, 87, 44, 1, 2, 0, 0, 0}},
+    {Object, {77, 86, 44, 1, 2, 0, 0, 0}},
+    {Object, {111, 86, 44, 1, 2, 0, 0, 0}},
+    {Object, {111, 91, 44, 1, 2, 0, 0, 0}},
+    {Object, {111, 90, 44, 1, 2, 0, 0, 0}},
+    {Object, {125, 92, 44, 1, 2, 0, 0, 0}},
+    {Object, {125, 97, 44, 1, 2, 0, 0, 0}},
+    {Object, {125, 96, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 92, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 97, 44, 1, 2, 0, 0, 0}},
+    {Object, {135, 96, 44, 1, 2, 0, 0, 0}},
+    {Object, {98, 88, 6, 1, 2, 0, 0, 0}},     // the well on the green
 };
 
 // The GABANIMBO farm: the farmhouse between two pens, in a village of huts.
@@ -209,6 +305,11 @@ constexpr Placement kArea12Terrain[] = {
     {Room, {106, 118, 76, 88, 0, 11, 13, 14, 106, 82, 0, 1}},  // the chemist
     {Room, {82, 94, 77, 88, 0, 11, 13, 14, 94, 82, 0, 0}},     // a house
     {Room, {84, 94, 91, 98, 0, 11, 13, 14, 94, 95, 0, 0}},     // the boathouse
+    // Greens by the street: flower beds west of it, trees east of it.
+    {Fill, {96, 97, 79, 87, 0, 15, 0}},
+    {Fill, {103, 103, 78, 83, 0, 16, 1}}, {Fill, {103, 103, 63, 64, 0, 16, 1}},
+    {Fill, {103, 103, 69, 71, 0, 16, 1}},
+    {Fill, {97, 97, 63, 66, 0, 28, 0}},
 };
 constexpr Placement kArea12Objects[] = {
     // ELDEN's boatman in the south gate until the boat is ready, then beside it.
@@ -237,6 +338,37 @@ constexpr Placement kArea12Objects[] = {
     {Talker, {103, 85, 1, 17, 258, 0}},
     {Talker, {104, 97, 1, 9, 249, 0}},        // a fisherman on the quay
     {Talker, {86, 92, 3, 0, 36, 0}},
+    // Furniture: cupboards against the back walls, a table in the middle of the floor.
+    {Object, {83, 63, 44, 1, 2, 0, 0, 0}},
+    {Object, {83, 64, 44, 1, 2, 0, 0, 0}},
+    {Object, {83, 73, 44, 1, 2, 0, 0, 0}},
+    {Object, {85, 67, 77, 1, 2, 0, 0, 0}},
+    {Object, {93, 67, 44, 1, 2, 0, 0, 0}},
+    {Object, {93, 70, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 63, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 64, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 71, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 70, 44, 1, 2, 0, 0, 0}},
+    {Object, {108, 68, 77, 1, 2, 0, 0, 0}},
+    {Object, {112, 68, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 77, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 78, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 87, 44, 1, 2, 0, 0, 0}},
+    {Object, {117, 86, 44, 1, 2, 0, 0, 0}},
+    {Object, {111, 83, 77, 1, 2, 0, 0, 0}},
+    {Object, {115, 82, 44, 1, 2, 0, 0, 0}},
+    {Object, {114, 85, 44, 1, 2, 0, 0, 0}},
+    {Object, {83, 79, 44, 1, 2, 0, 0, 0}},
+    {Object, {83, 87, 44, 1, 2, 0, 0, 0}},
+    {Object, {83, 86, 44, 1, 2, 0, 0, 0}},
+    {Object, {89, 81, 77, 1, 2, 0, 0, 0}},
+    {Object, {86, 83, 44, 1, 2, 0, 0, 0}},
+    {Object, {85, 92, 44, 1, 2, 0, 0, 0}},
+    {Object, {85, 93, 44, 1, 2, 0, 0, 0}},
+    {Object, {85, 97, 44, 1, 2, 0, 0, 0}},
+    {Object, {85, 96, 44, 1, 2, 0, 0, 0}},
+    {Object, {90, 95, 77, 1, 2, 0, 0, 0}},
+    {Object, {97, 75, 6, 1, 2, 0, 0, 0}},     // a well at the crossing
 };
 
 // GLOVA: the given gate, inn, ARTUN's trunk and temple stairs stand in these walls and rooms.
@@ -259,6 +391,26 @@ constexpr Placement kArea13Terrain[] = {
     {Room, {110, 122, 80, 89, 0, 11, 13, 14, 110, 85, 0, 1}},  // the chemist
     {Room, {110, 122, 91, 99, 0, 11, 13, 14, 110, 95, 0, 1}},  // the selling shop
     {Room, {68, 76, 77, 84, 0, 11, 13, 14, 76, 80, 0, 0}},     // a house
+    // The lawns: an orchard in the south-west, a pen with its pig and hay, a flower garden
+    // round the well, and a row of trees along each side of the main street.
+    {Fill, {68, 76, 87, 97, 0, 9, 0}},
+    {Fill, {68, 68, 87, 97, 0, 16, 1}}, {Fill, {70, 70, 87, 97, 0, 16, 1}},
+    {Fill, {72, 72, 87, 97, 0, 16, 1}}, {Fill, {74, 74, 87, 97, 0, 16, 1}},
+    {Fill, {68, 74, 92, 92, 0, 9, 0}},                        // a path across the orchard
+    {Fill, {79, 85, 78, 78, 0, 26, 1}}, {Fill, {79, 85, 83, 83, 0, 26, 1}},  // the pen's fence
+    {Fill, {79, 79, 79, 82, 0, 26, 1}}, {Fill, {85, 85, 79, 81, 0, 26, 1}},
+    {Fill, {82, 82, 80, 80, 0, 27, 1}},                       // its pig
+    {Fill, {80, 80, 79, 79, 0, 22, 1}},                       // and its hay
+    {Fill, {88, 95, 78, 82, 0, 15, 0}},                       // the garden round the well
+    {Fill, {94, 94, 68, 72, 0, 16, 1}}, {Fill, {94, 94, 85, 87, 0, 16, 1}},  // trees by the street
+    {Fill, {94, 94, 93, 96, 0, 16, 1}},
+    {Fill, {106, 106, 68, 72, 0, 16, 1}}, {Fill, {106, 106, 78, 84, 0, 16, 1}},
+    {Fill, {102, 105, 80, 84, 0, 28, 0}},                     // a thicket of bushes
+    {Fill, {78, 92, 99, 99, 0, 15, 0}},                       // flowers under the south wall
+    {Fill, {102, 105, 67, 70, 0, 15, 0}}, {Fill, {95, 97, 76, 79, 0, 15, 0}},  // beds by the street
+    {Fill, {95, 97, 89, 91, 0, 28, 0}},
+    // Inside: a carpet in the pirates' hall, a red carpet before the temple's altar.
+    {Fill, {77, 83, 67, 71, 0, 12, 0}},
 };
 constexpr Placement kArea13Objects[] = {
     {Talker, {101, 99, 7, 0, 122, 0}},
@@ -301,6 +453,32 @@ constexpr Placement kArea13Objects[] = {
     {Talker, {72, 82, 1, 9, 158, 0}},          // a fisher
     {Talker, {104, 80, 1, 12, 261, 0}},        // a traveller
     {Talker, {96, 88, 1, 17, 258, 0}},
+    {Object, {91, 80, 6, 1, 2, 0, 0, 0}},     // the well in the garden
+    // The pirates' hall: cupboards along its walls, a long table.
+    {ObjectRect, {71, 71, 58, 62, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {89, 89, 58, 62, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {78, 82, 62, 62, 77, 1, 2, 0, 0, 0}},
+    // The temple: the altar behind the keeper, more benches.
+    {Object, {100, 56, 76, 1, 2, 0, 0, 0}},
+    {ObjectRect, {93, 97, 58, 58, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {103, 107, 58, 58, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {103, 107, 61, 61, 44, 1, 2, 0, 0, 0}},
+    // The inn: a sleeper, tables in the common room.
+    {Object, {83, 94, 22, 1, 2, 0, 0, 0}},
+    {Talker, {83, 92, 3, 0, 36, 0}},
+    {Object, {87, 93, 77, 1, 2, 0, 0, 0}}, {Object, {89, 95, 77, 1, 2, 0, 0, 0}},
+    // The shops: a workbench and a tub at the blacksmith, shelves and tables at the library,
+    // cupboards at the chemist and the selling shop.
+    {ObjectRect, {112, 113, 62, 62, 44, 1, 2, 0, 0, 0}},
+    {Object, {120, 61, 6, 1, 2, 0, 0, 0}},
+    {ObjectRect, {111, 115, 76, 76, 44, 1, 2, 0, 0, 0}},
+    {Object, {113, 73, 77, 1, 2, 0, 0, 0}}, {Object, {121, 72, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {112, 114, 88, 88, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {118, 120, 88, 88, 44, 1, 2, 0, 0, 0}},
+    {Object, {116, 86, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {119, 121, 98, 98, 44, 1, 2, 0, 0, 0}},
+    {Object, {113, 97, 77, 1, 2, 0, 0, 0}},
+    {Object, {75, 83, 44, 1, 2, 0, 0, 0}},    // a cupboard in the fisher's house
 };
 
 // The house over SUBARTA (given: its beds, the bed over the stairs, the old man, the door).

@@ -201,9 +201,9 @@ constexpr ScriptRow kScriptRows[] = {
     {57, {SetCellFlag, GroupMove3, 6, 8, 4, 6, GiveItem, 1, 7, SayGained, 63, Wait, End}},
     // 58: a chest with the MISTIC LEATHER ARMOUR (13 elements).
     {58, {SetCellFlag, GroupMove3, 6, 8, 4, 6, GiveItem, 1, 45, SayGained, 265, Wait, End}},
-    // 59: fight for the TARDAN STAR (17 elements).
-    {59, {Say, 141, 0, Wait, SetBand, 26, BattleStart, 25, GiveItem, 1, 20, SayGained, 142, SetFlag, 28,
-          GroupMove5, End}},
+    // 59: fight for the TARDAN STAR (18 elements).
+    {59, {Say, 141, 0, Wait, SetBand, 26, BattleStart, 25, GiveItem, 1, 20, SayGained, 142, Wait, SetFlag,
+          28, GroupMove5, End}},
     // 60: a chest with the the shield of the star (13 elements).
     {60, {SetCellFlag, GroupMove3, 6, 8, 4, 6, GiveItem, 1, 37, SayGained, 214, Wait, End}},
     // 61: the den whose monsters want a banquet (12 elements).
@@ -372,9 +372,9 @@ constexpr ScriptRow kScriptRows[] = {
     {157, {IfFlag, 33, 13 /* to 15 */, SetFlag, 34, Say, 150, 0, Wait, Say, 151, 0, GroupMove11, Wait,
            End,
    /* 15 */ Say, 145, 0, Wait, End}},
-    // 158: GORN, the royal wizard, fight for the BRUDAN STAR (21 elements).
+    // 158: GORN, the royal wizard, fight for the BRUDAN STAR (22 elements).
     {158, {Say, 147, 0, Wait, Say, 141, 0, Wait, SetBand, 28, BattleStart, 11, GiveItem, 1, 21,
-           SayGained, 148, SetFlag, 32, GroupMove2, End}},
+           SayGained, 148, Wait, SetFlag, 32, GroupMove2, End}},
     // 159: the altar of the BRUDAN STAR (item script; area 18, flag 33) (18 elements).
     {159, {IfFacing, 18, 100, 49, 12 /* to 16 */, GiveItem, -1, 21, SetFlag, 33, GroupMove3, 6, 8, 4, 6,
            End,
@@ -410,9 +410,9 @@ constexpr ScriptRow kScriptRows[] = {
     {173, {IfFacing, 14, 100, 49, 12 /* to 16 */, GiveItem, -1, 26, SetFlag, 39, GroupMove3, 6, 8, 4, 6,
            End,
    /* 16 */ Chain, 33}},
-    // 174: fight for the GLOVA STAR (17 elements).
+    // 174: fight for the GLOVA STAR (18 elements).
     {174, {Say, 164, 0, Wait, SetBand, 29, BattleStart, 25, GiveItem, 1, 26, SayGained, 163,
-           SetFlag, 40, GroupMove5, End}},
+           Wait, SetFlag, 40, GroupMove5, End}},
     {175, {End}}, {176, {End}}, {177, {End}}, {178, {End}}, {179, {End}}, {180, {End}},
     // 181: the pirates' door guard (13 elements).
     {181, {IfFlag, 42, 6 /* to 8 */, Say, 171, 0, Wait, End,
@@ -438,15 +438,15 @@ constexpr ScriptRow kScriptRows[] = {
     {191, {Say, 101, 0, Wait, SetBand, 30, BattleStart, 25, GiveItem, 1, 25, SayGained, 162, Wait,
            SetFlag, 44, GroupMove5, End}},
     {192, {End}}, {193, {End}}, {194, {End}}, {195, {End}},
-    // 196: KROV, the dark mage, fight for the AGRILIA STAR (21 elements).
+    // 196: KROV, the dark mage, fight for the AGRILIA STAR (22 elements).
     {196, {Say, 175, 0, Wait, Say, 141, 0, Wait, SetBand, 37, BattleStart, 11, GiveItem, 1, 24,
-           SayGained, 161, SetFlag, 45, GroupMove2, End}},
+           SayGained, 161, Wait, SetFlag, 45, GroupMove2, End}},
     // 197: a monster threatens (5 elements).
     {197, {Say, 176, 0, Wait, End}},
     {198, {End}}, {199, {End}}, {200, {End}}, {201, {End}},
-    // 202: fight for the CURINIA STAR (17 elements).
+    // 202: fight for the CURINIA STAR (18 elements).
     {202, {Say, 164, 0, Wait, SetBand, 38, BattleStart, 17, GiveItem, 1, 23, SayGained, 160,
-           SetFlag, 46, GroupMove5, End}},
+           Wait, SetFlag, 46, GroupMove5, End}},
     {203, {End}},
     // 204: the summoner (63 elements).
     {204, {IfFlag, 26, 32 /* to 34 */, IfFlag, 29, 29 /* to 34 */, IfFlag, 33, 26 /* to 34 */,
@@ -499,7 +499,7 @@ constexpr bool RowsInOrder() {
   return total == kScriptElementTotal;
 }
 static_assert(std::size(kScriptRows) == kScriptCount, "one row per script 1..217");
-static_assert(RowsInOrder(), "rows out of order, or the element total is not 2276");
+static_assert(RowsInOrder(), "rows out of order, or the element total is not 2281");
 
 }  // namespace
 

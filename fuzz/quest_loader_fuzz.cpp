@@ -1,6 +1,8 @@
 // libFuzzer target for the quest file loader: any bytes either are refused or open into a
-// quest that the game can hold, that is written back as the same bytes, and through which the
-// level and statistics rules run without fault.
+// quest that the game can hold, that is written back as the same bytes (less the one line end
+// after line 3 a file may end with), and through which the level and statistics rules run
+// without fault.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<SavedQuest> q = ParseQuest(bytes);
   if (!q) return 0;
-  if (!QuestValuesValid(*q) || FormatQuest(*q) != bytes) std::abort();
+  // What opens is written back as the same bytes, less the one line end after line 3 a file
+  // may end with.
+  const std::string_view tail = bytes.substr(std::min(bytes.size(), kQuestFileSize));
+  if (!QuestValuesValid(*q) || FormatQuest(*q) != bytes.substr(0, kQuestFileSize)) std::abort();
+  if (!tail.empty() && tail != "\r\n" && tail != "\n") std::abort();
   RestoreQuest(*q, *state);
   for (MemberRecord& m : state->Party) {
     ApplyLevelRule(m);

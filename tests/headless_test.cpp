@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "headless/protocol.h"
+#include "key_race_fixture.h"
 #include "util/json_reader.h"
 
 namespace velmora::headless {
@@ -139,6 +140,7 @@ TEST(HeadlessProtocol, KeysReachTheKeyHandler) {
   s.Movendo = 0;
   session->Handle("key 40");
   EXPECT_EQ(Parse(session->Handle("state"))["Lado"].number(), 0);
+  s.Movendo = 0;
   session->Handle("key space");
   state = Parse(session->Handle("state"));
   EXPECT_EQ(state["AtualDNA"].number(), 1);
@@ -146,6 +148,45 @@ TEST(HeadlessProtocol, KeysReachTheKeyHandler) {
   const std::string before = session->Handle("state");
   EXPECT_EQ(session->Handle("key 65"), "{\"ok\":true}");
   EXPECT_EQ(session->Handle("state"), before);
+}
+
+// Two keys before one tick through the protocol (walk to the spot, the two keys, `run 1`):
+// the key taken first wins, and every script the keys started runs to its end.
+TEST(HeadlessProtocol, TwoKeysBeforeOneTickStartEitherTheWalkOrTheScript) {
+  auto name = [](int code) {
+    return code == keys::kDown ? "down" : code == keys::kLeft ? "left" : code == keys::kSpace ? "space" : "ctrl";
+  };
+  for (const testing::RaceCase& c : testing::EveryRace()) {
+    SCOPED_TRACE(c.Name());
+    auto session = NewSession(1);
+    Generico& g = session->game();
+    ASSERT_TRUE(soak::BeginQuest(g, true));
+    testing::StandAt(g, c.spot);
+    const testing::RaceCase::Before before = c.Note(g);
+    for (int key : c.Keys()) ASSERT_EQ(session->Handle(std::string("key ") + name(key)), "{\"ok\":true}");
+    ASSERT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);
+    const Json state = Parse(session->Handle("state"));
+    if (state["AtualDNA"].number() == 0) {
+      EXPECT_EQ(state["AtualBase"].number(), 0) << "as the state answer shows it";
+    }
+    c.ExpectFirstKeyWon(g);
+    // To the end: every wait passed by Ctrl, a menu by its last option.
+    bool ended = false;
+    for (int page = 0; page < 40 && !ended; ++page) {
+      Parse(session->Handle("until wait 20000"));
+      const Json now = Parse(session->Handle("state"));
+      EXPECT_EQ(testing::ScriptPositionBroken(g.state()), "");
+      if (now["AtualDNA"].number() == 0 && now["Movendo"].number() == 0) {
+        ended = true;
+        break;
+      }
+      for (int64_t o = now["AtualOpcao"].number(); now["Modo"].number() == 1 && o < now["MaximaOpcao"].number(); ++o) session->Handle("key down");
+      session->Handle("key ctrl");
+      session->Handle("run 1");
+    }
+    ASSERT_TRUE(ended) << "the game hangs in script " << g.state().AtualDNA << " at " << g.state().AtualBase;
+    c.ExpectEnded(g, before);
+  }
 }
 
 TEST(HeadlessProtocol, UntilStopsWhenTheConditionHoldsOrTheTimeIsUp) {

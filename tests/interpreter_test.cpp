@@ -297,6 +297,39 @@ TEST(Interpreter, VictoryAwardsUseTheSingularUpToOne) {
   }
 }
 
+// A chest or a victory that would pass the gold cap adds what fits and says what it added.
+TEST(Interpreter, GoldAtTheCapSaysWhatWasReallyAdded) {
+  struct Case {
+    const char* what;
+    std::vector<int16_t> script;
+    int32_t before;
+    const char* line;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {"a chest below the cap", {GiveGold, 100, Wait}, 1000, "GANHOU 100 MOEDAS DE OURO.", 1100},
+      {"a chest just under the cap", {GiveGold, 100, Wait}, kMaxGold - 49, "GANHOU 49 MOEDAS DE OURO.", kMaxGold},
+      {"a chest at the cap", {GiveGold, 100, Wait}, kMaxGold, "GANHOU 0 MOEDAS DE OURO.", kMaxGold},
+      {"a victory below the cap", {GoldAward, Wait}, 1000, "GANHOU 40 MOEDAS DE OURO.", 1040},
+      {"a victory just under the cap", {GoldAward, Wait}, kMaxGold - 7, "GANHOU 7 MOEDAS DE OURO.", kMaxGold},
+      {"a victory one piece under the cap", {GoldAward, Wait}, kMaxGold - 1, "GANHOU 1 MOEDA DE OURO.", kMaxGold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game;
+    GameState& s = game.s();
+    for (FoeRecord& f : s.Foes) f[0] = 0;
+    s.Monsters[0] = MonsterRecord{};
+    s.Monsters[3][MonsterRecord::GoldReward] = 20;
+    s.Foes[2][0] = 3;
+    s.Foes[9][0] = 3;
+    s.Gold = c.before;
+    game.RunOne(c.script);
+    EXPECT_EQ(game.Line(0), c.line);
+    EXPECT_EQ(s.Gold, c.after);
+  }
+}
+
 TEST(Interpreter, AwardsSumEveryFoeSlot) {
   Game game;
   GameState& s = game.s();
@@ -338,6 +371,7 @@ TEST(Interpreter, GoldPricesAndThingsGainedReadAsOneLine) {
   s.Gold = kMaxGold - 50;
   game.RunOne({GiveGold, 100, Wait});
   EXPECT_EQ(s.Gold, kMaxGold);
+  EXPECT_EQ(game.Line(0), "GANHOU 50 MOEDAS DE OURO.");  // what was really added
   s.Items[5][ItemRecord::Count] = kMaxItemCount;
   game.RunOne({GiveItem, 1, 5, End});
   EXPECT_EQ(s.Items[5][ItemRecord::Count], kMaxItemCount);
@@ -784,6 +818,9 @@ TEST(Interpreter, OnTheMapKeysOnlyRecordRequests) {
   game.g.KeyDown(keys::kUp);
   EXPECT_EQ(s.Movendo, 1);
   EXPECT_EQ(s.Lado, 3);
+  game.g.KeyDown(keys::kSpace);  // the walk came first: no field menu before its tick
+  EXPECT_EQ(s.AtualDNA, 0);
+  s.Movendo = 0;
   game.g.KeyDown(keys::kSpace);
   EXPECT_EQ(s.AtualDNA, 1);
   EXPECT_EQ(s.AtualBase, 0);
@@ -897,7 +934,7 @@ TEST(Interpreter, StartupFillsTheScriptTable) {
     EXPECT_EQ(s.ScriptLength[static_cast<size_t>(n)] > 0, used) << n;
     total += s.ScriptLength[static_cast<size_t>(n)];
   }
-  EXPECT_EQ(total, 2276);
+  EXPECT_EQ(total, 2281);
   const int16_t opening[] = {Say, 281, 282, Menu, 1, 278, 279, Wait, Chain, 214};
   ASSERT_EQ(s.ScriptLength[211], 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(s.Script(211, i), opening[i]);

@@ -243,7 +243,7 @@ TEST(Movement, TheBoatSailsOverWaterAndLandsOnAFreeCell) {
   EXPECT_EQ(w.Row(0), 46);
   w.Board();
   EXPECT_EQ(w.At(ObjectKind, 40, 46), 0);  // aboard, the boat is the party
-  EXPECT_EQ(w.At(StepScript, 40, 46), 39);  // and the water it lay on is sea again
+  EXPECT_EQ(w.At(StepScript, 40, 46), 40);  // and the water it lay on is its region's sea again
   EXPECT_EQ(w.At(Blocking, 40, 46), 2);
   EXPECT_EQ(w.Shows(7, 5), "L2:10+L3:35");
   EXPECT_EQ(w.Shows(7, 4), "L2:3");  // no follower drawn
@@ -268,7 +268,7 @@ TEST(Movement, TheBoatSailsOverWaterAndLandsOnAFreeCell) {
   EXPECT_EQ(w.Shows(7, 5), "L2:3+L1.15:7");
   EXPECT_EQ(w.At(StepScript, 41, 46), 106);  // and is an object again, to board
   EXPECT_EQ(w.At(ObjectFrame, 41, 46), 35);
-  EXPECT_EQ(w.At(StepScript, 40, 46), 39);  // no boat is left to board where it first lay
+  EXPECT_EQ(w.At(StepScript, 40, 46), 40);  // no boat is left to board where it first lay
   EXPECT_EQ(w.At(Blocking, 40, 46), 2);
   EXPECT_TRUE(w.ShowsAsRedrawn());
   // The party spreads out again over the following steps.

@@ -184,11 +184,11 @@ TEST(PartyItems, UseMenuOffersHeldItemsUsableHereWithTheirCounts) {
 TEST(PartyItems, GoldAndCountsStayWithinWhatTheQuestFileHolds) {
   testing::NewQuest q;
   GameState& s = q.s();
-  AddGold(s, 150);
+  EXPECT_EQ(AddGold(s, 150), 150);
   EXPECT_EQ(s.Gold, 150);
-  AddGold(s, int64_t{kMaxGold} * 3);
+  EXPECT_EQ(AddGold(s, int64_t{kMaxGold} * 3), kMaxGold - 150);  // what really went in
   EXPECT_EQ(s.Gold, kMaxGold);
-  AddGold(s, -int64_t{kMaxGold} * 2);
+  EXPECT_EQ(AddGold(s, -int64_t{kMaxGold} * 2), -kMaxGold);
   EXPECT_EQ(s.Gold, 0);
   ChangeItemCount(s, kHeal, 1);
   ChangeItemCount(s, kHeal, -1);

@@ -13,9 +13,11 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "key_race_fixture.h"
 #include "party/records.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "driver/walk_pacer.h"
 #endif
 
 namespace velmora {
@@ -167,6 +169,103 @@ TEST(PlatformInput, ShortcutsBelongToThePlatformAndNeverReachTheGame) {
   EXPECT_TRUE(got.empty());
 }
 
+// The key event a keyboard sends for a game key of the race tests.
+SDL_Event KeyDownOf(int code) {
+  switch (code) {
+    case keys::kDown: return KeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN);
+    case keys::kLeft: return KeyEvent(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT);
+    case keys::kSpace: return KeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
+    default: return KeyEvent(SDL_KEYDOWN, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL);
+  }
+}
+
+// An arrow and Space or Ctrl in one batch of events, as a fast hand or a frame that waited for
+// the display gives them to the loop: the key the game takes first wins.
+TEST(PlatformInput, TwoKeysInOneBatchStartEitherTheWalkOrTheScript) {
+  for (const testing::RaceCase& c : testing::EveryRace()) {
+    SCOPED_TRACE(c.Name());
+    testing::KeyRace race;
+    ASSERT_TRUE(race.Begin());
+    StandAt(race.g, c.spot);
+    const testing::RaceCase::Before before = c.Note(race.g);
+    Input input;
+    std::vector<Action> actions;
+    for (int key : c.Keys()) input.Handle(KeyDownOf(key), 0, &actions);
+    for (const Action& a : actions) ASSERT_TRUE(platform::GiveToGame(a, race.g));
+    race.CheckedTick();
+    c.ExpectFirstKeyWon(race.g);
+    ASSERT_TRUE(race.Finish());
+    c.ExpectEnded(race.g, before);
+  }
+}
+
+// An arrow key held `hold_ms` on a keyboard that repeats after `delay_ms`, every `every_ms`
+// (0: never), through the loop's input path one millisecond at a time, each millisecond's
+// tick after its events.
+void HoldKey(testing::KeyRace& race, SDL_Keycode sym, SDL_Scancode scan, uint64_t hold_ms, uint64_t delay_ms,
+             uint64_t every_ms) {
+  Input input;
+  const uint64_t start = race.now + 1;
+  for (uint64_t t = start; t <= start + hold_ms + 300; ++t) {
+    std::vector<Action> actions;
+    const uint64_t held = t - start;
+    if (held == 0) input.Handle(KeyEvent(SDL_KEYDOWN, sym, scan), t, &actions);
+    if (held > 0 && held < hold_ms && every_ms > 0 && held >= delay_ms && (held - delay_ms) % every_ms == 0)
+      input.Handle(KeyEvent(SDL_KEYDOWN, sym, scan, KMOD_NONE, 1), t, &actions);
+    if (held == hold_ms) input.Handle(KeyEvent(SDL_KEYUP, sym, scan), t, &actions);
+    input.Repeat(t, &actions);
+    for (const Action& a : actions) ASSERT_TRUE(platform::GiveToGame(a, race.g));
+    race.CheckedTick();
+  }
+  EXPECT_EQ(input.next_repeat(), UINT64_MAX);
+}
+
+// Held, an arrow walks at the game's pace whatever the keyboard's repeat: the same number of
+// cells in the same time on every machine, the first at once.
+TEST(PlatformInput, AHeldArrowWalksAtTheGamesOwnPace) {
+  struct Case {
+    const char* keyboard;
+    uint64_t delay_ms, every_ms;
+  };
+  const Case cases[] = {
+      {"no repeat", 0, 0},
+      {"25 repeats a second after 250 ms", 250, 40},
+      {"100 repeats a second after 100 ms", 100, 10},
+      {"2 repeats a second after 660 ms", 660, 500},
+  };
+  constexpr uint64_t kHoldMs = 1200;
+  const int paced = 1 + static_cast<int>((kHoldMs - 1) / driver::WalkPacer::kStepMs);  // the press, then the pace
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyboard);
+    testing::KeyRace race;
+    ASSERT_TRUE(race.Begin());
+    const testing::Cell start = testing::Leader(race.g);  // the hall's long way south is free
+    HoldKey(race, SDLK_DOWN, SDL_SCANCODE_DOWN, kHoldMs, c.delay_ms, c.every_ms);
+    EXPECT_EQ(testing::Leader(race.g), (testing::Cell{start.column, start.row + paced}));
+    // A tap walks one cell at once.
+    HoldKey(race, SDLK_KP_2, SDL_SCANCODE_KP_2, 5, c.delay_ms, c.every_ms);
+    EXPECT_EQ(testing::Leader(race.g), (testing::Cell{start.column, start.row + paced + 1}));
+  }
+}
+
+// In a menu the keyboard's repeats move the choice as they always did, and the walking pace
+// does not.
+TEST(PlatformInput, AHeldArrowMovesAMenuAtTheKeyboardsRepeat) {
+  testing::KeyRace race;
+  ASSERT_TRUE(race.Begin());
+  GameState& s = race.s();
+  const testing::Cell start = testing::Leader(race.g);
+  race.g.KeyDown(keys::kSpace);  // the field menu: five options
+  for (int i = 0; i < 100 && !s.ScriptWaits(); ++i) race.CheckedTick();
+  ASSERT_EQ(s.Modo, 1);
+  ASSERT_EQ(s.MaximaOpcao, 4);
+  // Held 1 s: the press and three repeats, at 300, 600 and 900 ms, move it; the pace's seven
+  // steps in that time do not.
+  HoldKey(race, SDLK_DOWN, SDL_SCANCODE_DOWN, 1000, 300, 300);
+  EXPECT_EQ(s.AtualOpcao, 4);
+  EXPECT_EQ(testing::Leader(race.g), start);
+}
+
 TEST(PlatformInput, ScreenshotNamesCarryTheTimeAndNeverOverwrite) {
   std::tm when{};
   when.tm_year = 2024 - 1900;
@@ -228,14 +327,12 @@ class ControllerPlay : public ::testing::Test {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) input_->Handle(ev, now_, &actions);
       input_->Repeat(now_, &actions);
-      for (const Action& a : actions) {
-        ASSERT_EQ(a.kind, Action::GameKey);
-        game_->KeyDown(a.code);
-      }
+      for (const Action& a : actions) ASSERT_TRUE(platform::GiveToGame(a, *game_));
       timer_.Advance(now_, input_->clock_speed());
       while (timer_.Due() && !game_->quit()) {
         game_->Tick();
         timer_.Ticked(game_->timer_interval());
+        EXPECT_EQ(testing::ScriptPositionBroken(game_->state()), "") << "at " << now_ << " ms";
       }
     }
   }
@@ -329,6 +426,38 @@ TEST_F(ControllerPlay, APadWalksThePartyAndAnswersADialog) {
   // Y opens the field menu, like Space.
   Press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(game_->state().AtualDNA, 1);
+}
+
+// A and the D-pad, or Y and the D-pad, in one batch of events: the button the game takes
+// first wins, as on the keyboard.
+TEST_F(ControllerPlay, AButtonAndTheDPadInOneBatchStartEitherTheWalkOrTheScript) {
+  Attach();
+  auto button = [](int code) {
+    switch (code) {
+      case keys::kDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+      case keys::kLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+      case keys::kSpace: return SDL_CONTROLLER_BUTTON_Y;
+      default: return SDL_CONTROLLER_BUTTON_A;
+    }
+  };
+  for (const testing::RaceCase& c : testing::EveryRace()) {
+    SCOPED_TRACE(c.Name());
+    game_ = std::make_unique<Generico>(Host{640, 480, "/nonexistent/velmora-test-dir", 7, [] { return uint64_t{1}; }});
+    game_->Inicializar();
+    ASSERT_TRUE(soak::BeginQuest(*game_, true));
+    StandAt(*game_, c.spot);
+    const testing::RaceCase::Before before = c.Note(*game_);
+    const std::array<int, 2> keys = c.Keys();
+    SDL_JoystickSetVirtualButton(joystick_, button(keys[0]), 1);
+    SDL_JoystickUpdate();  // the first button's event waits in the queue
+    SDL_JoystickSetVirtualButton(joystick_, button(keys[1]), 1);
+    Run(1);  // both taken in one batch, then the tick
+    c.ExpectFirstKeyWon(*game_);
+    for (int key : keys) SDL_JoystickSetVirtualButton(joystick_, button(key), 0);
+    Run(1);
+    ASSERT_TRUE(testing::Finish(*game_, [this] { Run(1); }));
+    c.ExpectEnded(*game_, before);
+  }
 }
 
 TEST_F(ControllerPlay, ControllersComeAndGoAtAnyMoment) {

@@ -157,8 +157,18 @@ TEST_F(QuestFiles, DamagedFileIsRefusedWholeAndChangesNothing) {
       {"empty", ""},
       {"truncated by one byte", kFixtureFile.substr(0, kQuestFileSize - 1)},
       {"first line only", kFixtureFile.substr(0, 97)},
-      {"a line end after line 3", kFixtureFile + "\r\n"},
+      {"two line ends after line 3", kFixtureFile + "\r\n\r\n"},
+      {"two line feeds after line 3", kFixtureFile + "\n\n"},
+      {"a carriage return alone after line 3", kFixtureFile + "\r"},
+      {"a line feed and a carriage return after line 3", kFixtureFile + "\n\r"},
+      {"a blank before the line end after line 3", kFixtureFile + " \r\n"},
+      {"a line end and a blank after line 3", kFixtureFile + "\r\n "},
+      {"a NUL after line 3", kFixtureFile + std::string(1, '\0')},
+      {"a line end and a NUL after line 3", kFixtureFile + "\r\n" + std::string(1, '\0')},
+      {"the last character of line 3 taken by a line end", kFixtureFile.substr(0, kQuestFileSize - 1) + "\r\n"},
+      {"a line end before line 1", "\r\n" + kFixtureFile},
       {"line feeds only", lf_only},
+      {"line feeds only, and one after line 3", lf_only + "\n"},
       {"line 1 one character short", Patched(kFixtureFile, 0, " ").erase(0, 1) + " "},
       {"a letter in the gold", Patched(kFixtureFile, 0, "      1A0")},
       {"a letter in a member field", Patched(kFixtureFile, MemberField(0, F::Life), "   4S0")},
@@ -206,6 +216,26 @@ TEST_F(QuestFiles, DamagedFileIsRefusedWholeAndChangesNothing) {
   }
   // The fixture itself opens, so every refusal above is the damage's doing.
   ASSERT_TRUE(ParseQuest(kFixtureFile).has_value());
+}
+
+// A quest looked at in a text editor and saved again ends with one line end after line 3:
+// it opens as the quest it was, and the next save writes the file without it.
+TEST_F(QuestFiles, OneLineEndAfterTheLastLineIsAccepted) {
+  const std::optional<SavedQuest> plain = ParseQuest(kFixtureFile);
+  ASSERT_TRUE(plain.has_value());
+  for (const char* end : {"\r\n", "\n"}) {
+    SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+    const std::string bytes = kFixtureFile + end;
+    const std::optional<SavedQuest> q = ParseQuest(bytes);
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(*q, *plain);
+    Write("BUSCA3", bytes);
+    testing::NewQuest opened(dir_.string());
+    ASSERT_TRUE(Abrir(opened.g, 3));
+    EXPECT_EQ(CaptureQuest(opened.s()), *plain);
+    ASSERT_TRUE(Salvar(opened.g, 3));
+    EXPECT_EQ(Read("BUSCA3"), kFixtureFile);
+  }
 }
 
 // A member's cell is kept anywhere inside the grid of the quest's area: the open world's
@@ -300,8 +330,11 @@ TEST(QuestCorpus, EveryCorpusFileThroughTheLoader) {
       EXPECT_FALSE(q.has_value()) << name;
     }
     if (q) {
+      // Written back as the same bytes, but for the one line end after line 3 a file may have.
       EXPECT_TRUE(QuestValuesValid(*q)) << name;
-      EXPECT_EQ(FormatQuest(*q), bytes) << name;
+      EXPECT_EQ(FormatQuest(*q), bytes.substr(0, kQuestFileSize)) << name;
+      const std::string tail = bytes.substr(std::min(bytes.size(), kQuestFileSize));
+      EXPECT_TRUE(tail.empty() || tail == "\r\n" || tail == "\n") << name;
     }
     ++files;
   }

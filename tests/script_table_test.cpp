@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -32,7 +33,7 @@ TEST(ScriptTable, HoldsScripts1To217WithTheirElementTotal) {
     longest = std::max(longest, size);
   }
   EXPECT_EQ(kLastScript - kFirstScript + 1, 217);
-  EXPECT_EQ(total, 2276);
+  EXPECT_EQ(total, 2281);
   EXPECT_EQ(longest, 63);
   EXPECT_EQ(ScriptElements(204).size(), 63u);
   for (int n : {-1, 0, 218, 250, 300, 301, 1000}) EXPECT_TRUE(ScriptElements(n).empty()) << "entry " << n;
@@ -76,13 +77,33 @@ TEST(ScriptTable, WholeScriptsMatchTheListing) {
   for (const Spot& s : spots) EXPECT_EQ(Elements(s.number), s.elements) << "script " << s.number;
 }
 
+// What a script says was gained (a chest's find, a star won in battle) stays on screen until
+// the action key: the step after every SayGained is a wait.
+TEST(ScriptTable, EveryThingGainedIsShownUntilTheActionKey) {
+  std::set<int> gaining;
+  for (int n = kFirstScript; n <= kLastScript; ++n) {
+    const std::vector<int16_t> e = Elements(n);
+    for (size_t p = 0; p < e.size() && IsOp(e[p]);) {
+      const OpInfo& info = Info(e[p]);
+      const size_t next = p + static_cast<size_t>(info.length + (info.counted && p + 1 < e.size() ? e[p + 1] : 0));
+      if (e[p] == SayGained) {
+        gaining.insert(n);
+        EXPECT_TRUE(next < e.size() && e[next] == Wait) << "script " << n << ": SayGained at " << p << " is not waited on";
+      }
+      p = next;
+    }
+  }
+  // The walk over the steps reached the stars won in battle.
+  for (int star : {59, 158, 174, 191, 196, 202}) EXPECT_EQ(gaining.count(star), 1u) << "script " << star;
+}
+
 TEST(ScriptTable, ShippedTableHasNoFaults) {
   const ScriptCheckReport report = CheckScriptTable();
   std::ostringstream printed;
   PrintReport(report, printed);
   EXPECT_EQ(report.faults(), 0) << printed.str();
   EXPECT_EQ(report.scripts, 217);
-  EXPECT_EQ(report.elements, 2276);
+  EXPECT_EQ(report.elements, 2281);
   // Every element belongs to a reached step, so the steps cover the whole table.
   EXPECT_GT(report.steps, 1000);
   EXPECT_GT(report.text_operands, 0);

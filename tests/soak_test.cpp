@@ -1,5 +1,7 @@
 // The soak: a seeded monkey presses random keys for ten million ticks in all, over the title,
-// the map, the menus and battles, while the state is checked: every index inside its table,
+// the map, the menus and battles, now and then several before one tick, while the state is
+// checked: the running script and its position after every tick and key, every index inside
+// its table,
 // the quest in progress one that could be saved, and never a state the keys cannot lead on
 // from. A game that ends by its own quit step starts again with the next seed; so does one
 // that has run its share of ticks.
@@ -26,6 +28,7 @@
 #include "party/save_file.h"
 #include "screen/compose.h"
 #include "script/script_table.h"
+#include "script_position.h"
 #include "soak_monkey.h"
 #include "world/area_lists.h"
 
@@ -33,6 +36,7 @@ namespace velmora {
 namespace {
 
 using soak::Scene;
+using testing::ScriptPositionBroken;
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
   const char* v = std::getenv(name);
@@ -46,18 +50,10 @@ inline constexpr uint64_t kFullCheckEvery = 64;
 inline constexpr uint64_t kStuckTicks = 50'000;
 // A script standing on one element that is not a wait for this long.
 inline constexpr uint64_t kStuckStepTicks = 5'000;
+// One key in this many has another after it before the next tick.
+inline constexpr uint32_t kTogetherOneIn = 6;
 
 bool Within(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
-
-// The checks that every tick must pass: the running script and its position.
-std::string ScriptBroken(const GameState& s) {
-  std::ostringstream out;
-  if (!Within(s.AtualDNA, 0, kLastScript)) out << "AtualDNA " << s.AtualDNA << " outside 0.." << kLastScript;
-  else if (s.AtualDNA > 0 && !Within(s.AtualBase, 0, s.ScriptLength[static_cast<size_t>(s.AtualDNA)] - 1))
-    out << "AtualBase " << s.AtualBase << " outside script " << s.AtualDNA << " (length "
-        << s.ScriptLength[static_cast<size_t>(s.AtualDNA)] << ")";
-  return out.str();
-}
 
 // Every index of the state inside its table; "" when all hold.
 std::string StateBroken(const Generico& g) {
@@ -66,7 +62,7 @@ std::string StateBroken(const Generico& g) {
   auto need = [&](bool ok, const std::string& what) {
     if (!ok && out.tellp() == 0) out << what;
   };
-  need(ScriptBroken(s).empty(), ScriptBroken(s));
+  need(ScriptPositionBroken(s).empty(), ScriptPositionBroken(s));
   need(Within(s.Modo, 0, 2), "Modo " + std::to_string(s.Modo));
   need(Within(s.MaximaOpcao, 0, kMenuSlots - 1), "MaximaOpcao " + std::to_string(s.MaximaOpcao));
   // The wait that closes a menu keeps the chosen option for the steps after it.
@@ -184,10 +180,10 @@ class Soak {
         g.Tick();
         ++ticks;
         now += static_cast<uint64_t>(g.timer_interval());
-        if (std::string e = ScriptBroken(s); !e.empty()) return Fail(g, e, ticks);
+        if (std::string e = ScriptPositionBroken(s); !e.empty()) return Fail(g, e, ticks);
         if (ticks % kFullCheckEvery == 0)
           if (std::string e = StateBroken(g); !e.empty()) return Fail(g, e, ticks);
-        const bool waiting = s.AtualDNA > 0 && s.Script(s.AtualDNA, s.AtualBase) == 0;
+        const bool waiting = s.ScriptWaits();
         on_step = s.AtualDNA > 0 && !waiting && s.AtualDNA == dna && s.AtualBase == base ? on_step + 1 : 0;
         if (on_step > kStuckStepTicks)
           return Fail(g, "script " + std::to_string(dna) + " stands on element " + std::to_string(base) +
@@ -202,10 +198,14 @@ class Soak {
         area = s.AreaNo;
       }
       if (g.quit()) break;
-      const int key = monkey.Key(s);
-      Remember(key);
-      g.KeyDown(key);
-      if (std::string e = ScriptBroken(s); !e.empty()) return Fail(g, e + " after key " + std::to_string(key), ticks);
+      // One key, and now and then more before the next tick (a fast hand, a batch of events).
+      do {
+        const int key = monkey.Key(s);
+        Remember(key);
+        g.KeyDown(key);
+        if (std::string e = ScriptPositionBroken(s); !e.empty())
+          return Fail(g, e + " after key " + std::to_string(key), ticks);
+      } while (monkey.Below(kTogetherOneIn) == 0);
       const Where now_at = Locate(g);
       still = now_at == where ? still + static_cast<uint64_t>(pause) : 0;
       where = now_at;

@@ -174,6 +174,40 @@ TEST(Areas, TheOpenWorld) {
   EXPECT_EQ(w.At(ObjectKind, 40, 47), 0);
 }
 
+// The water the boat is taken from is the sea of its own region again, with that region's
+// encounters, wherever in the four regions the boat was left.
+TEST(Areas, TheBoatsWaterGetsBackItsRegionsSea) {
+  struct Case {
+    const char* region;
+    int column, row;
+    int16_t step_script;
+  };
+  const Case cases[] = {
+      {"the open sea", 88, 60, 39},
+      {"the western sea", 15, 70, 40},
+      {"the north-eastern sea", 100, 40, 48},
+      {"the south-eastern sea", 100, 75, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.region);
+    World w;
+    w.Enter(1, 40, 40, 0);
+    GameState& s = w.s();
+    ASSERT_EQ(w.At(Blocking, c.column, c.row), 2) << "not water";
+    ASSERT_EQ(w.At(StepScript, c.column, c.row), c.step_script);
+    s.Flags[22] = 1;
+    s.BoatX = static_cast<int16_t>(c.column);
+    s.BoatY = static_cast<int16_t>(c.row);
+    Numerar_Moveis(w.g);
+    ASSERT_EQ(w.At(StepScript, c.column, c.row), 106);  // the boat, to board
+    s.TravelMode = 1;  // taken
+    Numerar_Moveis(w.g);
+    EXPECT_EQ(w.At(StepScript, c.column, c.row), c.step_script);
+    EXPECT_EQ(w.At(Blocking, c.column, c.row), 2);
+    EXPECT_EQ(w.At(ObjectKind, c.column, c.row), 0);
+  }
+}
+
 TEST(Areas, FlagAndRosterGuards) {
   struct Case {
     const char* name;

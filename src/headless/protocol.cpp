@@ -233,7 +233,7 @@ bool Session::Holds(Condition condition) const {
   const GameState& s = game_->state();
   switch (condition) {
     case Condition::Idle: return s.AtualDNA == 0 && s.Movendo == 0;
-    case Condition::Wait: return s.AtualDNA > 0 && s.Script(s.AtualDNA, s.AtualBase) == 0;
+    case Condition::Wait: return s.ScriptWaits();
     case Condition::Quit: return game_->quit();
   }
   return false;

@@ -43,8 +43,10 @@ void ChangeItemCount(GameState& s, int item, int amount) {
   count = static_cast<int16_t>(std::clamp<int>(count + amount, 0, kMaxItemCount));
 }
 
-void AddGold(GameState& s, int64_t amount) {
+int32_t AddGold(GameState& s, int64_t amount) {
+  const int32_t before = s.Gold;
   s.Gold = static_cast<int32_t>(std::clamp<int64_t>(int64_t{s.Gold} + amount, 0, kMaxGold));
+  return s.Gold - before;
 }
 
 Purchase BuyChosenItem(GameState& s) {

@@ -33,7 +33,8 @@ int ItemCount(const GameState& s, int item);
 void ChangeItemCount(GameState& s, int item, int amount);
 
 // Gold += amount, kept within 0..kMaxGold. Every gift and award of gold goes through this.
-void AddGold(GameState& s, int64_t amount);
+// Returns what really changed hands: less than `amount` where a limit stopped it.
+int32_t AddGold(GameState& s, int64_t amount);
 
 // What the buy step does with the option highlighted in the buy menu.
 enum class Purchase {

@@ -222,6 +222,13 @@ std::string FormatQuest(const SavedQuest& q) {
 }
 
 std::optional<SavedQuest> ParseQuest(std::string_view bytes) {
+  // A text editor that saves the file adds a line end after line 3: one CR LF or one LF, and
+  // nothing else, is let pass.
+  if (bytes.size() == kQuestFileSize + 2 && bytes.substr(kQuestFileSize) == kLineEnd) {
+    bytes.remove_suffix(2);
+  } else if (bytes.size() == kQuestFileSize + 1 && bytes.back() == '\n') {
+    bytes.remove_suffix(1);
+  }
   if (bytes.size() != kQuestFileSize) return std::nullopt;
   const std::string_view line1 = bytes.substr(0, kQuestLine1);
   const std::string_view line2 = bytes.substr(kQuestLine1 + 2, kQuestLine2);
@@ -277,7 +284,7 @@ bool Salvar(Generico& g, int slot) {
 bool Abrir(Generico& g, int slot) {
   const std::string name = QuestFileName(g.state(), slot);
   if (name.empty()) return false;
-  const std::optional<std::string> bytes = ReadFile(SlotPath(g, name), kQuestFileSize + 1);
+  const std::optional<std::string> bytes = ReadFile(SlotPath(g, name), kQuestFileMaxSize + 1);
   if (!bytes) return false;
   const std::optional<SavedQuest> q = ParseQuest(*bytes);
   if (!q) return false;

@@ -32,6 +32,8 @@ inline constexpr int kQuestSlots = 4;             // slots 1..4
 inline constexpr int kAreasWithLists = 37;        // areas 0..36
 inline constexpr size_t kQuestLine1 = 95, kQuestLine2 = 624, kQuestLine3 = 150;
 inline constexpr size_t kQuestFileSize = kQuestLine1 + 2 + kQuestLine2 + 2 + kQuestLine3;  // 873
+// What the loader accepts besides: one CR LF or LF after line 3, as a text editor adds it.
+inline constexpr size_t kQuestFileMaxSize = kQuestFileSize + 2;
 
 // Everything a quest file holds.
 struct SavedQuest {
@@ -58,7 +60,7 @@ std::string FormatQuest(const SavedQuest& q);
 
 // The quest the bytes hold, or nothing if they are not exactly the layout or a value is not
 // one the game can hold. A field is blanks, then an optional minus sign and digits, without
-// leading zeros; nothing else is accepted.
+// leading zeros; nothing else is accepted, but for one CR LF or LF after line 3.
 std::optional<SavedQuest> ParseQuest(std::string_view bytes);
 
 // The name of slot 1..4 in the current language (Texts rows 25..28), "" if there is none.

@@ -15,6 +15,17 @@ void Emit(std::vector<Action>* out, Action::Kind kind, int code = 0) { out->push
 
 }  // namespace
 
+bool GiveToGame(const Action& a, Generico& game) {
+  switch (a.kind) {
+    case Action::GameKey: game.KeyDown(a.code); return true;
+    case Action::KeyRepeat: game.KeyRepeat(a.code); return true;
+    case Action::Walk: game.WalkKey(a.code); return true;
+    case Action::ToggleFullscreen:
+    case Action::Screenshot: return false;
+  }
+  return false;
+}
+
 KeyUse UseOfKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F11) return KeyUse::ToggleFullscreen;
   if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) return KeyUse::ToggleFullscreen;
@@ -81,11 +92,20 @@ void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* ou
         case KeyUse::Game: break;
       }
       const int code = VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
-      if (code >= 0) Emit(out, Action::GameKey, code);
+      if (code < 0) return;
+      if (!keys::IsArrow(code)) {
+        Emit(out, Action::GameKey, code);
+      } else if (ev.key.repeat) {
+        Emit(out, Action::KeyRepeat, code);
+      } else {
+        Emit(out, Action::GameKey, code);
+        walk_.Press(code, now_ms);
+      }
       return;
     }
     case SDL_KEYUP:
       if (UseOfKey(ev.key.keysym) == KeyUse::FastClock) tab_held_ = false;
+      walk_.Release(VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym));
       return;
     case SDL_CONTROLLERDEVICEADDED:
       Open(ev.cdevice.which);
@@ -148,10 +168,11 @@ void Input::Repeat(uint64_t now_ms, std::vector<Action>* out) {
     // A late loop gets one repeat, not a burst of the ones it missed.
     pad.next = pad.next + kPadRepeatMs > now_ms ? pad.next + kPadRepeatMs : now_ms + kPadRepeatMs;
   }
+  if (const int code = walk_.Due(now_ms)) Emit(out, Action::Walk, code);
 }
 
 uint64_t Input::next_repeat() const {
-  uint64_t next = UINT64_MAX;
+  uint64_t next = walk_.next();
   for (const auto& [id, pad] : pads_)
     if (pad.held != kNone && pad.next < next) next = pad.next;
   return next;
@@ -159,6 +180,7 @@ uint64_t Input::next_repeat() const {
 
 void Input::ReleaseAll() {
   tab_held_ = false;
+  walk_.ReleaseAll();
   for (auto& [id, pad] : pads_) {
     for (bool& b : pad.dpad) b = false;
     pad.last_dpad = kNone;

@@ -5,6 +5,11 @@
 // window), F12 (a screenshot) and Tab (held: the game clock runs four times faster) belong to
 // the platform layer and never reach the game's key handler.
 //
+// A held arrow key walks at the game's own pace (WalkPacer), not at the keyboard's repeat
+// rate: its press is a key-down, then the pacer's walking steps follow while it is held. The
+// keyboard's repeats of an arrow still reach the game as repeats, for menus and the number
+// entry, but do not walk. Other keys' repeats reach the game as key-downs, as they always did.
+//
 // A controller gives the arrow codes from its D-pad and its left stick, repeated while held
 // like the keyboard's key repeat; A (Cross) gives Ctrl; Start and Y (Triangle) give Space. The
 // stick has a dead zone with hysteresis, so a stick at rest, or one that wears and rests a
@@ -17,14 +22,26 @@
 #include <map>
 #include <vector>
 
+#include "driver/walk_pacer.h"
+
+namespace velmora {
+class Generico;
+}
+
 namespace velmora::platform {
 
 struct Action {
-  enum Kind { GameKey, ToggleFullscreen, Screenshot };
+  // GameKey: Generico::KeyDown; KeyRepeat: Generico::KeyRepeat (a keyboard repeat of an
+  // arrow); Walk: Generico::WalkKey (the next step of a held arrow).
+  enum Kind { GameKey, KeyRepeat, Walk, ToggleFullscreen, Screenshot };
   Kind kind = GameKey;
-  int code = 0;  // GameKey: the virtual-key code for Generico::KeyDown
+  int code = 0;  // the virtual-key code of GameKey, KeyRepeat and Walk
   bool operator==(const Action&) const = default;
 };
+
+// Hands a key action to the game's key handler (KeyDown, KeyRepeat or WalkKey); false for
+// the platform's own actions, which it leaves alone.
+bool GiveToGame(const Action& a, Generico& game);
 
 // What a key press is for.
 enum class KeyUse { Game, ToggleFullscreen, Screenshot, FastClock };
@@ -46,13 +63,14 @@ class Input {
 
   // One SDL event at real time `now_ms`. Events that are not input are ignored.
   void Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* out);
-  // The repeats of held controller directions that are due by `now_ms`, one each at most.
+  // The repeats of held controller directions and the walking step of a held arrow key that
+  // are due by `now_ms`, one each at most.
   void Repeat(uint64_t now_ms, std::vector<Action>* out);
-  // When the next controller repeat falls due; UINT64_MAX while no direction is held.
+  // When the next of those falls due; UINT64_MAX while no direction or arrow key is held.
   uint64_t next_repeat() const;
   // The game clock's factor: kFastClock while Tab is held, else 1.
   int clock_speed() const { return tab_held_ ? kFastClock : 1; }
-  // The window lost the keyboard: Tab and every held direction count as released.
+  // The window lost the keyboard: Tab, every held arrow key and direction count as released.
   void ReleaseAll();
   size_t controller_count() const { return pads_.size(); }
 
@@ -72,6 +90,7 @@ class Input {
   void Open(int device_index);
 
   std::map<SDL_JoystickID, Pad> pads_;
+  driver::WalkPacer walk_;  // the arrow keys held on the keyboard
   bool tab_held_ = false;
 };
 

@@ -284,8 +284,11 @@ class WindowLoop {
 
   void CarryOutActions() {
     for (const Action& a : actions_) {
+      if (GiveToGame(a, game_)) continue;
       switch (a.kind) {
-        case Action::GameKey: game_.KeyDown(a.code); break;
+        case Action::GameKey:
+        case Action::KeyRepeat:
+        case Action::Walk: break;  // the game's, above
         case Action::ToggleFullscreen:
           session_.fullscreen = !session_.fullscreen;
           ApplyMode(session_.window, session_.fullscreen, session_.window_w, session_.window_h);

@@ -342,8 +342,9 @@ void DoOpenChoice(const Step& st) {
 
 void DoGiveGold(const Step& st) {
   auto [n] = st.operands<1>();
-  st.SayFirst(st.Text(rows::kGained) + std::to_string(n) + st.Text(rows::kPiecesOfGold));
-  AddGold(st.s, n);
+  // The gold stops at what the quest file can hold; the message says what was really added.
+  const int32_t added = AddGold(st.s, n);
+  st.SayFirst(st.Text(rows::kGained) + std::to_string(added) + st.Text(rows::kPiecesOfGold));
   st.Next();
 }
 
@@ -368,9 +369,8 @@ void DoEncounterCheck(const Step& st) {
 void DoNextTurn(const Step& st) { Turno(st.g); }
 
 void DoGoldAward(const Step& st) {
-  const int32_t x = SumOverFoes(st, MonsterRecord::GoldReward);
-  st.SayFirst(Counted(st, rows::kGained, x, rows::kPieceOfGold, rows::kPiecesOfGoldAward));
-  AddGold(st.s, x);
+  const int32_t added = AddGold(st.s, SumOverFoes(st, MonsterRecord::GoldReward));
+  st.SayFirst(Counted(st, rows::kGained, added, rows::kPieceOfGold, rows::kPiecesOfGoldAward));
   st.Next();
 }
 
@@ -739,6 +739,11 @@ static_assert(HandlersInOpcodeOrder(), "the handler table is out of the step tab
 void Ativar_DNAs(Generico& g) {
   GameState& s = g.state();
   if (s.AtualDNA < 1) return;
+  // A position outside the script is its end, never a wait that no key passes.
+  if (s.ScriptPastEnd()) {
+    DoEnd(Step(g));
+    return;
+  }
   const int16_t op = s.Script(s.AtualDNA, s.AtualBase);
   if (!IsOp(op)) return;  // not a step: the script halts on this element for good
   kHandlers[op].run(Step(g));

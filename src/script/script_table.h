@@ -13,7 +13,7 @@ inline constexpr int kScriptSlots = 301;        // entries 0..300
 inline constexpr int kFirstScript = 1;
 inline constexpr int kLastScript = 217;
 inline constexpr int kScriptCount = kLastScript - kFirstScript + 1;
-inline constexpr int kScriptElementTotal = 2276;  // elements of all 217 scripts together
+inline constexpr int kScriptElementTotal = 2281;  // elements of all 217 scripts together
 inline constexpr int kMaxScriptLength = 63;       // the longest script (204, the summoner)
 
 // The elements of script `number`, element 0 first; empty for 0, for 218..300 and for any

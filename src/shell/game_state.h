@@ -104,6 +104,13 @@ struct GameState {
     if (number < 0 || number >= kScriptTableSize || index < 0 || index >= ScriptLength[number]) return 0;
     return ScriptData[number][index];
   }
+  // The running script stands outside its elements (a script number outside the table has
+  // none): the interpreter takes that for the script's end.
+  bool ScriptPastEnd() const {
+    return AtualDNA > 0 && (AtualDNA >= kScriptTableSize || AtualBase < 0 || AtualBase >= ScriptLength[AtualDNA]);
+  }
+  // The running script stands on a wait element, inside the script.
+  bool ScriptWaits() const { return AtualDNA > 0 && !ScriptPastEnd() && ScriptData[AtualDNA][AtualBase] == 0; }
   int16_t& Cell(int layer, int row, int column) { return World[layer][row][column]; }
   int16_t Cell(int layer, int row, int column) const { return World[layer][row][column]; }
 };

@@ -21,6 +21,10 @@ namespace keys {
 inline constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 inline constexpr int kPad2 = 98, kPad4 = 100, kPad6 = 102, kPad8 = 104;
 inline constexpr int kCtrl = 17, kSpace = 32;
+// The arrows and the numeric keypad's 2, 4, 6, 8: the keys that walk.
+constexpr bool IsArrow(int code) {
+  return (code >= kLeft && code <= kDown) || code == kPad2 || code == kPad4 || code == kPad6 || code == kPad8;
+}
 }  // namespace keys
 
 // What the game needs from whoever drives it.
@@ -44,6 +48,13 @@ class Generico {
   void Tick();
   // One key-down event with the platform's virtual-key code.
   void KeyDown(int code);
+  // A key-down event the platform repeats while the key is held. A repeated arrow moves a
+  // menu, the number entry and the target frame as a press does but never walks (a held
+  // arrow walks at the game's own pace, WalkKey); any other key is taken as KeyDown takes it.
+  void KeyRepeat(int code);
+  // The next walking step of an arrow key held down (driver/walk_pacer.h): the walking request
+  // alone, as a press records it; menus and the other steps are left alone.
+  void WalkKey(int code);
   // At rest: no script runs or the running one stands on a wait, no walking request is
   // pending, and the last tick has cleared the action latch and the delay. A tick at rest
   // changes nothing (only a key moves the game on), so a real-time driver may sleep until the

@@ -18,6 +18,13 @@ void Generico::Tick() {
   if (s.StatusPanelOn == 1) Planilha(*this);
   s.ActionLatch = 0;
   if (s.Movendo != 1) return;
+  // A walk never starts while a script runs: its step script would take the place of the
+  // running one at that one's position. The keys do not let both start before one tick; should
+  // a request still meet a script, the script came first and the walk is dropped.
+  if (s.AtualDNA != 0) {
+    s.Movendo = 0;
+    return;
+  }
   s.Movendo = 2;
   switch (s.Lado) {
     case 1: Norte(*this); break;
@@ -32,7 +39,7 @@ bool Generico::AtRest() const {
   // The tick clears the action latch (Ctrl counts once a tick) and sets the interval back to
   // 1 ms: until it has, it still has something to do.
   return s.Movendo == 0 && s.ActionLatch == 0 && timer_interval_ == 1 &&
-         (s.AtualDNA == 0 || s.Script(s.AtualDNA, s.AtualBase) == 0);
+         (s.AtualDNA == 0 || s.ScriptWaits());
 }
 
 namespace {
@@ -53,36 +60,63 @@ bool Arrow(int code, ArrowKey& out) {
   }
 }
 
+// The walking request of an arrow: recorded only while no script runs and none is pending.
+void RequestWalk(GameState& s, const ArrowKey& arrow) {
+  if (s.AtualDNA == 0 && s.Movendo == 0) {
+    s.Movendo = 1;
+    s.Lado = arrow.lado;
+  }
+}
+
+// The menu, number and target steps, each acting only in its own situation.
+void ArrowToSteps(Generico& g, const ArrowKey& arrow) {
+  Escolher(g, arrow.backward);
+  Muda_Numero(g, arrow.change);
+  Selecionar(g, arrow.backward);
+}
+
 }  // namespace
 
+// A walk and a script never start before the same tick: an arrow walks only while no script
+// runs, and Space or Ctrl on the map start one only while no walking request is pending.
+// Whichever of the keys comes first wins; the other is dropped.
 void Generico::KeyDown(int code) {
   GameState& s = state();
   ArrowKey arrow;
   if (Arrow(code, arrow)) {
-    if (s.AtualDNA == 0 && s.Movendo == 0) {
-      s.Movendo = 1;
-      s.Lado = arrow.lado;
-    }
-    Escolher(*this, arrow.backward);
-    Muda_Numero(*this, arrow.change);
-    Selecionar(*this, arrow.backward);
+    RequestWalk(s, arrow);
+    ArrowToSteps(*this, arrow);
     return;
   }
   if (code == keys::kCtrl) {
     if (s.ActionLatch != 0) return;
     s.ActionLatch = 1;
     if (s.AtualDNA == 0) {
-      Fala(*this);
-    } else if (s.Script(s.AtualDNA, s.AtualBase) == 0) {
+      if (s.Movendo == 0) Fala(*this);
+    } else if (s.ScriptWaits()) {
       AcknowledgeWait(*this);
     }
     return;
   }
   if (code == keys::kSpace) {
-    if (s.AtualDNA == 0) s.AtualDNA = 1;
+    if (s.AtualDNA == 0 && s.Movendo == 0) s.AtualDNA = 1;
     return;
   }
   // Every other key is ignored.
+}
+
+void Generico::KeyRepeat(int code) {
+  ArrowKey arrow;
+  if (Arrow(code, arrow)) {
+    ArrowToSteps(*this, arrow);
+  } else {
+    KeyDown(code);
+  }
+}
+
+void Generico::WalkKey(int code) {
+  ArrowKey arrow;
+  if (Arrow(code, arrow)) RequestWalk(state(), arrow);
 }
 
 }  // namespace velmora

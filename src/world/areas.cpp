@@ -35,12 +35,18 @@ bool Allows(const GameState& s, const Condition& c) {
   return false;
 }
 
-void RunRow(GameState& s, const Placement& row) {
+// A row's arguments with MaxX and MaxY replaced by the area's bounds.
+std::array<int16_t, Placement::kMaxArgs> Resolved(const GameState& s, const Placement& row) {
   std::array<int16_t, Placement::kMaxArgs> a{};
   for (int i = 0; i < row.count; ++i) {
     const int16_t v = row.args[static_cast<size_t>(i)];
     a[static_cast<size_t>(i)] = v == MaxX ? s.MaximoX : v == MaxY ? s.MaximoY : v;
   }
+  return a;
+}
+
+void RunRow(GameState& s, const Placement& row) {
+  const std::array<int16_t, Placement::kMaxArgs> a = Resolved(s, row);
   const PaintArgs args(a.data(), row.count);
   switch (row.op) {
     case Paint::Fill: Numerar_Rapido_Coordenadas(s, args); break;
@@ -201,16 +207,34 @@ void Numerar_Coordenadas(Generico& g) {
 // Clearing the objects takes the boat away but leaves its cell as the boat made it: free to
 // walk on and carrying the boarding script, so a party on the shore could walk onto the water
 // and board a boat that is not there. The open world's water cells that the boat has left are
-// given back the sea's blocking and step script before the boat is placed again.
+// given back the sea's blocking and the step script of their own stretch of sea (the sea has
+// four regions, each with its own encounters) before the boat is placed again.
 namespace {
+constexpr int kOpenWorld = 1;
+constexpr int16_t kSeaBlocking = 2;
+
+// The step script the open world's painting list gives water cell (column, row): that of the
+// last fill of water over it (islands paint only land).
+int16_t SeaStepScript(const GameState& s, int column, int row) {
+  constexpr int16_t kOpenSea = 39;  // the sea around every region
+  int16_t step = kOpenSea;
+  for (const AreaPlan* plan : AreaPlans(kOpenWorld))
+    for (std::span<const Placement> rows : {plan->groundwork, plan->terrain})
+      for (const Placement& p : rows) {
+        if (p.op != Paint::Fill || p.count < 7 || !GuardsAllow(s, p)) continue;
+        const auto a = Resolved(s, p);
+        if (a[6] == kSeaBlocking && column >= a[0] && column <= a[1] && row >= a[2] && row <= a[3]) step = a[4];
+      }
+  return step;
+}
+
 void ReturnLeftBoatCellsToSea(GameState& s) {
-  constexpr int kOpenWorld = 1;
-  constexpr int16_t kBoardingScript = 106, kSeaScript = 39, kSeaBlocking = 2;
+  constexpr int16_t kBoardingScript = 106;
   if (s.AreaNo != kOpenWorld) return;
   for (int r = 0; r <= s.MaximoY && r < kWorldRows; ++r)
     for (int c = 0; c <= s.MaximoX && c < kWorldColumns; ++c)
       if (s.World[StepScript][r][c] == kBoardingScript && s.World[ObjectKind][r][c] == 0) {
-        s.World[StepScript][r][c] = kSeaScript;
+        s.World[StepScript][r][c] = SeaStepScript(s, c, r);
         s.World[Blocking][r][c] = kSeaBlocking;
       }
 }

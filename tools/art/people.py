@@ -225,64 +225,57 @@ STRIDE_BOB = 1  # the body sinks this many rows while the legs are apart, seen f
 
 
 def front_stride(c, robe, back, lead_right=False):
-    """The stride seen from the front (or from behind): the body one row lower, the leg on the
-    viewer's left reaching forward to the ground (from behind, the one on the right), the other
-    lifted behind, the arm on the lifted leg's side swinging forward across the hip and the
-    other swinging back.  A robe's hem swings out over the leading foot.  Drawn with the lead
-    on the viewer's left and mirrored about the body's centre for the other side."""
+    """The stride seen from the front (or from behind): the body one row lower, the feet apart
+    and both planted, the arms swung out a little. The picture is symmetric about the body's
+    centre, so a walk of it and the standing picture steps on either foot alike instead of
+    always leading with the same leg."""
     d = STRIDE_BOB
-    s = Canvas()
-    s.span(14 + d, 11, 20, 't')
-    s.span(15 + d, 10, 21, 't')
-    # back arm (viewer's left): short, the hand half hidden behind the hip
-    for y in range(15, 19):
-        s.span(y + d, 10, 11, 'a')
-    s.rect(10, 19 + d, 11, 19 + d, 'k')
-    # forward arm (viewer's right): longer, the forearm coming in over the hip
-    for y in range(15, 20):
-        s.span(y + d, 20, 21, 'a')
+    c.span(14 + d, 11, 20, 't')
+    c.span(15 + d, 10, 21, 't')
     for y in range(16, 23):
-        s.span(y + d, 13, 18, 't')
-        s.put(12, y + d, 't')
-        s.put(19, y + d, 't')
-    s.span(21 + d, 12, 19, 'w')
-    s.rect(19, 20 + d, 20, 21 + d, 'a')
+        c.span(y + d, 13, 18, 't')
+        c.put(12, y + d, 't')
+        c.put(19, y + d, 't')
+    # the arms, each swung a pixel out from the body at the hand
+    for y in range(15, 20):
+        c.span(y + d, 10, 11, 'a')
+        c.span(y + d, 20, 21, 'a')
+    c.put(12, 20 + d, 't', 's')
+    c.put(19, 20 + d, 't', 's')
+    c.rect(9, 20 + d, 10, 21 + d, 'k')
+    c.rect(21, 20 + d, 22, 21 + d, 'k')
+    c.span(21 + d, 12, 19, 'w')
     if robe:
-        for y, (a, b) in zip(range(22 + d, 30), [(12, 19), (11, 19), (11, 20), (10, 20),
-                                                 (10, 20), (9, 20), (9, 15)]):
-            s.span(y, a, b, 'r')
-        s.span(30, 11, 14, 'b')
-    else:
-        s.span(23 + d, 12, 19, 'l')
-        s.span(24 + d, 12, 19, 'l')
-        for y in range(26, 29):
-            s.span(y, 12, 14, 'l')
-        s.span(29, 12, 14, 'b')
-        s.span(30, 11, 14, 'b')
-        s.span(26, 17, 19, 'l')
-        s.span(27, 17, 19, 'b')
-        s.span(28, 17, 19, 'b')
-    s.rect(19, 22 + d, 20, 23 + d, 'k')  # the forward hand, in front of the hip
-    hands = ((10, 19 + d), (19, 22 + d))
-    if back != lead_right:
-        s = s.mirrored()
-        hands = ((31 - hands[1][0] - 1, hands[1][1]), (31 - hands[0][0] - 1, hands[0][1]))
-    else:
-        s.put(12, 21 + d, 'w', 'b')  # no rim light on the belt where the arm swung away
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if s.cells[y][x] is not None:
-                c.cells[y][x] = s.cells[y][x]
-    return hands
+        for y, (a, b) in zip(range(22 + d, 30), [(12, 19), (11, 20), (11, 20), (10, 21), (10, 21),
+                                                 (9, 22), (9, 22)]):
+            c.span(y, a, b, 'r')
+        c.span(30, 9, 11, 'b')
+        c.span(30, 20, 22, 'b')
+        return (9, 20 + d), (21, 20 + d)
+    c.span(23 + d, 12, 19, 'l')
+    c.span(24 + d, 12, 19, 'l')
+    # the legs part below the hips, each foot out to its side
+    for y, (a, b) in zip(range(26, 29), [(12, 14), (11, 13), (11, 13)]):
+        c.span(y, a, b, 'l')
+        c.span(y, 31 - b, 31 - a, 'l')
+    c.span(29, 10, 13, 'b')
+    c.span(29, 18, 21, 'b')
+    c.span(30, 10, 13, 'b')
+    c.span(30, 18, 21, 'b')
+    return (9, 20 + d), (21, 20 + d)
 
 
-def body_right(c, step, robe):
-    """Facing right.  Returns (near hand, far hand)."""
+def body_right(c, step, robe, ready=False):
+    """Facing right.  Returns (near hand, far hand).  ready: the battle stance of a class set,
+    standing with the feet together (the legs of step frame 1) and the near hand held forward
+    where the battle's weapon pictures put their grip (the arms of step frame 0)."""
     c.span(14, 13, 18, 't')
     for y in range(15, 23):
         c.span(y, 13, 18, 't')
     c.span(21, 13, 18, 'w')
-    if step == 1:
+    arms = 0 if ready else step
+    legs = 1 if ready else step
+    if arms == 1:
         for y in range(15, 21):
             c.span(y, 15, 16, 'a')
             c.put(17, y, 'a', 's')
@@ -307,19 +300,19 @@ def body_right(c, step, robe):
         near = (19, 19)
         far = (10, 20)
     if robe:
-        if step == 1:
+        if legs == 1:
             widths = [(13, 18), (12, 18), (12, 19), (12, 19), (11, 19), (11, 20), (11, 20)]
         else:
             widths = [(13, 18), (12, 19), (12, 19), (11, 20), (11, 20), (10, 21), (10, 21)]
         for i, (a, b) in enumerate(widths):
             c.span(22 + i, a, b, 'r')
-        if step == 1:
+        if legs == 1:
             c.span(29, 15, 19, 'b')
         else:
             c.span(29, 9, 11, 'b')
             c.span(29, 18, 21, 'b')
         return near, far
-    if step == 1:
+    if legs == 1:
         for y in range(23, 28):
             c.span(y, 13, 17, 'l')
         c.put(17, 27, 'l', 's')
@@ -632,6 +625,33 @@ def extra_apron(c, facing, step, hands, dy=0, lead_left=True):
         c.span(16, 18, 18, 'p')
 
 
+def extra_tabard(c, facing, step, hands, dy=0, lead_left=True):
+    """A coloured tabard over the chest and belly (the guard), so grey armour does not
+    vanish on a grey floor."""
+    cols = range(14, 18) if facing in ('down', 'up') else range(14, 17)
+    for y in range(15 + dy, 25 + dy):
+        for x in cols:
+            cell = c.get(x, y)
+            if cell and cell[0] in 'tlw':
+                c.put(x, y, 'v', cell[1])
+
+
+def extra_sash(c, facing, step, hands, dy=0, lead_left=True):
+    """A coloured stole hanging from the shoulders (the old man), the only colour on his
+    grey robe."""
+    if facing in ('down', 'up'):
+        for x in (13, 18):
+            for y in range(15 + dy, 27 + dy):
+                cell = c.get(x, y)
+                if cell and cell[0] in 'tr':
+                    c.put(x, y, 'v', cell[1])
+    else:
+        for y in range(15, 27):
+            cell = c.get(16, y)
+            if cell and cell[0] in 'tr':
+                c.put(16, y, 'v', cell[1])
+
+
 def extra_stripes(c, facing, step, hands, dy=0, lead_left=True):
     """Horizontal stripes on the shirt (the pirate)."""
     for y in (14 + dy, 16 + dy, 18 + dy, 20 + dy):
@@ -674,14 +694,18 @@ def extra_hammer(c, facing, step, hands, dy=0, lead_left=True):
         c.rect(21, 7 + dy, 25, 9 + dy, 'q')
         c.span(10 + dy, 21, 25, 'q', 's')
     else:
-        # side view: held out in front, handle level, head upright
-        hx, hy = near
-        row = hy + 1
-        for x in range(hx + 2, hx + 6):
-            c.put(x, row, 'u', 'b')
-        c.rect(hx + 6, row - 2, hx + 7, row + 2, 'q')
-        c.put(hx + 7, row + 2, 'q', 's')
-        c.rect(hx, hy, hx + 1, hy + 1, 'k')
+        # side view: over his right shoulder, as from the front and from behind. Facing right
+        # that is the near shoulder; facing left (the mirrored picture) the far one, so the
+        # hammer is drawn behind the body and only its head shows over the shoulder.
+        behind = getattr(c, 'mirrored_view', False)
+        top = (9, 8 + dy)
+        shaft_from, shaft_to = (15, 16 + dy), top
+        (x0, y0), (x1, y1) = shaft_from, shaft_to
+        for i in range(0, y0 - y1 + 1):
+            x = x0 + (x1 - x0) * i // (y0 - y1)
+            c.put(x, y0 - i, 'u', 'b', under=behind)
+        c.rect(top[0] - 3, top[1] - 2, top[0] + 1, top[1], 'q', under=behind)
+        c.span(top[1], top[0] - 3, top[0] + 1, 'q', 's', under=behind)
 
 
 def extra_shield_spear(c, facing, step, hands, dy=0, lead_left=True):
@@ -716,8 +740,8 @@ def extra_staff(c, facing, step, hands, dy=0, lead_left=True):
     elif facing == 'up':
         shaft(c, 9, 6 + dy, 29 + dy)
         gem_top(c, 9, 5 + dy)
-    else:
-        slung_staff(c)
+    # seen from the side he carries no staff: picture 4, his battle stance, takes the battle's
+    # weapon pictures in his hand, and the other side views match it so the staff never flickers
 
 
 def slung_staff(c, top=(6, 3), foot=(13, 27)):
@@ -756,7 +780,8 @@ def extra_collar(c, facing, step, hands, dy=0, lead_left=True):
 
 EXTRAS = {'stars': extra_stars, 'cape': extra_cape, 'apron': extra_apron,
           'stripes': extra_stripes, 'hammer': extra_hammer, 'shield': extra_shield_spear,
-          'staff': extra_staff, 'cane': extra_cane, 'collar': extra_collar}
+          'staff': extra_staff, 'cane': extra_cane, 'collar': extra_collar,
+          'tabard': extra_tabard, 'sash': extra_sash}
 
 # Things drawn behind the body are drawn first.
 BEHIND = ('cape',)
@@ -860,30 +885,30 @@ PEOPLE = [
     dict(n=1, name='wizard in a starry blue robe', body='robe', hair='short',
          gear=['wizhat'], extras=['stars'],
          ramps={'t': BLUE, 'h': STONE, 'w': GOLD, 'b': BROWN, 'z': BLUE}),
-    dict(n=2, name='bald man with a hammer', hair='bald', gear=['ears', 'brows', 'moustache'],
+    dict(n=2, name='bald man with a hammer', hair='bald', gear=['ears', 'brows', 'shortbeard'],
          extras=['apron', 'hammer'],
          ramps={'t': STONE, 'l': BROWN, 'p': BROWN, 'w': DARK, 'b': DARK, 'h': DARK,
                 'y': DARK}),
-    dict(n=3, name='man in purple', hair='short',
-         ramps={'t': PURPLE, 'l': PURPLE, 'h': DARK, 'w': GOLD, 'b': DARK}),
-    dict(n=4, name='blond man in green', hair='short',
+    dict(n=3, name='man in purple', body='robe', hair='short', gear=['brows', 'moustache'],
+         ramps={'t': PURPLE, 'l': PURPLE, 'h': DARK, 'w': GOLD, 'b': DARK, 'y': DARK}),
+    dict(n=4, name='blond man in green', hair='short', extras=['apron'],
          ramps={'t': GREEN, 'l': BROWN, 'h': YELLOW, 'w': BROWN, 'b': BROWN}),
     dict(n=5, name='man in cyan with a jewelled circlet', hair='short', gear=['circlet'],
          pose=16,
          ramps={'t': CYAN, 'l': ('8', '8', '0'), 'h': BROWN, 'w': BROWN, 'b': BROWN}),
-    dict(n=6, name='man in dark cyan', hair='short',
-         ramps={'t': DARK_CYAN, 'l': DARK_CYAN, 'h': BROWN, 'w': DARK, 'b': DARK}),
-    dict(n=7, name='man in yellow', hair='short',
-         ramps={'t': YELLOW, 'l': GOLD, 'h': BROWN, 'w': RED, 'b': BROWN}),
+    dict(n=6, name='man in dark cyan', hair='fringe', gear=['brows', 'beard'],
+         ramps={'t': DARK_CYAN, 'l': DARK_CYAN, 'h': STONE, 'w': DARK, 'b': DARK, 'y': GREY}),
+    dict(n=7, name='man in yellow', hair='short', gear=['shortbeard'],
+         ramps={'t': YELLOW, 'l': GOLD, 'h': BROWN, 'w': RED, 'b': BROWN, 'y': BROWN}),
     dict(n=8, name='guard with helmet and shield', hair='bald', gear=['helmet'],
-         extras=['shield'],
-         ramps={'t': STONE, 'a': STONE, 'l': STONE, 'w': RED, 'b': DARK, 'q': METAL,
+         extras=['tabard', 'shield'],
+         ramps={'t': STONE, 'a': STONE, 'l': STONE, 'w': RED, 'b': DARK, 'q': METAL, 'v': RED,
                 'f': METAL}),
-    dict(n=9, name='red-haired man in blue and red', hair='short',
-         ramps={'t': BLUE, 'l': RED, 'h': BRIGHT_RED, 'w': RED, 'b': DARK}),
+    dict(n=9, name='red-haired man in blue and red', hair='short', gear=['moustache'],
+         ramps={'t': BLUE, 'l': RED, 'h': BRIGHT_RED, 'w': RED, 'b': DARK, 'y': BRIGHT_RED}),
     dict(n=10, name='hooded figure in cyan', body='robe', hair='bald', gear=['cowl'],
          ramps={'t': CYAN, 'o': CYAN, 's': SHADED_SKIN, 'w': DARK_CYAN, 'b': DARK}),
-    dict(n=11, name='green-haired man in red', hair='short',
+    dict(n=11, name='green-haired man in red', body='robe', hair='short',
          ramps={'t': BRIGHT_RED, 'l': RED, 'h': BRIGHT_GREEN, 'w': DARK, 'b': DARK}),
     dict(n=12, name='man with a green hood', hair='short', gear=['hood'], pose=16,
          ramps={'t': ('6', '6', '4'), 'o': GREEN, 'l': GREEN, 'w': BROWN, 'b': BROWN}),
@@ -892,8 +917,8 @@ PEOPLE = [
          ramps={'t': BLUE, 'r': BLUE, 'h': BROWN, 'c': RED, 'w': GOLD,
                 'b': DARK}),
     dict(n=14, name='white-bearded old man in grey', body='robe', hair='fringe',
-         gear=['brows', 'beard'], extras=['cane'],
-         ramps={'t': STONE, 'h': METAL, 'y': WHITE, 'w': DARK, 'b': DARK}),
+         gear=['brows', 'beard'], extras=['sash', 'cane'],
+         ramps={'t': STONE, 'h': METAL, 'y': WHITE, 'w': DARK, 'b': DARK, 'v': BLUE}),
     dict(n=15, name='warrior with a horned helmet', hair='short', gear=['horned', 'shortbeard'],
          pose=16,
          ramps={'t': BROWN, 'a': STONE, 'l': STONE, 'h': RED, 'y': RED, 'w': GOLD,
@@ -911,10 +936,11 @@ PEOPLE = [
 ]
 
 
-def draw_walk(p, facing, step):
+def draw_walk(p, facing, step, ready=False):
     mirror = facing == 'left'
     f = 'right' if mirror else facing
     c = Canvas()
+    c.mirrored_view = mirror  # drawn facing right, shown mirrored: the near side is his left
     extras = p.get('extras', [])
     robe = p.get('body') == 'robe'
     stride = p['n'] != 8  # the guard never walks: his front pictures keep their shuffle
@@ -931,7 +957,7 @@ def draw_walk(p, facing, step):
     elif f == 'up':
         hands = body_down(c, step, robe, back=True, stride=stride, lead_right=lead_right)
     else:
-        hands = body_right(c, step, robe)
+        hands = body_right(c, step, robe, ready)
     if f == 'up' and 'cape' in extras:
         extra_cape(c, f, step, hands, dy, lead_left)
     draw_head(c, f, p, dy=dy)
@@ -953,6 +979,16 @@ def pictures_of(p):
     else:
         plan = [(f, s) for f in FACINGS for s in (1, 0)]
     for i, (f, s) in enumerate(plan, start=1):
+        if p.get('pose') and f in ('right', 'left') and s == 0:
+            # a class set's step frame 0 seen from the side is its battle stance (picture 4
+            # stands in every battle); frame 1 is then the stride, so a walk still steps
+            out.append((i, 'set %d %s, facing %s, step frame 0, standing ready' % (p['n'], p['name'], f),
+                        draw_walk(p, f, 1, ready=True)))
+            continue
+        if p.get('pose') and f in ('right', 'left'):
+            out.append((i, 'set %d %s, facing %s, step frame 1, striding' % (p['n'], p['name'], f),
+                        draw_walk(p, f, 0)))
+            continue
         out.append((i, 'set %d %s, facing %s, step frame %d' % (p['n'], p['name'], f, s),
                     draw_walk(p, f, s)))
     if p.get('pose'):

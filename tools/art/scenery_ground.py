@@ -67,8 +67,14 @@ def water_tile():
 # --- shores -----------------------------------------------------------------------------------
 
 def shore_depth(u):
-    """How deep the water reaches into a shore tile at position u along its edge (periodic)."""
-    return 7 + round(1.3 * math.sin(2 * math.pi * u / 32) + 0.7 * math.sin(4 * math.pi * u / 32 + 1))
+    """How deep the water reaches into a shore tile at position u along its edge (periodic).
+
+    The water is shallow where two shore tiles meet and deepest in the middle of each, so the
+    shore bends in small bays; where an island's shore ends against the grass of another island
+    (the inner corner of two islands that touch) only a sliver of water meets the grass, and
+    no square notch shows."""
+    bay = math.sin(math.pi * (u % 32 + 0.5) / 32)
+    return round(2.5 + 5.5 * bay ** 0.6 + 0.6 * math.sin(4 * math.pi * u / 32 + 1))
 
 
 def corner_distance(a, b, r=7.0):
@@ -123,22 +129,48 @@ def shore_tile(n):
 
 # --- floors and walls -----------------------------------------------------------------------------
 
+def _wobble(u, seed):
+    """A seam's offset (-1, 0 or 1) at u along it: low-frequency, so edges bend, not fray."""
+    return round(1.2 * math.sin(2 * math.pi * (u + 7 * seed) / 32) * (0.5 + hash2(u // 6, seed, 31)))
+
+
+# The flagstones of the grey floor over the 32 x 32 period: two courses of unequal height,
+# each cut into two stones at places that do not line up from course to course.
+STONE_COURSES = [(0, 13, (5, 21)), (13, 32, (13, 29))]
+
+
 def stone_floor():
-    """11: grey stone floor of square slabs, lit from the top-left."""
+    """11: grey stone floor of large irregular flagstones with soft seams, lit from the top-left."""
     t = Pic()
-    hi, base, sh = STONE
+
+    def stone_at(x, y):
+        """(seam?, distance to the stone's top-left edges, distance to its bottom-right edges)."""
+        for y0, y1, cuts in STONE_COURSES:
+            # the course's own bottom seam bends with x
+            if not (y0 <= y < y1):
+                continue
+            seam_y = (y1 - 1 + _wobble(x, y1)) % 32
+            if y == seam_y:
+                return True, 0, 0
+            for cx in cuts:
+                if x == (cx + _wobble(y, cx)) % 32:
+                    return True, 0, 0
+            left = min((x - c) % 32 for c in cuts)
+            right = min((c - x) % 32 for c in cuts)
+            return False, min(left, y - y0), min(right, y1 - 1 - y)
+        return False, 9, 9
 
     def colour(x, y):
-        sx, sy = x % 16, y % 16
-        if sy == 15 or sx == 15:
-            return sh
-        if sy == 0 or sx == 0:
-            return hi
-        return 7 if hash2(x, y, 21) < 0.06 else base
+        seam, tl, br = stone_at(x, y)
+        if seam:
+            # soft seams: grey, with a few darker chips where stones meet
+            return 0 if hash2(x, y, 19) < 0.12 else 8
+        if br <= 1 and hash2(x, y, 23) < 0.55:
+            return 8  # the stone's lower-right bevel, dithered
+        if tl <= 1 and hash2(x, y, 29) < 0.35:
+            return 15  # a worn, lit upper-left edge
+        return 8 if hash2(x, y, 21) < 0.05 else 7
     t.paint(colour)
-    # a hairline crack in two slabs
-    for x, y in [(4, 6), (5, 7), (6, 7), (7, 8), (21, 22), (22, 21), (23, 21), (24, 20)]:
-        t.set(x, y, 0)
     return t
 
 
@@ -166,22 +198,21 @@ def brick_wall(ramp, mortar, course_h=8, brick_w=16, seed=0, speck=None):
 
 
 def dark_red_floor():
-    """12: dark red planks (floor, wall and the shop counters)."""
+    """12: dark red woven floor (carpets, daises and the shop counters): a quiet basket weave."""
     t = Pic()
 
     def colour(x, y):
-        by = y % 8
-        seam = (x + (y // 8) * 11) % 32
-        if by == 7:
-            return 0
-        if seam == 0:
-            return 0
-        if by == 0:
-            return 12
-        if by == 6 or seam == 31:
-            return 0 if hash2(x, y, 4) < 0.3 else 4
-        if hash2(x // 3, y, 8) < 0.12:
-            return 0 if by in (3, 4) else 4
+        bx, by = x // 4, y // 4
+        horizontal = (bx + by) % 2 == 0
+        u, v = (x % 4, y % 4) if horizontal else (y % 4, x % 4)
+        # u runs along the strands, v across them; two strands of two pixels per block
+        if v % 2 == 1:
+            # the strand's lower side, in shadow where it dips under the crossing block
+            return 0 if u in (0, 3) else 4
+        if u == 0:
+            return 0  # where the strand comes out from under its neighbour
+        if u == 1 and hash2(x, y, 12) < 0.5:
+            return 12  # a little sheen on the lifted middle of the strand
         return 4
     t.paint(colour)
     return t
@@ -216,19 +247,48 @@ def dark_blue_wall_14():
 
 
 def cyan_floor():
-    """17: large cyan tiles with a diamond inlay, dark grout."""
+    """17: a quiet dark cyan floor of large tiles, dark grout, a faint inlay in each tile."""
     t = Pic()
 
     def colour(x, y):
         tx, ty = x % 16, y % 16
         if tx == 15 or ty == 15:
             return 0
-        if tx == 0 or ty == 0:
-            return 11
-        d = abs(tx - 7.5) + abs(ty - 7.5)
-        if 3.5 <= d < 4.5:
-            return 11 if (tx + ty) < 15 else 0
+        d = abs(tx - 7) + abs(ty - 7)
+        if d == 4 and (tx + ty) % 2 == 0:
+            return 8 if (tx + ty) < 14 else 1
+        if hash2(x, y, 17) < 0.05:
+            return 1
         return 3
+    t.paint(colour)
+    return t
+
+
+def crystal_blocks(course_h, widths, seed):
+    """A light cyan wall of blocks: white lit top-left edges, dark cyan mortar, and a shadow
+    at the wall's foot, so a wall reads as standing over the dark floor beside it."""
+    t = Pic()
+    period = sum(widths)
+
+    def colour(x, y):
+        if y >= 29:
+            return 0 if y == 31 or hash2(x, y, seed) < 0.5 else 3  # the foot's shadow
+        row = y // course_h
+        off = (row * (period // 2 + 3)) % period
+        u = (x + off) % period
+        edges = [0]
+        for w in widths:
+            edges.append(edges[-1] + w)
+        i = max(k for k in range(len(widths)) if edges[k] <= u)
+        bx, by = u - edges[i], y % course_h
+        w = widths[i]
+        if by == course_h - 1 or bx == w - 1:
+            return 3
+        if by == 0 or bx == 0:
+            return 15
+        if by == course_h - 2 or bx == w - 2:
+            return 7 if hash2(x, y, seed + 1) < 0.6 else 11
+        return 15 if hash2(x, y, seed + 2) < 0.04 else 11
     t.paint(colour)
     return t
 
@@ -325,32 +385,21 @@ def flowers():
 
 
 def tree():
-    """16: a round-crowned tree on grass."""
+    """16: a broad tree whose crown fills the cell, so a wood of them reads as a forest."""
     def draw(l):
-        # trunk
-        l.rect(13, 21, 18, 29, 4)
-        l.vline(13, 21, 29, 6)
-        l.vline(14, 22, 28, 6)
-        l.vline(18, 21, 29, 0)
-        l.set(16, 24, 0)
-        l.set(15, 27, 0)
-        l.rect(12, 29, 19, 29, 4)
-        l.set(12, 29, 6)
-        # crown: three lobes, lit from the top-left
-        for cx, cy, r in [(10.5, 14, 7.5), (21, 13.5, 7.5), (15.5, 8.5, 8)]:
-            l.shaded_disc(cx, cy, r, GREEN)
-        # leaf texture: bright flecks on the lit side, dark flecks in the shade
-        for (x, y) in [(9, 9), (13, 5), (17, 4), (7, 13), (12, 11), (19, 8), (15, 12)]:
-            l.set(x, y, 10)
-            l.set(x + 1, y + 1, 2)
-        for (x, y) in [(20, 16), (24, 14), (14, 18), (9, 18), (22, 10), (26, 13), (17, 15)]:
-            if l.get(x, y) not in (1, None):
-                l.set(x, y, 0)
+        # a short trunk under the crown
+        l.rect(13, 25, 18, 30, 4)
+        l.vline(13, 25, 30, 6)
+        l.vline(18, 25, 30, 0)
+        l.hline(12, 19, 30, 4)
+        for i, (cx, cy, r) in enumerate([(7.5, 15, 7.0), (24.5, 15, 7.0), (16, 19, 7.5),
+                                         (10, 8, 7.5), (22, 7.5, 7.5), (16, 12, 8.0)]):
+            leafy_mass(l, cx, cy, r, 16 + i, wrap=False)
     t = grass_with(draw)
-    # a shadow on the grass to the bottom-right of the trunk
-    for x in range(20, 24):
-        if t.get(x, 29) == 2 or t.get(x, 29) == 6:
-            t.set(x, 29, 0 if x < 22 else 6)
+    # the crown's shadow on the grass at the foot of the trunk
+    for x in range(19, 25):
+        if t.get(x, 30) in (2, 6, 10):
+            t.set(x, 30, 0)
     return t
 
 
@@ -367,14 +416,18 @@ def hut(door):
                 if abs(dx) <= half:
                     lit = -dx / max(half, 1) - 0.3 * (1 - h)
                     band = (y + (2 if abs(dx) > half * 0.5 else 0)) % 5
+                    # straw in courses: yellow in the light, olive in the turn, dark red only
+                    # at the far edge of the shade, each course's lower edge a darker line
                     if band == 0:
-                        c = 6 if lit > -0.4 else 4
-                    elif lit > 0.35:
+                        c = 6 if lit > -0.55 else 4
+                    elif lit > 0.3:
                         c = 14
-                    elif lit < -0.45:
+                    elif lit < -0.75:
                         c = 4
+                    elif lit < -0.2:
+                        c = 6 if (x + y) % 2 or lit < -0.5 else 14
                     else:
-                        c = 6 if (band == 4 and hash2(x, y, 22) < 0.5) else 14 if lit > -0.05 else 6
+                        c = 6 if (band == 4 and hash2(x, y, 22) < 0.5) else 14
                     l.set(x, y, c)
         # straw ends hanging at the hem
         for x in range(3, 29, 2):
@@ -394,66 +447,63 @@ def hut(door):
 
 
 def lava_mound():
-    """24: dark red rock mounds (the blocking rock of caves)."""
+    """24: cave rock: large dark masses with black crevices and a dim red rim on their lit side."""
     t = Pic()
-
-    def base_colour(x, y):
-        return 0 if hash2(x, y, 24) < 0.12 else 4
-    t.paint(base_colour)
-    mounds = [(8, 9, 7.5), (24, 7, 6.5), (17, 22, 8.5), (3, 26, 5.5), (29, 24, 5.0)]
-    for mx, my, r in mounds:
-        for dy in range(-int(r) - 2, int(r) + 3):
-            for dx in range(-int(r) - 2, int(r) + 3):
+    t.paint(lambda x, y: 0)
+    masses = [(9, 9, 10.5), (25, 11, 9.0), (16, 25, 10.0), (1, 26, 7.0), (31, 28, 6.5)]
+    for mx, my, r in masses:
+        for dy in range(-12, 13):
+            for dx in range(-12, 13):
+                d = math.hypot(dx, dy * 1.15)
+                if d > r - 0.5:
+                    continue
                 x, y = (mx + dx) % 32, (my + dy) % 32
-                d = math.hypot(dx, dy * 1.25)
-                if d <= r:
-                    lit = -(dx + dy * 1.25) / (r * 1.4142)
-                    c = 12 if lit > 0.5 else 4 if lit > -0.25 else 0
-                    if c == 4 and hash2(x, y, 2) < 0.1:
-                        c = 12 if lit > 0.1 else 0
-                    t.p[y][x] = c
-                elif d <= r + 1.0:
-                    t.p[y][x] = 0
+                lit = -(dx + dy * 1.15) / (r * 1.4142)
+                if d > r - 1.5 and lit > 0.55:
+                    c = 12 if hash2(x, y, 24) < 0.5 else 4
+                elif lit < -0.2:
+                    c = 0 if (x + y) % 2 == 0 or lit < -0.6 else 4
+                else:
+                    c = 4
+                t.p[y][x] = c
     return t
 
 
 def lava_floor():
-    """25: dark red rock with bubbles (walkable lava)."""
+    """25: the cave floor of dark red rock, calm, with a few thin glowing cracks."""
     t = Pic()
-
-    def base_colour(x, y):
-        h = hash2(x, y, 25)
-        return 12 if h < 0.03 else 0 if h < 0.08 else 4
-    t.paint(base_colour)
-    for bx, by, r in [(6, 6, 2.5), (21, 4, 1.5), (13, 15, 3.0), (27, 18, 2.0), (5, 24, 1.5),
-                      (19, 26, 2.5), (29, 29, 1.5)]:
-        for dy in range(-4, 5):
-            for dx in range(-4, 5):
-                x, y = (bx + dx) % 32, (by + dy) % 32
-                d = math.hypot(dx, dy)
-                if d <= r - 0.6:
-                    t.p[y][x] = 14 if (dx < 0 and dy < 0 and d > 0.5) else 12
-                elif d <= r + 0.5:
-                    t.p[y][x] = 0 if dx + dy > 0 else 12
-        t.set((bx - 1) % 32, (by - 1) % 32, 15 if r >= 2.5 else 14)
+    t.paint(lambda x, y: 0 if hash2(x, y, 25) < 0.025 else 12 if hash2(x, y, 52) < 0.015 else 4)
+    cracks = [[(3, 5), (6, 6), (9, 6)], [(19, 15), (22, 14), (25, 15)], [(8, 24), (11, 25)],
+              [(26, 27), (28, 26)]]
+    for pts in cracks:
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            t.line(x0, y0, x1, y1, 12)
+        # each crack sits in a darker groove
+        for (x0, y0) in pts:
+            t.set(x0, y0 + 1, 0)
+    t.set(6, 6, 14)
+    t.set(22, 14, 14)
     return t
 
 
 def fence():
-    """26: a wooden fence (or a bridge, stacked) on grass: two rails and a post."""
+    """26: a wooden fence (or a bridge, stacked) on grass: two rails through one pointed post,
+    so a row of them reads as a fence and a column of them as a line of posts, not a ladder."""
     def draw(l):
         hi, base, sh = WOOD
-        for ry in (11, 20):
+        for ry in (12, 20):
             l.rect(0, ry, 31, ry + 2, base)
             l.hline(0, 31, ry, hi)
             l.hline(0, 31, ry + 2, sh)
-        for px in (6, 22):
-            l.rect(px, 6, px + 3, 27, base)
-            l.vline(px, 6, 27, hi)
-            l.vline(px + 3, 6, 27, sh)
-            l.hline(px, px + 3, 6, hi)
-            l.set(px + 1, 9, sh)
-            l.set(px + 2, 17, sh)
+        px = 14
+        l.rect(px, 7, px + 3, 27, base)
+        l.vline(px, 7, 27, hi)
+        l.vline(px + 3, 7, 27, sh)
+        l.set(px + 1, 6, hi)
+        l.set(px + 2, 6, base)
+        l.set(px + 1, 5, hi)
+        l.set(px + 2, 16, sh)
+        l.set(px + 1, 24, sh)
     t = grass_tile()
     layer = Pic()
     draw(layer)
@@ -469,9 +519,8 @@ def fence():
                     layer.p[y][x] = 0
                     break
     t.blit(layer, 0, 0)
-    # grass shadow under each post
-    for px in (6, 22):
-        t.hline(px + 1, px + 5, 29, 0)
+    # grass shadow at the post's foot
+    t.hline(15, 20, 29, 0)
     return t
 
 
@@ -510,16 +559,38 @@ def pink_creature():
     return grass_with(draw)
 
 
+def leafy_mass(l, cx, cy, r, seed, wrap=True):
+    """One rounded mass of leaves: dark green, a black rim on its shaded lower-right, a small
+    cluster of bright leaves towards the upper-left and a dithered shade below."""
+    for y in range(-9, 10):
+        for x in range(-9, 10):
+            d = math.hypot(x, y)
+            if d > r:
+                continue
+            px, py = int(cx + x), int(cy + y)
+            if wrap:
+                px, py = px % 32, py % 32
+            lit = -(x + y) / (r * 1.4142)
+            if d > r - 1 and lit < 0.2:
+                c = 0
+            elif lit < -0.3 and (px + py) % 2 == 0:
+                c = 0
+            elif (math.hypot(x + r * 0.4, y + r * 0.45) < r * 0.3 and hash2(px, py, seed) < 0.7):
+                c = 10
+            else:
+                c = 2
+            l.set(px, py, c)
+
+
 def bushes():
-    """28: round bushes on grass."""
-    def draw(l):
-        for cx, cy, r in [(8, 9, 6.0), (23, 6, 5.0), (16, 19, 6.5), (5, 26, 4.5), (27, 24, 5.0)]:
-            l.shaded_disc(cx, cy, r, GREEN)
-            l.set(int(cx - r * 0.5), int(cy - r * 0.5), 10)
-            l.set(int(cx - r * 0.5) + 1, int(cy - r * 0.5) + 2, 2)
-            l.set(int(cx + r * 0.2), int(cy - r * 0.1), 10)
-            l.set(int(cx + r * 0.3), int(cy + r * 0.4), 0)
-    return grass_with(draw)
+    """28: a dense thicket: dark green masses with small highlights, little grass between."""
+    t = grass_tile()
+    layer = Pic()
+    for i, (cx, cy, r) in enumerate([(6, 6, 6.5), (19, 4, 6.0), (29, 10, 6.0), (12, 15, 7.0),
+                                     (25, 21, 6.5), (4, 24, 6.0), (16, 27, 6.5)]):
+        leafy_mass(layer, cx, cy, r, 28 + i)
+    t.blit(layer, 0, 0)
+    return t
 
 
 def ground_tiles():

@@ -232,8 +232,26 @@ def house():
 
 
 def stairs(dark):
-    """13 (dark, going down into shadow) and 14 (grey, going up), seen from the front."""
+    """13: stairs going down, a stairwell sunk in the floor whose steps fall away into the dark;
+    14: grey stairs going up, raised steps narrowing towards the top, seen from the front."""
     p = Pic()
+    if dark:
+        # the stone rim round the opening, lit on its upper-left, outlined in black by finish()
+        p.rect(2, 2, 29, 29, 8)
+        p.hline(2, 29, 2, 7)
+        p.vline(2, 2, 29, 7)
+        p.hline(2, 29, 29, 0)
+        p.vline(29, 2, 29, 0)
+        # the well: the nearest step at the bottom, each farther one lower and darker
+        p.rect(5, 5, 26, 26, 0)
+        treads = [(22, 25, 7, 8), (18, 21, 8, 8), (14, 17, 8, 0), (10, 13, 0, 0)]
+        for i, (y0, y1, nose, face) in enumerate(treads):
+            # farther steps lie deeper, so the well's walls close in on them
+            x0, x1 = 6 + 2 * i, 25 - 2 * i
+            p.rect(x0, y0, x1, y1, face)
+            p.hline(x0, x1, y0, nose)
+            p.hline(x0, x1, y1, 0)
+        return finish(p)
     steps = 6
     for i in range(steps):
         # step 0 is the nearest (bottom, widest); farther steps are narrower
@@ -241,23 +259,11 @@ def stairs(dark):
         y0 = 29 - (i + 1) * 27 // steps + 1
         inset = 2 + i
         x0, x1 = inset, 31 - inset
-        if dark:
-            # dark stone: grey treads with lit nosings, the far steps fading into shadow
-            face = [8, 8, 8, 8, 0, 0][i]
-            edge = [7, 7, 7, 8, 8, 8][i]
-        else:
-            face = 7
-            edge = 15
-        p.rect(x0, y0, x1, y1, face)
-        p.hline(x0, x1, y0, edge)
-        p.vline(x0, y0, y1, edge if not dark else face)
-        p.vline(x1, y0, y1, 0 if dark else 8)
+        p.rect(x0, y0, x1, y1, 7)
+        p.hline(x0, x1, y0, 15)
+        p.vline(x0, y0, y1, 15)
+        p.vline(x1, y0, y1, 8)
         p.hline(x0, x1, y1, 0)
-    if dark:
-        # the side walls of the stairwell
-        for y in range(2, 30):
-            i = (29 - y) * steps // 27
-            p.set(2 + min(i, steps - 1) - 1, y, 8)
     return finish(p)
 
 
