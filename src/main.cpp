@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
     h.screen_height = o.height;
     h.scale = o.scale;
     h.save_dir = ".";
+    // The dialog pages are laid out with the fonts the screenshots are drawn with.
+    velmora::platform::Fonts fonts;
+    velmora::platform::FontMetrics metrics(fonts);
+    h.text_metrics = &metrics;
     velmora::headless::Session session(h, velmora::platform::WriteScreenshot);
     return velmora::headless::Serve(session, std::cin, std::cout);
   }

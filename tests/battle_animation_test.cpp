@@ -31,8 +31,8 @@ struct Arena : Battle {
   }
   void TargetFoe(int slot) {
     s().InimigoAlvo = static_cast<int16_t>(slot);
-    s().Xalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][3]);
-    s().Yalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][4]);
+    s().Xalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][FoeRecord::Column]);
+    s().Yalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][FoeRecord::Row]);
   }
   // The foe of `slot` strikes member `t`.
   void FoeStrikes(int slot, int t) {
@@ -238,7 +238,7 @@ TEST(BattleAnimation, EveryFoeStepShowsNothingOnEmptySlots) {
   a.Load({AnimateAllFoes, 14, End});
   Ativar_DNAs(a.g);
   for (int slot = 0; slot < kFoeSlots; ++slot) {
-    const int x = a.s().Foes[static_cast<size_t>(slot)][3] - 1, y = a.s().Foes[static_cast<size_t>(slot)][4];
+    const int x = a.s().Foes[static_cast<size_t>(slot)][FoeRecord::Column] - 1, y = a.s().Foes[static_cast<size_t>(slot)][FoeRecord::Row];
     EXPECT_EQ(a.Shows(x, y), slot % 2 == 0 ? "L2:25+L3:33" : "L2:25") << "slot " << slot;
   }
 }

@@ -33,13 +33,13 @@ struct Fight : Battle {
   // Foe slot `slot` becomes the target, as the target frame leaves it.
   void Target(int slot) {
     s().InimigoAlvo = static_cast<int16_t>(slot);
-    s().Xalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][3]);
-    s().Yalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][4]);
+    s().Xalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][FoeRecord::Column]);
+    s().Yalvo = static_cast<int16_t>(s().Foes[static_cast<size_t>(slot)][FoeRecord::Row]);
   }
   // Slot `slot` holds monster `m` at full life.
   void Put(int slot, int m) {
-    s().Foes[static_cast<size_t>(slot)][0] = m;
-    s().Foes[static_cast<size_t>(slot)][1] = s().Monsters[static_cast<size_t>(m)][MonsterRecord::Life];
+    s().Foes[static_cast<size_t>(slot)][FoeRecord::Monster] = m;
+    s().Foes[static_cast<size_t>(slot)][FoeRecord::Life] = s().Monsters[static_cast<size_t>(m)][MonsterRecord::Life];
   }
   const Element& Amount(int i) { return sc().At(Ids::kEfeito + i); }
 };
@@ -108,13 +108,13 @@ TEST(BattleDamage, AmountsFollowTheFormulaWithPinnedDraws) {
       f.s().InimigoAlvo = 0;
     }
     for (double d : c.draws) f.g.random().PinNext({d});
-    const int32_t life_before = c.mode == 2 ? m[P::Life] : f.s().Foes[4][1];
+    const int32_t life_before = c.mode == 2 ? m[P::Life] : f.s().Foes[4][FoeRecord::Life];
 
     Causar_Dano(f.g, c.mode);
 
     EXPECT_EQ(f.g.random().PinnedLeft(), 0u) << "three draws, all used";
     EXPECT_EQ(f.s().EffectAmount, c.expected);
-    const int32_t life_after = c.mode == 2 ? m[P::Life] : f.s().Foes[4][1];
+    const int32_t life_after = c.mode == 2 ? m[P::Life] : f.s().Foes[4][FoeRecord::Life];
     EXPECT_EQ(life_before - life_after, c.expected);
     const int label = c.mode == 2 ? 0 : 4;
     EXPECT_EQ(f.Amount(label).text, std::to_string(c.expected));
@@ -143,7 +143,7 @@ TEST(BattleDamage, FallenCombatantsCellShowsThePlainGroundAtOnce) {
     EXPECT_EQ(f.Shows(9, 2), "L2:25+L3:4");
     f.g.random().PinNext({0.5, 0.0, 0.0});
     Causar_Dano(f.g, 1);
-    EXPECT_LE(f.s().Foes[4][1], 0) << "life goes below 0 unclamped";
+    EXPECT_LE(f.s().Foes[4][FoeRecord::Life], 0) << "life goes below 0 unclamped";
     EXPECT_EQ(f.Shows(9, 2), "L2:25");
   }
   {  // a large foe: its one cell image holds the whole picture
@@ -178,12 +178,12 @@ TEST(BattleDamage, SkillOnAFallenOrEmptySlotDoesNothingAtAll) {
   const int32_t amount_before = f.s().EffectAmount;
   f.g.random().PinNext({0.5, 0.0, 0.0});
   for (int slot : {0, 4}) {  // slot 0 is empty; slot 4 is made dead
-    if (slot == 4) f.s().Foes[4][1] = 0;
+    if (slot == 4) f.s().Foes[4][FoeRecord::Life] = 0;
     f.Target(slot);
     Causar_Dano(f.g, 3);
     EXPECT_EQ(f.g.random().PinnedLeft(), 3u) << "slot " << slot << ": no draw";
     EXPECT_FALSE(f.Amount(slot).visible);
-    EXPECT_EQ(f.s().Foes[static_cast<size_t>(slot)][1], 0);
+    EXPECT_EQ(f.s().Foes[static_cast<size_t>(slot)][FoeRecord::Life], 0);
   }
   EXPECT_EQ(f.s().EffectAmount, amount_before);
 }

@@ -54,10 +54,10 @@ TEST(BattleFlow, BattleStartLaysOutTheArenaAndHandsOverToTheBattleLoop) {
   for (int i = 0; i < kFoeSlots; ++i) {
     SCOPED_TRACE("slot " + std::to_string(i));
     const FoeRecord& foe = s.Foes[static_cast<size_t>(i)];
-    EXPECT_EQ(foe[0], monsters[i]);
-    EXPECT_EQ(foe[1], s.Monsters[static_cast<size_t>(monsters[i])][MonsterRecord::Life]);
+    EXPECT_EQ(foe[FoeRecord::Monster], monsters[i]);
+    EXPECT_EQ(foe[FoeRecord::Life], s.Monsters[static_cast<size_t>(monsters[i])][MonsterRecord::Life]);
     const int picture = s.Monsters[static_cast<size_t>(monsters[i])][MonsterRecord::Picture];
-    EXPECT_EQ(b.Shows(foe[3], foe[4]), "L2:25+L3:" + std::to_string(picture));
+    EXPECT_EQ(b.Shows(foe[FoeRecord::Column], foe[FoeRecord::Row]), "L2:25+L3:" + std::to_string(picture));
   }
 }
 
@@ -67,14 +67,14 @@ TEST(BattleFlow, GroupsFillOnlyTheirSlotsAndTheFiendStandsAlone) {
   b.Start(9);  // monster 3 in the even slots
   for (int i = 0; i < kFoeSlots; ++i) {
     const FoeRecord& foe = b.s().Foes[static_cast<size_t>(i)];
-    EXPECT_EQ(foe[1], i % 2 == 0 ? 40 : 0) << "slot " << i;
-    EXPECT_EQ(b.Shows(foe[3], foe[4]), i % 2 == 0 ? "L2:25+L3:20" : "L2:25") << "slot " << i;
+    EXPECT_EQ(foe[FoeRecord::Life], i % 2 == 0 ? 40 : 0) << "slot " << i;
+    EXPECT_EQ(b.Shows(foe[FoeRecord::Column], foe[FoeRecord::Row]), i % 2 == 0 ? "L2:25+L3:20" : "L2:25") << "slot " << i;
   }
   Battle fiend;
   fiend.Join(0, 1, 5, 300);
   fiend.Start(40);
   EXPECT_EQ(fiend.Shows(6, 2), "L6:1");
-  EXPECT_EQ(fiend.s().Foes[0][1], 2000);
+  EXPECT_EQ(fiend.s().Foes[0][FoeRecord::Life], 2000);
 }
 
 TEST(BattleFlow, TurnsGoToEveryLivingCombatantOnceInFixedOrder) {
@@ -131,7 +131,7 @@ TEST(BattleFlow, DefeatIsTestedBeforeVictory) {
     b.Join(0, 1, 3, 100);
     b.Start(0);
     b.Member(0)[P::Life] = c.member_life;
-    b.s().Foes[4][1] = c.foe_life;
+    b.s().Foes[4][FoeRecord::Life] = c.foe_life;
     Turno(b.g);
     EXPECT_EQ(b.s().AtualDNA, c.script);
     EXPECT_EQ(b.s().AtualBase, c.base);
@@ -164,9 +164,9 @@ TEST(BattleFlow, TargetFrameStepsOverGapsAndWraps) {
     auto check = [&](int slot) {
       EXPECT_EQ(b.s().InimigoAlvo, slot);
       const FoeRecord& foe = b.s().Foes[static_cast<size_t>(slot)];
-      EXPECT_EQ(b.s().Xalvo, foe[3]);
-      EXPECT_EQ(b.s().Yalvo, foe[4]);
-      const Element& beside = b.sc().ImgPC(Lugar(foe[3] - 1, foe[4]));
+      EXPECT_EQ(b.s().Xalvo, foe[FoeRecord::Column]);
+      EXPECT_EQ(b.s().Yalvo, foe[FoeRecord::Row]);
+      const Element& beside = b.sc().ImgPC(Lugar(foe[FoeRecord::Column] - 1, foe[FoeRecord::Row]));
       EXPECT_TRUE(b.sc().Selecao().visible);
       EXPECT_EQ(b.sc().Selecao().left, beside.left) << "the frame stands left of the foe";
       EXPECT_EQ(b.sc().Selecao().top, beside.top);
@@ -235,7 +235,7 @@ TEST(BattleFlow, RandomBattleByKeysFromTheEncounterToTheAwardsAndBackToTheMap) {
     const bool striking = s.AtualDNA == 13 && s.Script(13, s.AtualBase) == HitFoe;
     b.g.Tick();
     if (s.AtualDNA == 13 && b.g.timer_interval() > 1) pauses.push_back(b.g.timer_interval());
-    if (striking && s.Foes[4][1] <= 0) foe_vanished_at_the_blow = b.Shows(9, 2) == "L2:9";
+    if (striking && s.Foes[4][FoeRecord::Life] <= 0) foe_vanished_at_the_blow = b.Shows(9, 2) == "L2:9";
   }
   ASSERT_EQ(b.s().Combatendo, 0) << "the battle was won";
   EXPECT_TRUE(b.Saw("ESCOLHA A AÇÃO DE GALIAN."));

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/generico.h"
+#include "check/content_check.h"
+#include "check/world_check.h"
 #include "party/roster.h"
 #include "world/areas.h"
-#include "world/content_check.h"
-#include "world/world_check.h"
 
 namespace velmora {
 namespace {
@@ -57,6 +57,73 @@ TEST(Content, RowsNameTheScriptsTheirOperationsGiveTheirCells) {
     EXPECT_EQ(placed[i].row, want[i].row);
     EXPECT_EQ(placed[i].script, want[i].script);
     EXPECT_EQ(placed[i].step, want[i].step);
+  }
+}
+
+// The shapes that place scripts on cells they compute: the first cell inside a house's walls, its
+// door's trigger, the castle's hall and (with a trigger gate only) its gate, the boat's cell.
+TEST(Content, ShapesNameTheScriptsOfTheCellsTheyCompute) {
+  struct Case {
+    const char* what;
+    Placement row;
+    std::vector<PlacedScript> want;
+  };
+  const Case cases[] = {
+      {"a house", {House, {77, 123, 40, 100, 44, 9, 13, 14, 100, 100, 1, 40, 40, 0, 0}},
+       {{5, 78, 41, 44, true}, {5, 100, 100, 32, true}}},
+      {"a castle with a plain gate", {Castle, {49, 25, 24, 24, 0}}, {{5, 71, 21, 49, true}}},
+      {"a castle with a trigger gate", {Castle, {49, 25, 24, 24, 1, 1, 40, 40, 0}},
+       {{5, 71, 21, 49, true}, {5, 100, 55, 32, true}}},
+      {"the boat", {BoatObject, {1, 1, 1, 106, 0, 39}}, {{5, -1, -1, 106, false}, {5, -1, -1, 39, true}}},
+      {"the bounds", {Bounds, {125, 110}}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto placed = ScriptsOfRows(5, std::span<const Placement>(&c.row, 1));
+    ASSERT_EQ(placed.size(), c.want.size()) << c.what;
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const PlacedScript &got = placed[i], &want = c.want[i];
+      EXPECT_TRUE(got.area == want.area && got.column == want.column && got.row == want.row &&
+                  got.script == want.script && got.step == want.step)
+          << c.what << " " << i << ": script " << got.script << " at (" << got.column << ", " << got.row << ")";
+    }
+  }
+}
+
+// Every argument is checked against the range its kind has in the table of operations, and a
+// row must give what its operation needs.
+TEST(Content, RowArgumentsOutsideTheRangeOfTheirKindAreFaults) {
+  struct Case {
+    const char* what;
+    Placement row;
+    const char* fault;  // a part of the one fault expected, or nullptr for none
+  };
+  const Case cases[] = {
+      {"a fill of the whole area", {Fill, {0, MaxX, 0, MaxY, 0, 9, 0}}, nullptr},
+      {"a castle with a plain gate", {Castle, {0, 25, 24, 24, 0}}, nullptr},
+      {"a castle with a trigger gate", {Castle, {0, 25, 24, 24, 1, 1, 40, 40, 0}}, nullptr},
+      {"a chest without its flag", {Chest, {12, 13, 56}}, "gives 3 arguments; the operation takes 4"},
+      {"a talker with an extra argument", {Talker, {14, 15, 7, 0, 64, 0, 1}}, "takes 6"},
+      {"a castle gate cut short", {Castle, {0, 25}}, "takes 5..9"},
+      {"a column past the grid", {Fill, {0, 200, 0, 9, 0, 9, 0}}, "last_column 200 is outside 0..199"},
+      {"a row before the grid", {Object, {10, -1, 1, 1, 1, 0, 14, 0}}, "row -1 is outside 0..198"},
+      {"a step script past the table", {Island, {1, 5, 1, 5, 218}}, "step_script 218 is outside 1..217"},
+      {"an action script past the table", {Boss, {18, 19, 11, 300}}, "action_script 300 is outside 1..217"},
+      {"a flag past the flags", {Chest, {12, 13, 56, 71}}, "flag 71 is outside 0..70"},
+      {"an area without lists", {Trigger, {16, 17, 13, 37, 100, 53, 3}}, "area 37 is outside 0..36"},
+      {"a facing that is none", {Trigger, {16, 17, 13, 5, 100, 53, 4}}, "facing 4 is outside 0..3"},
+      {"a text past the table", {Talker, {14, 15, 7, 0, 283, 0}}, "first_text 283 is outside 0..282"},
+      {"a bound where a ground belongs", {Fill, {0, 9, 0, 9, 0, MaxX, 0}}, "ground stands for a bound"},
+      {"a column's bound given as a row", {Fill, {0, 9, MaxX, 9, 0, 9, 0}}, "first_row -32768 is outside"},
+  };
+  for (const Case& c : cases) {
+    const auto faults = RowArgumentFaults(3, std::span<const Placement>(&c.row, 1));
+    if (!c.fault) {
+      EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults[0]);
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << c.what;
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
+    EXPECT_NE(faults[0].find("area 3, row 0"), std::string::npos) << faults[0];
   }
 }
 

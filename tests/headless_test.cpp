@@ -243,7 +243,7 @@ TEST(HeadlessProtocol, StateNamesEveryMemberWithItsShape) {
   s.Flags[70] = 1;
   s.Party[3][MemberRecord::Class] = 4;
   s.Items[50][ItemRecord::Count] = 9;
-  s.Foes[11][4] = -2;
+  s.Foes[11][FoeRecord::Row] = -2;
   s.View[3][10][14] = 21;
   s.ScreenPos[2][1] = 6;
   s.Gold = 123456789;

@@ -26,8 +26,8 @@ struct Game {
     g.Inicializar();
     s().AtualDNA = 0;
     for (int i = 0; i < kFoeSlots; ++i) {  // the arena cells of the foe slots
-      s().Foes[static_cast<size_t>(i)][3] = static_cast<int32_t>(6 + 3 * (i / 4));
-      s().Foes[static_cast<size_t>(i)][4] = static_cast<int32_t>(2 + 2 * (i % 4));
+      s().Foes[static_cast<size_t>(i)][FoeRecord::Column] = static_cast<int32_t>(6 + 3 * (i / 4));
+      s().Foes[static_cast<size_t>(i)][FoeRecord::Row] = static_cast<int32_t>(2 + 2 * (i % 4));
     }
   }
 
@@ -187,6 +187,107 @@ TEST(Interpreter, EveryStepGoesOnWhereTheStepTableSays) {
 
 // --- what the steps do ----------------------------------------------------------------------------
 
+// The step table says what each step changes in the quest, and the walk of the story follows a
+// step by that alone: every step is run once in a started game with a party, gold, stock and a
+// chosen option, and whatever of the quest it changes must be what its row's effect names.
+TEST(Interpreter, EveryStepChangesOnlyWhatItsEffectInTheStepTableSays) {
+  enum Part : unsigned { kFlags = 1, kGold = 2, kItems = 4, kRoster = 8, kPlace = 16, kMembers = 32 };
+  auto allowed = [](Effect e) -> unsigned {
+    switch (e) {
+      case Effect::kFlag:
+      case Effect::kCellFlag: return kFlags;
+      case Effect::kGainGold:
+      case Effect::kPayGold: return kGold;
+      case Effect::kItem: return kItems;
+      case Effect::kBuy:
+      case Effect::kSell: return kGold | kItems;
+      case Effect::kEquip: return kItems | kMembers;
+      case Effect::kMembers:
+      case Effect::kBattle: return kMembers;
+      case Effect::kJoin: return kRoster | kMembers | kPlace;
+      case Effect::kMove:
+      case Effect::kMoveByCell:
+      case Effect::kTravel: return kPlace;
+      case Effect::kOpenQuest: return ~0u;
+      case Effect::kNone:
+      case Effect::kQuit:
+      case Effect::kValues:
+      case Effect::kShopList:
+      case Effect::kBand:
+      case Effect::kSaveQuest: return 0;
+    }
+    return 0;
+  };
+  // An operand of each kind that names something real.
+  auto value = [](Arg a) -> int16_t {
+    switch (a) {
+      case Arg::kText: return 30;
+      case Arg::kItem: return 9;
+      case Arg::kFlag: return 5;
+      case Arg::kScript: return 3;
+      case Arg::kOffset: return 1;
+      case Arg::kPosition: return 8;
+      case Arg::kCount: return 1;
+      case Arg::kValue: return 9;
+      case Arg::kAmount: return 5;
+      case Arg::kClass: return 2;
+      case Arg::kArea: return 2;
+      case Arg::kColumn: return 100;
+      case Arg::kRow: return 50;
+      case Arg::kFacing: return 0;
+      case Arg::kMode: return 1;
+      case Arg::kGroup: return 1;
+      case Arg::kNumber: return 1;
+    }
+    return 0;
+  };
+  auto parts = [](const GameState& a, const GameState& b) {
+    unsigned changed = 0;
+    if (a.Flags != b.Flags) changed |= kFlags;
+    if (a.Gold != b.Gold) changed |= kGold;
+    for (size_t k = 0; k < a.Items.size(); ++k)
+      if (a.Items[k][ItemRecord::Count] != b.Items[k][ItemRecord::Count]) changed |= kItems;
+    if (a.AreaNo != b.AreaNo || a.TravelMode != b.TravelMode) changed |= kPlace;
+    for (size_t m = 0; m < a.Party.size(); ++m) {
+      const MemberRecord &x = a.Party[m], &y = b.Party[m];
+      if (x[MemberRecord::Class] != y[MemberRecord::Class] || x[MemberRecord::NameText] != y[MemberRecord::NameText])
+        changed |= kRoster;
+      if (x[MemberRecord::Column] != y[MemberRecord::Column] || x[MemberRecord::Row] != y[MemberRecord::Row])
+        changed |= kPlace;
+      for (int f : {MemberRecord::Life, MemberRecord::Mana, MemberRecord::Experience, MemberRecord::RightHand,
+                    MemberRecord::LeftHand, MemberRecord::Head, MemberRecord::Body})
+        if (x[f] != y[f]) changed |= kMembers;
+    }
+    return changed;
+  };
+  unsigned seen = 0;
+  for (const OpInfo& info : kOpInfo) {
+    SCOPED_TRACE(std::string(info.name));
+    Game game;
+    GameState& s = game.s();
+    s.Gold = 500;
+    for (auto& item : s.Items) item[ItemRecord::Count] = 3;
+    s.Party[0][MemberRecord::Life] = 10;  // below the most, so that a restoring step shows
+    s.Party[0][MemberRecord::Mana] = 10;
+    s.AtualOpcao = 1;
+    s.MaximaOpcao = 2;
+    for (size_t k = 0; k < s.MenuValues.size(); ++k) s.MenuValues[k] = 9;
+    std::vector<int16_t> step{static_cast<int16_t>(info.op)};
+    const int operands = info.counted ? info.length - 1 + value(Arg::kCount) : info.length - 1;
+    for (int k = 1; k <= operands; ++k) step.push_back(value(OperandKind(info, k)));
+    std::vector<int16_t> script(8, Wait);
+    script.insert(script.end(), step.begin(), step.end());
+    script.resize(40, End);
+    const GameState before = s;
+    game.RunOne(script, 8);
+    const unsigned changed = parts(before, s);
+    seen |= changed;
+    EXPECT_EQ(changed & ~allowed(info.effect), 0u) << "changes what its effect does not name (" << changed << ")";
+  }
+  // The fixture is one in which the steps do change the quest.
+  EXPECT_EQ(seen & (kFlags | kGold | kItems | kRoster | kPlace | kMembers), kFlags | kGold | kItems | kRoster | kPlace | kMembers);
+}
+
 TEST(Interpreter, GroupMovesWithOperandsStepPastThem) {
   // Mover_Grupo modes 1 and 3 read the four operands and step past them; the step's own
   // advance then lands on the next opcode.
@@ -280,7 +381,7 @@ TEST(Interpreter, VictoryAwardsUseTheSingularUpToOne) {
     s.Monsters[0] = MonsterRecord{};
     s.Monsters[7][MonsterRecord::ExperienceReward] = static_cast<int16_t>(c.amount);
     s.Monsters[7][MonsterRecord::GoldReward] = static_cast<int16_t>(c.amount);
-    s.Foes[4][0] = 7;
+    s.Foes[4][FoeRecord::Monster] = 7;
     s.Party[0][MemberRecord::Life] = 10;
     s.Party[0][MemberRecord::Experience] = 5;
     s.Party[1][MemberRecord::Life] = 0;  // fallen: no experience
@@ -321,8 +422,8 @@ TEST(Interpreter, GoldAtTheCapSaysWhatWasReallyAdded) {
     for (FoeRecord& f : s.Foes) f[0] = 0;
     s.Monsters[0] = MonsterRecord{};
     s.Monsters[3][MonsterRecord::GoldReward] = 20;
-    s.Foes[2][0] = 3;
-    s.Foes[9][0] = 3;
+    s.Foes[2][FoeRecord::Monster] = 3;
+    s.Foes[9][FoeRecord::Monster] = 3;
     s.Gold = c.before;
     game.RunOne(c.script);
     EXPECT_EQ(game.Line(0), c.line);
@@ -339,9 +440,9 @@ TEST(Interpreter, AwardsSumEveryFoeSlot) {
   s.Monsters[3][MonsterRecord::GoldReward] = 15;
   s.Monsters[5][MonsterRecord::ExperienceReward] = 100;
   s.Monsters[5][MonsterRecord::GoldReward] = 100;
-  s.Foes[0][0] = 3;
-  s.Foes[11][0] = 3;
-  s.Foes[6][0] = 5;
+  s.Foes[0][FoeRecord::Monster] = 3;
+  s.Foes[11][FoeRecord::Monster] = 3;
+  s.Foes[6][FoeRecord::Monster] = 5;
   s.Party[0][MemberRecord::Life] = 1;
   s.Party[0][MemberRecord::Experience] = 0;
   s.Gold = 0;

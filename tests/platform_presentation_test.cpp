@@ -17,7 +17,11 @@
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
 #include "party/text_table.h"
 #include "platform/icon.h"
+#include "dialog/dialog.h"
+#include "world/area_lists.h"
 #include "platform/platform.h"
+#include "party/language.h"
+#include "party/status_panel.h"
 #endif
 
 namespace velmora {
@@ -137,6 +141,7 @@ struct Rgb3 {
   bool operator==(const Rgb3&) const = default;
 };
 std::ostream& operator<<(std::ostream& o, const Rgb3& c) { return o << c.r << "," << c.g << "," << c.b; }
+constexpr Rgb3 kBlueBox{0, 0, 255}, kNothing{0, 0, 0};
 
 Picture Filled(int w, int h, uint8_t colour) {
   Picture p;
@@ -159,6 +164,7 @@ class ScaledRender : public ::testing::Test {
     Host host;
     host.screen_width = layout_.logical_width;
     host.screen_height = layout_.logical_height;
+    host.text_metrics = &metrics_;
     game_ = std::make_unique<Generico>(host);
     game_->Inicializar();
     std::string error;
@@ -193,6 +199,14 @@ class ScaledRender : public ::testing::Test {
         }
     return k;
   }
+  // The ink of element `id`'s box, as drawn (play-area pixels to the output's).
+  Ink InkOf(int id, Rgb3 background) const {
+    const Element& e = game_->screen().At(id);
+    const driver::Placement p = PlaceOn(layout_);
+    return InkIn(p.X(e.left), p.Y(e.top), p.X(e.left + e.width), p.Y(e.top + e.height), background);
+  }
+  platform::Fonts fonts_;
+  platform::FontMetrics metrics_{fonts_};
   ScreenLayout layout_;
   std::unique_ptr<Generico> game_;
   std::unique_ptr<platform::Offscreen> out_;
@@ -296,6 +310,133 @@ TEST_F(ScaledRender, PanelLabelsKeepTheirOneTimesLayoutAtEveryFactor) {
       EXPECT_NEAR(many[i].right + 1, f * (one[i].right + 1), 1) << f << "x " << name;
       EXPECT_NEAR(many[i].top, f * one[i].top, f) << f << "x " << name;
     }
+  }
+}
+
+// The people whose two texts take more than the first line, at the cells of their areas.
+struct TalkerCell {
+  int area, column, row;
+};
+constexpr TalkerCell kLongTalks[] = {{12, 97, 80}, {7, 96, 71}, {15, 97, 31}, {19, 96, 79}, {13, 78, 76}, {23, 104, 76}};
+
+// The two text rows of the talker a plan places at a cell.
+std::pair<int, int> TalkerTexts(const TalkerCell& cell) {
+  for (const AreaPlan* plan : AreaPlans(cell.area))
+    for (const Placement& p : plan->objects)
+      if (p.op == Paint::Talker && p.Args()[0] == cell.column && p.Args()[1] == cell.row)
+        return {p.Args()[4], p.Args()[5]};
+  return {0, 0};
+}
+
+TEST_F(ScaledRender, TwoTextTalksStandLineUnderLineInsideTheBoxAtEveryFactor) {
+  for (const TalkerCell& cell : kLongTalks)
+    for (const bool english : {false, true})
+      for (const int f : {1, 2}) {
+        const auto [t1, t2] = TalkerTexts(cell);
+        ASSERT_NE(t2, 0) << "no talker of two texts at area " << cell.area;
+        const std::string first = english ? kTextTable[t1].en : kTextTable[t1].pt;
+        const std::string second = english ? kTextTable[t2].en : kTextTable[t2].pt;
+        SCOPED_TRACE("area " + std::to_string(cell.area) + (english ? " en " : " pt ") + std::to_string(f) + "x");
+        Start(640 * f, 480 * f);
+        Screen& sc = game_->screen();
+        ShowDialogTexts(*game_, first, second);
+        // The ink of each text alone, in its own box and clear of the box's sides (a line cut
+        // off at a side touches it), the second wholly below the first.
+        auto ink_of = [&](const std::string& a, const std::string& b, int id) {
+          sc.SetText(Ids::kTexto + 0, a);
+          sc.SetText(Ids::kTexto + 1, b);
+          Frame();
+          return InkOf(id, kBlueBox);
+        };
+        const std::string shown = sc.Texto(1).text;
+        auto inside = [&](const Ink& k, int id) {
+          const Element& e = sc.At(id);
+          const driver::Placement p = PlaceOn(layout_);
+          EXPECT_GT(k.left, p.X(e.left)) << e.name;
+          EXPECT_LT(k.right, p.X(e.left + e.width) - 1) << e.name;
+          EXPECT_LT(k.bottom, p.Y(sc.Texto(0).top + sc.Texto(0).height) - 1) << e.name;
+        };
+        const Ink a = ink_of(first, "", Ids::kTexto + 0), b = ink_of("", shown, Ids::kTexto + 1);
+        ASSERT_GT(a.pixels, 0);
+        inside(a, Ids::kTexto + 0);
+        if (!shown.empty()) {
+          ASSERT_GT(b.pixels, 0);
+          inside(b, Ids::kTexto + 1);
+          EXPECT_GT(b.top, a.bottom);
+        } else {  // two pages: the second text comes after the action key, alone
+          EXPECT_EQ(game_->state().DialogHeld, second);
+          sc.SetText(Ids::kTexto + 0, first);
+          AcknowledgeWait(*game_);
+          EXPECT_EQ(sc.Texto(0).text, second);
+          const Ink next = ink_of(second, "", Ids::kTexto + 0);
+          ASSERT_GT(next.pixels, 0);
+          inside(next, Ids::kTexto + 0);
+        }
+      }
+}
+
+TEST_F(ScaledRender, PanelCaptionsAreWholeAndShareTheirNumbersBaseline) {
+  // The captions beside their numbers (block 0), and the gold line.
+  constexpr std::pair<int, int> kPairs[] = {{1, 2}, {3, 4}, {7, 8}, {11, 12}, {15, 16}, {19, 20}, {84, 85}};
+  for (const bool english : {false, true})
+    for (const int f : {1, 2}) {
+      SCOPED_TRACE(std::string(english ? "en " : "pt ") + std::to_string(f) + "x");
+      Start(640 * f, 480 * f);
+      if (english) Nomear_Frases_English(*game_);
+      game_->state().Gold = 14;
+      Planilha(*game_);
+      Screen& sc = game_->screen();
+      sc.SetVisible(Ids::kLogo, false);
+      sc.SetVisible(Ids::kTexto + 0, false);  // the opening's box reaches the gold line's first column
+      Frame();
+      const driver::Placement p = PlaceOn(layout_);
+      for (const auto& [caption, number] : kPairs) {
+        const Element& c = sc.At(Ids::kPalavra + caption);
+        SCOPED_TRACE(c.text);
+        // The caption's colon, at the end of its text, is drawn (the rows of its own line: the
+        // labels overlap by one).
+        const int width = metrics_.Width(c.font, c.text);
+        const int colon = metrics_.Width(c.font, c.text.substr(0, c.text.size() - 1));
+        ASSERT_EQ(c.text.back(), ':');
+        const Ink end = InkIn(p.X(c.left + colon), p.Y(c.top), p.X(c.left + width + 2), p.Y(c.top + 16), kNothing);
+        ASSERT_GT(end.pixels, 0);
+        EXPECT_GE(end.right, p.X(c.left + width) - 2 * f - 1);
+        // The colon and the number stand on one baseline.
+        const Ink value = InkOf(Ids::kPalavra + number, kNothing);
+        ASSERT_GT(value.pixels, 0);
+        EXPECT_EQ(end.bottom, value.bottom);
+      }
+      // The numbers stay where they were designed: right-aligned in their own boxes.
+      const Element& evasion = sc.At(Ids::kPalavra + 16);
+      EXPECT_EQ(evasion.left, 544);
+      EXPECT_EQ(evasion.width, 41);
+      EXPECT_LT(InkOf(Ids::kPalavra + 16, kNothing).right, p.X(544 + 41));
+    }
+}
+
+TEST_F(ScaledRender, TheShopHeaderStandsOverTheOptionAndPriceColumns) {
+  for (const int f : {1, 2}) {
+    SCOPED_TRACE(std::to_string(f) + "x");
+    Start(640 * f, 480 * f);
+    Screen& sc = game_->screen();
+    for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSeta}) sc.MoveBy(id, -78, 0);  // game layout
+    GameState& s = game_->state();
+    ShowDialogTexts(*game_, s.Texts[42], s.Texts[43]);
+    s.MenuTextIds[0] = 50;
+    s.MenuTextIds[1] = 8;
+    s.MenuNotes[0] = MenuNote{};
+    s.MenuNotes[1] = MenuNote::Of(10);
+    OpenOptionList(*game_, 1, NoteLabel::SetTextAndShow);
+    Escolher(*game_, 0);  // the dagger and its price
+    Frame();
+    const Ink header = InkOf(Ids::kTexto + 1, kBlueBox);
+    const Ink option = InkOf(Ids::kOpcao, kBlueBox);
+    const Ink price = InkOf(Ids::kSubOpcao, kBlueBox);
+    ASSERT_GT(header.pixels, 0);
+    ASSERT_GT(price.pixels, 0);
+    EXPECT_NEAR(header.left, option.left, 2 * f);
+    EXPECT_NEAR(header.right, price.right, 2 * f);
+    EXPECT_LT(header.bottom, price.top);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "party/text_table.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
+#include "check/dialog_check.h"
 #endif
 
 namespace velmora {
@@ -249,20 +250,36 @@ TEST_F(RenderTest, EveryTextOfTheTableFitsTheDialogBox) {
   for (int i = 0; i < kTextRows; ++i)
     for (const char* text : {kTextTable[i].pt, kTextTable[i].en}) {
       if (!text) continue;
-      const auto lines = platform::WrapText(text, 467, measure, font);
+      const auto lines = WrapText(text, 467, measure, font);
       const int height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
       EXPECT_LE(height, 113) << "row " << i << ": " << text;
       for (const auto& line : lines) EXPECT_LE(measure(font, line), 467) << "row " << i << ": " << line;
     }
 }
 
+TEST_F(RenderTest, EveryPageOfTheScriptsAndTalkersFitsTheDialogBox) {
+  // Rows shown two at a time (a Say step, a talker's two texts, a joined message and a menu's
+  // option row): laid out as the dialog lays them out, measured with the font.
+  platform::Fonts fonts;
+  platform::FontMetrics metrics(fonts);
+  ASSERT_NE(fonts.Get(Font{FontFace::Arial, 18, true}), nullptr) << fonts.error();
+  const Screen designed;
+  const std::vector<DialogPage> pages = DialogPages();
+  int talkers_of_two = 0;
+  for (const DialogPage& page : pages) {
+    talkers_of_two += page.where.rfind("talker", 0) == 0 && !page.second.empty();
+    for (const std::string& fault : DialogPageFaults(designed, metrics, page)) ADD_FAILURE() << fault;
+  }
+  EXPECT_EQ(talkers_of_two, 12);  // the six people who say two texts, in both languages
+}
+
 TEST(RenderText, WrapBreaksAtBlanksAndKeepsLongWords) {
   auto measure = [](void*, const std::string& s) { return static_cast<int>(s.size()) * 10; };
   using L = std::vector<std::string>;
-  EXPECT_EQ(platform::WrapText("aaa bbb ccc", 75, measure, nullptr), (L{"aaa bbb", "ccc"}));
-  EXPECT_EQ(platform::WrapText("abcdefghij kl", 50, measure, nullptr), (L{"abcdefghij", "kl"}));
-  EXPECT_EQ(platform::WrapText("a\nb c", 500, measure, nullptr), (L{"a", "b c"}));
-  EXPECT_EQ(platform::WrapText("", 50, measure, nullptr), (L{""}));
+  EXPECT_EQ(WrapText("aaa bbb ccc", 75, measure, nullptr), (L{"aaa bbb", "ccc"}));
+  EXPECT_EQ(WrapText("abcdefghij kl", 50, measure, nullptr), (L{"abcdefghij", "kl"}));
+  EXPECT_EQ(WrapText("a\nb c", 500, measure, nullptr), (L{"a", "b c"}));
+  EXPECT_EQ(WrapText("", 50, measure, nullptr), (L{""}));
 }
 
 TEST(RenderText, PointSizesAreConvertedAt96Dpi) {

@@ -13,6 +13,7 @@
 #include "party/save_file.h"
 #include "party_fixture.h"
 #include "party/status_panel.h"
+#include "world/area_lists.h"
 
 namespace velmora {
 namespace {
@@ -265,6 +266,23 @@ TEST(QuestCells, MembersCellMayBeAnyCellOfTheAreasGrid) {
   }
 }
 
+// The areas a quest file may name are the areas with lists: a quest saved in any area that has
+// one opens again, and no list is written for an area past the last a quest file accepts.
+TEST(AreaLists, TheQuestFileAcceptsExactlyTheAreasThatHaveLists) {
+  std::vector<const AreaPlan*> all;
+  for (auto plans : {VillageAndWorldPlans(), ClosedAreaPlans(), TownPlans(), CavePlans(), CastlePlans()})
+    for (const AreaPlan& p : plans) all.push_back(&p);
+  for (const AreaPlan* p : all) EXPECT_TRUE(p->area >= 0 && p->area <= kLastArea) << "a list for area " << p->area;
+  testing::NewQuest fresh;
+  SavedQuest q = CaptureQuest(fresh.s());
+  for (int area = 0; area <= kLastArea + 1; ++area) {
+    q.area = static_cast<int16_t>(area);
+    const bool listed = FindAreaPlan(area) != nullptr;
+    EXPECT_EQ(listed, area <= kLastArea) << area;
+    EXPECT_EQ(QuestValuesValid(q), listed) << "a quest in area " << area;
+  }
+}
+
 TEST_F(QuestFiles, SlotThatIsNotAFileIsRefused) {
   testing::NewQuest q(dir_.string());
   fs::create_directory(dir_ / "BUSCA1");
@@ -305,10 +323,10 @@ TEST(QuestVariables, StartupResetsGoldAreaBoatAndFoeSlots) {
   EXPECT_EQ(s.AreaNo, 0);
   for (int j = 0; j < kFoeSlots; ++j) {
     const FoeRecord& foe = s.Foes[static_cast<size_t>(j)];
-    EXPECT_EQ(foe[0], 0);
-    EXPECT_EQ(foe[1], 0);
-    EXPECT_EQ(foe[3], 6 + 3 * (j / 4)) << j;
-    EXPECT_EQ(foe[4], 2 + 2 * (j % 4)) << j;
+    EXPECT_EQ(foe[FoeRecord::Monster], 0);
+    EXPECT_EQ(foe[FoeRecord::Life], 0);
+    EXPECT_EQ(foe[FoeRecord::Column], 6 + 3 * (j / 4)) << j;
+    EXPECT_EQ(foe[FoeRecord::Row], 2 + 2 * (j % 4)) << j;
   }
 }
 

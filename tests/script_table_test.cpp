@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "script/opcodes.h"
-#include "script/script_check.h"
+#include "check/script_check.h"
 #include "script/script_table.h"
 
 namespace velmora {
@@ -148,6 +148,14 @@ TEST(ScriptCheck, FindsEachKindOfFaultAndAcceptsTheTrickyLayouts) {
       {"a shop item 60", {ShopMenu, 2, 5, 60, Wait, End}, {{K::kItemRange, 0}}},
       {"a Chain to 218", {Chain, 218}, {{K::kScriptRange, 0}}},
       {"a Chain to 0", {Chain, 0}, {{K::kScriptRange, 0}}},
+      {"a move into an area without lists", {GroupMove1, 37, 100, 50, 0, End}, {{K::kPlaceRange, 0}}},
+      {"a move facing 4", {GroupMove1, 1, 40, 46, 4, End}, {{K::kPlaceRange, 0}}},
+      {"a faced cell off the grid", {IfFacing, 4, 200, 49, 1, End}, {{K::kPlaceRange, 0}}},
+      {"a member of class 5", {Join, 30, 5, 100, 50, End}, {{K::kClassRange, 0}}},
+      {"a member of no class", {Join, 30, 0, 100, 50, End}, {{K::kClassRange, 0}}},
+      {"a band 101", {SetBand, 101, End}, {{K::kGroupRange, 0}}},
+      {"an encounter with group -1", {EncounterCheck, 0, 0, -1, 1, 2, 3, BattleStart, 9, GroupMove4, End},
+       {{K::kGroupRange, 0}}},
       {"a RunChoice value naming no script", {SetValues, 1, 300, 2, Menu, 1, 47, 48, Wait, RunChoice},
        {{K::kScriptRange, 0}}},
       {"a step cut off by the end", {Say, 1}, {{K::kStepPastEnd, 0}}},

@@ -110,8 +110,8 @@ std::string StateBroken(const Generico& g) {
   for (int16_t f : s.Flags) need(f == 0 || f == 1, "a flag that is not 0 or 1");
   for (int i = 0; i < kFoeSlots; ++i) {
     const FoeRecord& foe = s.Foes[static_cast<size_t>(i)];
-    need(Within(foe[0], 0, kMonsterRows - 1), "foe slot " + std::to_string(i) + " holds monster " + std::to_string(foe[0]));
-    need(Within(foe[3], 0, kViewColumns - 1) && Within(foe[4], 0, kViewRows - 1),
+    need(Within(foe[FoeRecord::Monster], 0, kMonsterRows - 1), "foe slot " + std::to_string(i) + " holds monster " + std::to_string(foe[FoeRecord::Monster]));
+    need(Within(foe[FoeRecord::Column], 0, kViewColumns - 1) && Within(foe[FoeRecord::Row], 0, kViewRows - 1),
          "foe slot " + std::to_string(i) + " off the viewport");
   }
   // The quest in progress is always one the quest file can hold.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "world/walk_graph.h"
+#include "check/walk_graph.h"
 
 namespace velmora {
 namespace {

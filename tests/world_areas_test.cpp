@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "world/world_check.h"
+#include "check/world_check.h"
 #include "world_fixture.h"
 #include "world/areas.h"
 

@@ -4,23 +4,18 @@
 #include "screen/assets.h"
 #include "screen/compose.h"
 #include "screen/palette.h"
+#include "picture_fixture.h"
 #include "world/pictures.h"
 
 namespace velmora {
 namespace {
 
-Picture Small(std::initializer_list<uint8_t> pixels, int width) {
-  Picture p;
-  p.width = width;
-  p.height = static_cast<int>(pixels.size()) / width;
-  p.pixels.assign(pixels);
-  return p;
-}
+using testing::PictureOf;
 
 TEST(Pictures, RecolouringReplacesOneColourOnlyAndAppendsTheCopy) {
   PictureLists lists;
-  lists.list3 = {Small({1, 2, 2, 4, 1, 0}, 3)};
-  lists.list5 = {Small({5, 1, 5, 5}, 2)};
+  lists.list3 = {PictureOf({1, 2, 2, 4, 1, 0}, 3)};
+  lists.list5 = {PictureOf({5, 1, 5, 5}, 2)};
   Mudar_Cor(lists, {1, 2, 3, 2, 0});
   ASSERT_EQ(lists.list3.size(), 2u);
   EXPECT_EQ(lists.list3[1].pixels, (std::vector<uint8_t>{1, 3, 3, 4, 1, 0}));  // the mask stays dark blue
@@ -30,7 +25,7 @@ TEST(Pictures, RecolouringReplacesOneColourOnlyAndAppendsTheCopy) {
   Mudar_Cor(lists, {1, 5, 9, 2, 1});
   EXPECT_EQ(lists.list5[1].pixels, (std::vector<uint8_t>{9, 1, 9, 9}));
   // Compositions made afterwards treat only dark blue as transparent.
-  const Picture ground = Small({7, 7, 7, 7, 7, 7}, 3);
+  const Picture ground = PictureOf({7, 7, 7, 7, 7, 7}, 3);
   EXPECT_EQ(Overlay(ground, lists.list3[1], kMaskColour).pixels, (std::vector<uint8_t>{7, 3, 3, 4, 7, 0}));
 }
 

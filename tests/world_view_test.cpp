@@ -193,13 +193,13 @@ TEST(View, ArenaLaysTheBattleGroundThePartyAndTheFoes) {
   s.Monsters[7][MonsterRecord::Picture] = 5;
   s.Monsters[7][MonsterRecord::PictureList] = 3;
   for (int j = 0; j < kFoeSlots; ++j) {
-    s.Foes[static_cast<size_t>(j)][3] = 6 + 3 * (j / 4);
-    s.Foes[static_cast<size_t>(j)][4] = 2 + 2 * (j % 4);
+    s.Foes[static_cast<size_t>(j)][FoeRecord::Column] = 6 + 3 * (j / 4);
+    s.Foes[static_cast<size_t>(j)][FoeRecord::Row] = 2 + 2 * (j % 4);
   }
-  s.Foes[0][0] = 3;
-  s.Foes[0][1] = 20;
-  s.Foes[5][0] = 7;
-  s.Foes[5][1] = 90;
+  s.Foes[0][FoeRecord::Monster] = 3;
+  s.Foes[0][FoeRecord::Life] = 20;
+  s.Foes[5][FoeRecord::Monster] = 7;
+  s.Foes[5][FoeRecord::Life] = 90;
   Montar_Arena(f.g);
   EXPECT_EQ(s.Combatendo, 1);
   EXPECT_EQ(f.Shows(2, 2), "L2:25+L1.15:4");

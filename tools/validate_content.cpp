@@ -2,13 +2,14 @@
 #include <ostream>
 
 #include "registry.h"
-#include "world/content_check.h"
+#include "check/content_check.h"
 
 namespace {
 
 int CheckContentOfAreas(std::ostream& out) {
   const velmora::ContentReport r = velmora::CheckContent();
-  out << "   " << r.placed << " scripts named by the cells of the areas 0..36: each exists\n"
+  out << "   " << r.rows << " rows of the area lists: each argument inside the range of its kind\n"
+      << "   " << r.placed << " scripts named by the cells of the areas 0.." << velmora::kLastArea << ": each exists\n"
       << "   " << r.required << " scripts the quest needs: each is the action script of a cell\n"
       << "   " << r.towns << " towns: each has its inn, library and shops\n"
       << "   " << r.chests << " chests: each has a flag of its own that no story script sets\n"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "registry.h"
-#include "script/script_check.h"
+#include "check/script_check.h"
 #include "script/script_table.h"
 #include "util/json.h"
 

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "registry.h"
-#include "world/walk_graph.h"
+#include "check/walk_graph.h"
 
 namespace {
 

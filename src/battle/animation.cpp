@@ -36,7 +36,7 @@ class Stage {
   int B() const { return Lugar(s.Xalvo - 1, s.Yalvo); }
   int A() const {
     const FoeRecord& foe = FoeIn(s, s.AtualTurno);
-    return Lugar(foe[3], foe[4]);
+    return Lugar(foe[FoeRecord::Column], foe[FoeRecord::Row]);
   }
   int N() const { return Lugar(3, 2 * MemberIndex(s.InimigoAlvo) + 2); }
   static int G() { return Lugar(3, 1); }

@@ -43,6 +43,10 @@ float Multiplier(const GameState& s, int creature, int attack) {
   return s.KindMultipliers[static_cast<size_t>(creature)].m[static_cast<size_t>(attack)];
 }
 
+// The floating amount of a blow is the one of the struck slot (a member struck uses its
+// number, which is below the foe slots too).
+static_assert(kFloatingAmounts == kFoeSlots, "one floating amount per foe slot");
+
 void Mostrar_Efeito(Generico& g, int index, int cell, int32_t amount) {
   if (index < 0 || index >= kFoeSlots || cell < 0 || cell >= kMapCells) return;
   Screen& sc = g.screen();
@@ -75,7 +79,7 @@ void Causar_Dano(Generico& g, int mode) {
       dodge = Roll(rnd, foe[M::Evasion]);
       const int kind = WornPiece(s, m, 0)[EquipmentRecord::AttackKind];
       base = BlowBase(m[P::Attack], foe[M::Defense], Multiplier(s, foe[M::CreatureKind], kind));
-      life = &FoeIn(s, s.InimigoAlvo)[1];
+      life = &FoeIn(s, s.InimigoAlvo)[FoeRecord::Life];
       cell = Lugar(s.Xalvo, s.Yalvo);
       break;
     }
@@ -99,7 +103,7 @@ void Causar_Dano(Generico& g, int mode) {
       dodge = Roll(rnd, foe[M::Evasion]);
       base = std::floor((skill.PowerFactor * level - foe[M::Defense]) *
                         static_cast<double>(Multiplier(s, foe[M::CreatureKind], skill.AttackKind)));
-      life = &FoeIn(s, s.InimigoAlvo)[1];
+      life = &FoeIn(s, s.InimigoAlvo)[FoeRecord::Life];
       cell = Lugar(s.Xalvo, s.Yalvo);
       break;
     }

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+static_assert(kMonsterRows <= kMonsterSlots, "the monster table fits the state's monsters");
+
 namespace {
 
 int SlotIndex(int slot) { return slot >= 0 && slot < kFoeSlots ? slot : 0; }
@@ -25,20 +27,20 @@ FoeRecord& FoeIn(GameState& s, int slot) { return s.Foes[static_cast<size_t>(Slo
 const FoeRecord& FoeIn(const GameState& s, int slot) { return s.Foes[static_cast<size_t>(SlotIndex(slot))]; }
 
 const MonsterRecord& MonsterIn(const GameState& s, int slot) {
-  const int m = FoeIn(s, slot)[0];
+  const int m = FoeIn(s, slot)[FoeRecord::Monster];
   return s.Monsters[static_cast<size_t>(m >= 0 && m < static_cast<int>(s.Monsters.size()) ? m : 0)];
 }
 
-bool FoeAlive(const GameState& s, int slot) { return FoeIn(s, slot)[1] > 0; }
+bool FoeAlive(const GameState& s, int slot) { return FoeIn(s, slot)[FoeRecord::Life] > 0; }
 
 void Posicionar_Inimigos(GameState& s) {
   const bool known = s.AtualBando >= 0 && s.AtualBando < static_cast<int>(s.Encounters.size());
   for (int i = 0; i < kFoeSlots; ++i) {
     const int m = known ? s.Encounters[static_cast<size_t>(s.AtualBando)][static_cast<size_t>(i)] : 0;
     FoeRecord& foe = s.Foes[static_cast<size_t>(i)];
-    foe[0] = m;
-    foe[1] = MonsterIn(s, i)[MonsterRecord::Life];
-    foe[2] = MonsterIn(s, i)[MonsterRecord::Reserved2];
+    foe[FoeRecord::Monster] = m;
+    foe[FoeRecord::Life] = MonsterIn(s, i)[MonsterRecord::Life];
+    foe[FoeRecord::Reserved2] = MonsterIn(s, i)[MonsterRecord::Reserved2];
   }
 }
 

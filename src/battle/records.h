@@ -35,6 +35,13 @@ struct MonsterRecord {
 
 // One of the twelve foe slots of a battle: five fields.
 struct FoeRecord {
+  enum Field : int {
+    Monster = 0,    // the monster in the slot (0: none)
+    Life = 1,       // its life left; at 0 or below the slot has fallen
+    Reserved2 = 2,  // the monster's Reserved2, copied when the slot is filled
+    Column = 3,     // the slot's cell in the battle view
+    Row = 4,
+  };
   static constexpr int kFields = 5;
   std::array<int32_t, kFields> f{};
   int32_t& operator[](int i) { return f[static_cast<size_t>(i)]; }

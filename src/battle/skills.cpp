@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+static_assert(kSkillRows <= kSkillSlots, "the skill table fits the state's skills");
+
 void Numerar_Encantos(Generico& g) {
   GameState& s = g.state();
   for (size_t i = 0; i < kSkillTable.size(); ++i) s.Skills[i] = kSkillTable[i];

@@ -14,8 +14,8 @@ int16_t Back(int16_t slot) { return slot < 1 ? int16_t{11} : static_cast<int16_t
 
 void TargetCellOfSlot(GameState& s) {
   const FoeRecord& foe = FoeIn(s, s.InimigoAlvo);
-  s.Xalvo = static_cast<int16_t>(foe[3]);
-  s.Yalvo = static_cast<int16_t>(foe[4]);
+  s.Xalvo = static_cast<int16_t>(foe[FoeRecord::Column]);
+  s.Yalvo = static_cast<int16_t>(foe[FoeRecord::Row]);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void Selecionar_Alvo(Generico& g) {
   GameState& s = g.state();
   for (int i = 0; i < kFoeSlots; ++i) {
     const FoeRecord& foe = s.Foes[static_cast<size_t>(i)];
-    if (foe[3] == s.Xalvo && foe[4] == s.Yalvo) {
+    if (foe[FoeRecord::Column] == s.Xalvo && foe[FoeRecord::Row] == s.Yalvo) {
       s.InimigoAlvo = static_cast<int16_t>(i);
       return;
     }

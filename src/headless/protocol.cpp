@@ -194,6 +194,7 @@ Session::Session(const Options& options, ScreenshotFn screenshot)
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
   host.now_ms = [this] { return now_; };
+  host.text_metrics = options.text_metrics;
   game_ = std::make_unique<Generico>(std::move(host));
   game_->Inicializar();
 }

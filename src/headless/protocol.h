@@ -59,6 +59,7 @@ struct Options {
                               // divided by that factor
   int scale = 0;              // a factor 1..16 instead of the largest that fits; 0: that one
   std::string save_dir = ".";
+  TextMetrics* text_metrics = nullptr;  // the fonts' measures, for the dialog's page layout
 };
 
 // Writes the PNG of the game's screen, the whole physical screen of `layout`, to `path`; false

@@ -64,6 +64,7 @@ void Scalars(JsonWriter& j, const GameState& s) {
   VELMORA_SCALAR(SkillNo);
   VELMORA_SCALAR(EffectAmount);
 #undef VELMORA_SCALAR
+  j.Key("DialogHeld").Value(s.DialogHeld);
 }
 
 void Tables(JsonWriter& j, const GameState& s) {
@@ -201,13 +202,13 @@ void ScreenMembers(JsonWriter& j, const Screen& sc) {
   j.Key("Logo");
   Placed(j, sc.At(Ids::kLogo), false);
   j.Key("Palavra").BeginArray();
-  for (int i = 0; i < 86; ++i) TextAndVisibility(j, sc.At(Ids::kPalavra + i));
+  for (int i = 0; i < kPanelLabels; ++i) TextAndVisibility(j, sc.At(Ids::kPalavra + i));
   j.EndArray();
   j.Key("Efeito").BeginArray();
-  for (int i = 0; i < 12; ++i) TextAndVisibility(j, sc.At(Ids::kEfeito + i));
+  for (int i = 0; i < kFloatingAmounts; ++i) TextAndVisibility(j, sc.At(Ids::kEfeito + i));
   j.EndArray();
   j.Key("PCVisivel").BeginArray();
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kPortraits; ++i) {
     const Element& e = sc.At(Ids::kPCVisivel + i);
     j.BeginObject();
     j.Key("visible").Value(e.visible);

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+static_assert(kEquipmentRows <= kEquipmentSlots, "the equipment table fits the state's pieces");
+
 namespace {
 
 bool InTable(int piece) { return piece >= 0 && piece < kEquipmentRows; }
@@ -62,11 +64,9 @@ void SwapEquipment(GameState& s, int member, int slot, int piece) {
 
 void Listar_Equipamento(Generico& g) {
   GameState& s = g.state();
-  Screen& sc = g.screen();
   s.EquipSlot = s.AtualOpcao;
   const MemberRecord& m = s.Party[static_cast<size_t>(s.AtualPC & 3)];
-  sc.SetText(Ids::kTexto + 0, TextOf(s, 58));
-  sc.SetText(Ids::kTexto + 1, TextOf(s, WornPiece(s, m, s.EquipSlot)[EquipmentRecord::NameText]));
+  ShowDialogTexts(g, TextOf(s, 58), TextOf(s, WornPiece(s, m, s.EquipSlot)[EquipmentRecord::NameText]));
   int n = 0;
   AddMenuOption(s, n, 50, 0);
   for (int e = 1; e < kEquipmentRows; ++e) {

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+static_assert(kItemRows <= kItemSlots, "the item table fits the state's items");
+
 namespace {
 
 bool IsItem(int item) { return item >= 0 && item < kItemRows; }

@@ -16,6 +16,7 @@
 #include "party/status_panel.h"
 #include "party/text_table.h"
 #include "shell/generico.h"
+#include "world/area_lists.h"
 
 namespace velmora {
 
@@ -193,7 +194,7 @@ void RestoreQuest(const SavedQuest& q, GameState& s) {
 }
 
 bool QuestValuesValid(const SavedQuest& q) {
-  if (!Within(q.gold, 0, kMaxGold) || !Within(q.area, 0, kAreasWithLists - 1)) return false;
+  if (!Within(q.gold, 0, kMaxGold) || !Within(q.area, 0, kLastArea)) return false;
   if (!Within(q.boat_x, 0, 125) || !Within(q.boat_y, 0, 110)) return false;
   for (int16_t flag : q.flags)
     if (flag != 0 && flag != 1) return false;

@@ -2,6 +2,7 @@
 #include "party/status_panel.h"
 
 #include <string>
+#include <string_view>
 
 #include "party/classes.h"
 #include "party/text_table.h"
@@ -45,7 +46,6 @@ constexpr BlockLabel kBlock[kPanelBlockLabels] = {
 };
 // clang-format on
 
-constexpr int kBlockHeight = 112;
 constexpr int kLabelHeight = 17;
 
 Element PanelLabel(int index, int x, int y, int width, Align align, float points) {
@@ -76,19 +76,40 @@ constexpr int kShownField[kPanelBlockLabels] = {
 }  // namespace
 
 void LayOutStatusPanel(Screen& sc) {
-  for (int b = 0; b < 4; ++b) {
+  for (int b = 0; b < kPortraits; ++b) {
     for (int k = 0; k < kPanelBlockLabels; ++k) {
       const BlockLabel& l = kBlock[k];
       const int index = kPanelBlockLabels * b + k;
-      Element e = PanelLabel(index, l.x, kBlockHeight * b + l.y, l.width, l.align, k == 0 ? 9.75f : 9.0f);
+      Element e = PanelLabel(index, l.x, kPanelBlockPitch * b + l.y, l.width, l.align, k == 0 ? 9.75f : 9.0f);
       if (l.caption) e.text = l.caption;
       sc.At(Ids::kPalavra + index) = e;
     }
   }
   sc.At(Ids::kPalavra + kGoldCaptionLabel) = PanelLabel(kGoldCaptionLabel, 488, 448, 41, Align::Left, 9.0f);
+  for (int label = 0; label < kPanelLabels; ++label) {
+    if (!IsPanelCaption(label)) continue;
+    sc.At(Ids::kPalavra + label).autosize = true;
+  }
   sc.At(Ids::kPalavra + kGoldLabel) = PanelLabel(kGoldLabel, 552, 448, 89, Align::Right, 9.0f);
   // The language-dependent captions start in Portuguese.
   for (const PanelCaption& c : kPanelCaptions) sc.At(Ids::kPalavra + c.label).text = c.pt;
+  // The captions stand over the numbers beside them: after the panel's other labels, in their
+  // own order, in the stacking order.
+  int top = -1;
+  for (int label = 0; label < kPanelLabels; ++label)
+    if (!IsPanelCaption(label)) top = label;
+  for (int label = 0; label < kPanelLabels; ++label) {
+    if (!IsPanelCaption(label)) continue;
+    sc.StackAbove(Ids::kPalavra + label, Ids::kPalavra + top);
+    top = label;
+  }
+}
+
+bool IsPanelCaption(int label) {
+  if (label == kGoldCaptionLabel) return true;
+  if (label < 0 || label >= kPanelBlockLabels * 4) return false;
+  const BlockLabel& l = kBlock[label % kPanelBlockLabels];
+  return l.caption && l.align == Align::Left && std::string_view(l.caption) != " /";
 }
 
 PictureRef PortraitOf(int sprite_set) {

@@ -9,37 +9,6 @@
 
 namespace velmora::platform {
 
-std::vector<std::string> WrapText(const std::string& text, int width, int (*measure)(void*, const std::string&),
-                                  void* context) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {  // each paragraph (the text's own line breaks) is wrapped on its own
-    const size_t end = text.find('\n', start);
-    const std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    std::string line;
-    size_t i = 0;
-    bool any = false;
-    while (i <= paragraph.size()) {
-      const size_t blank = paragraph.find(' ', i);
-      const std::string word = paragraph.substr(i, blank == std::string::npos ? std::string::npos : blank - i);
-      const std::string candidate = line.empty() && !any ? word : line + " " + word;
-      if (any && measure(context, candidate) > width) {
-        lines.push_back(line);
-        line = word;
-      } else {
-        line = candidate;
-      }
-      any = true;
-      if (blank == std::string::npos) break;
-      i = blank + 1;
-    }
-    lines.push_back(line);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 Renderer::Texture::~Texture() {
   if (texture) SDL_DestroyTexture(texture);
 }
@@ -225,6 +194,56 @@ int GlyphRise(TTF_Font* font, uint32_t code) {
   return std::max(0, maxy - TTF_FontAscent(font));
 }
 
+int FontRise(TTF_Font* font) {
+  // The accented capitals of the text table.
+  static constexpr uint32_t kAccented[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC7, 0xC9, 0xCA, 0xCD, 0xD3, 0xD4, 0xD5, 0xDA};
+  int rise = 0;
+  for (uint32_t code : kAccented) rise = std::max(rise, GlyphRise(font, code));
+  return rise;
+}
+
+namespace {
+
+// The rows the glyphs of `line` reach above the ascent: SDL2_ttf renders the line whole with
+// that many rows above it.
+int LineRise(TTF_Font* font, const std::string& line) {
+  int rise = 0;
+  for (const auto& [code, end] : CodePoints(line)) rise = std::max(rise, GlyphRise(font, code));
+  return rise;
+}
+
+int Skip(TTF_Font* font) { return std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)); }
+
+// Where the parts of one line stand in a box `width` wide: one part, or the two of a column
+// header.
+std::vector<std::pair<std::string, int>> PlaceLine(TTF_Font* font, const std::string& line, Align align, int width) {
+  std::string left, right;
+  if (align == Align::Columns && SplitColumns(line, &left, &right))
+    return {{left, 0}, {right, width - Measure(font, right)}};
+  const int line_width = Measure(font, line);
+  int x0 = 0;
+  if (align == Align::Center || align == Align::Columns) x0 = (width - line_width) / 2;
+  if (align == Align::Right) x0 = width - line_width;
+  return {{line, x0}};
+}
+
+}  // namespace
+
+int FontMetrics::Width(const Font& font, const std::string& text) {
+  TTF_Font* f = fonts_.Get(font);
+  return f ? Measure(f, text) : 0;
+}
+
+int FontMetrics::LineHeight(const Font& font) {
+  TTF_Font* f = fonts_.Get(font);
+  return f ? TTF_FontHeight(f) + FontRise(f) : 0;
+}
+
+int FontMetrics::LineSkip(const Font& font) {
+  TTF_Font* f = fonts_.Get(font);
+  return f ? Skip(f) : 0;
+}
+
 // Text is laid out with the font of its point size (line breaks, line height, the place of
 // every glyph, the width for centring), the layout the play area was designed with. At 1x
 // each line is rendered whole; at a larger factor the layout is multiplied and every glyph
@@ -251,44 +270,44 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
         start = end + 1;
       }
     }
-    const int skip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    const int skip = Skip(font);
+    const int rise = FontRise(font);
     int widest = 0;
     for (const auto& l : lines) widest = std::max(widest, Measure(font, l));
-    const int full_height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font);
+    const int full_height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font) + rise;
     // An opaque label's picture is its whole box (the text on the background), drawn without
     // blending: the status panel's labels, most of a busy screen, cost a copy each.
     const int w1 = key.autosize ? widest : key.width;
     const int h1 = key.autosize ? full_height : key.opaque ? key.height : std::min(full_height, key.height);
     const int w = w1 * s, h = h1 * s;
     if (w > 0 && h > 0) {
-      // The lines' coverage, merged by the larger alpha (all lines share one colour).
+      // The lines' coverage, merged by the larger alpha (all lines share one colour). Every
+      // line's ascent stands `rise` rows below its top, whatever glyphs it holds.
       std::vector<uint8_t> alpha(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
       const SDL_Color colour{key.color.r, key.color.g, key.color.b, 255};
       for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        int x0 = 0;
-        const int line_width = Measure(font, lines[i]);
-        if (key.align == Align::Center) x0 = (w1 - line_width) / 2;
-        if (key.align == Align::Right) x0 = w1 - line_width;
-        const int y0 = static_cast<int>(i) * skip;
-        ++counters_.rasterisations;
-        if (s == 1) {
-          SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines[i].c_str(), colour);
-          if (!line) continue;
-          MergeCoverage(line, x0, y0, w, h, &alpha);
-          SDL_FreeSurface(line);
-          continue;
-        }
-        const LineLayout layout = PlaceGlyphs(font, lines[i]);
-        for (const GlyphPlace& g : layout.glyphs) {
-          int minx = 0, maxx = 0, miny = 0, maxy = 0;
-          if (TTF_GlyphMetrics32(ink, g.code, &minx, &maxx, &miny, &maxy, nullptr) != 0) continue;
-          if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(ink, g.code, colour)) {
-            // A glyph reaching left of its pen is drawn with that overhang inside its surface,
-            // one reaching above the ascent with those rows.
-            MergeCoverage(glyph, (x0 + g.x) * s + std::min(minx, 0), (y0 + layout.top) * s - GlyphRise(ink, g.code), w,
-                          h, &alpha);
-            SDL_FreeSurface(glyph);
+        const int y0 = static_cast<int>(i) * skip + rise;
+        for (const auto& [part, x0] : PlaceLine(font, lines[i], key.align, w1)) {
+          if (part.empty()) continue;
+          ++counters_.rasterisations;
+          if (s == 1) {
+            SDL_Surface* line = TTF_RenderUTF8_Blended(font, part.c_str(), colour);
+            if (!line) continue;
+            MergeCoverage(line, x0, y0 - LineRise(font, part), w, h, &alpha);
+            SDL_FreeSurface(line);
+            continue;
+          }
+          const LineLayout layout = PlaceGlyphs(font, part);
+          for (const GlyphPlace& g : layout.glyphs) {
+            int minx = 0, maxx = 0, miny = 0, maxy = 0;
+            if (TTF_GlyphMetrics32(ink, g.code, &minx, &maxx, &miny, &maxy, nullptr) != 0) continue;
+            if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(ink, g.code, colour)) {
+              // A glyph reaching left of its pen is drawn with that overhang inside its
+              // surface, one reaching above the ascent with those rows.
+              MergeCoverage(glyph, (x0 + g.x) * s + std::min(minx, 0), y0 * s - GlyphRise(ink, g.code), w, h,
+                            &alpha);
+              SDL_FreeSurface(glyph);
+            }
           }
         }
       }

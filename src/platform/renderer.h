@@ -20,6 +20,7 @@
 #include "platform/fonts.h"
 #include "screen/picture_lists.h"
 #include "screen/screen.h"
+#include "screen/text_layout.h"
 
 namespace velmora::platform {
 
@@ -28,11 +29,6 @@ struct RenderCounters {
   uint64_t uploads = 0;         // textures made from pixels (pictures and text)
   uint64_t rasterisations = 0;  // lines of text rendered by SDL2_ttf
 };
-
-// The lines a text is broken into inside a box `width` pixels wide: at blanks, greedily; a
-// word wider than the box stands on a line of its own. `measure` gives a string's width.
-std::vector<std::string> WrapText(const std::string& text, int width, int (*measure)(void*, const std::string&),
-                                  void* context);
 
 // Where the glyphs of a line stand when SDL2_ttf renders the line whole, in pixels of `font`:
 // each glyph's pen in the line's surface, and how many rows the surface has above the font's
@@ -50,6 +46,23 @@ struct LineLayout {
 LineLayout PlaceGlyphs(TTF_Font* font, const std::string& line);
 // The rows a glyph rendered alone has above the font's ascent.
 int GlyphRise(TTF_Font* font, uint32_t code);
+// The rows the accented capitals of the texts reach above the font's ascent. Every line of a
+// label stands that much below the label's top, so that lines with and without accents share
+// one baseline and no accent is cut.
+int FontRise(TTF_Font* font);
+
+// The layout figures of the fonts, as the renderer uses them: what the game measures its
+// dialog pages with.
+class FontMetrics : public TextMetrics {
+ public:
+  explicit FontMetrics(Fonts& fonts) : fonts_(fonts) {}
+  int Width(const Font& font, const std::string& text) override;
+  int LineHeight(const Font& font) override;
+  int LineSkip(const Font& font) override;
+
+ private:
+  Fonts& fonts_;
+};
 
 class Renderer {
  public:

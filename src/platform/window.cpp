@@ -384,7 +384,11 @@ int RunWindow(const WindowOptions& options) {
   WindowSession session;
   Fonts fonts;
   if (!OpenWindow(options, fonts, &session)) return 1;
-  Generico game(HostFor(options, session));
+  // The dialog pages are laid out with the fonts the window draws with.
+  FontMetrics metrics(fonts);
+  Host host = HostFor(options, session);
+  host.text_metrics = &metrics;
+  Generico game(std::move(host));
   game.Inicializar();
   SetIcon(session.window, game.pictures());
   ShowWindow(session);

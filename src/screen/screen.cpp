@@ -74,12 +74,13 @@ std::string PictureRef::Describe() const {
 
 Screen::Screen() {
   // The element table, at the places designed for the 640 x 480 play area.
-  for (int r = 0; r < 11; ++r)
-    for (int c = 0; c < 15; ++c)
-      At(Ids::kImgPC + c + 15 * r) =
-          Picture("ImgPC(" + std::to_string(c + 15 * r) + ")", 0, 0, 32, 32, true);
-  for (int i = 0; i < 4; ++i)
-    At(Ids::kPCVisivel + i) = Picture("PCVisivel(" + std::to_string(i) + ")", 600, 112.0 * i, 33, 33, true);
+  for (int r = 0; r < kViewRows; ++r)
+    for (int c = 0; c < kViewColumns; ++c)
+      At(Ids::kImgPC + c + kViewColumns * r) =
+          Picture("ImgPC(" + std::to_string(c + kViewColumns * r) + ")", 0, 0, 32, 32, true);
+  for (int i = 0; i < kPortraits; ++i)
+    At(Ids::kPCVisivel + i) =
+        Picture("PCVisivel(" + std::to_string(i) + ")", 600, double{kPanelBlockPitch} * i, 33, 33, true);
   At(Ids::kTexto + 0) = Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
   At(Ids::kTexto + 0).wrap = true;
   At(Ids::kTexto + 1) = Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);
@@ -96,8 +97,8 @@ Screen::Screen() {
   }
   At(Ids::kSelecao) = Picture("Selecao", 0, 0, 32, 32, false);
   At(Ids::kSelecao).picture = PictureRef::Of(PicList::Arrow, 1);
-  for (int i = 0; i < 12; ++i) {
-    Font f = i < 11 ? Font{FontFace::TimesNewRoman, 9.75f, false} : Font{FontFace::Arial, 9.75f, true};
+  for (int i = 0; i < kFloatingAmounts; ++i) {
+    Font f = i < kFloatingAmounts - 1 ? Font{FontFace::TimesNewRoman, 9.75f, false} : Font{FontFace::Arial, 9.75f, true};
     Element e = Label("Efeito(" + std::to_string(i) + ")", 0, 0, 0, 0, f, kWhite, true, kBlack, Align::Center, false);
     e.autosize = true;
     At(Ids::kEfeito + i) = e;
@@ -116,10 +117,11 @@ Screen::Screen() {
   // Stacking at start: the map, the portraits and pictures, the dialog box and what lies on it,
   // the panel, the title, the selection frame and the floating amounts, the entry box on top.
   const int ids_in_order[] = {Ids::kImage1, Ids::kImgTeste, Ids::kLogo};
-  for (int i = 0; i < 165; ++i) order_.push_back(Ids::kImgPC + i);
+  for (int i = 0; i < kMapCells; ++i) order_.push_back(Ids::kImgPC + i);
   for (int id : ids_in_order) order_.push_back(id);
-  for (int i = 0; i < 4; ++i) order_.push_back(Ids::kPCVisivel + i);
-  for (int i = 0; i < 86; ++i) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPortraits; ++i) order_.push_back(Ids::kPCVisivel + i);
+  // The panel's labels in label order; the panel puts its captions over its numbers.
+  for (int i = 0; i < kPanelLabels; ++i) order_.push_back(Ids::kPalavra + i);
   order_.push_back(Ids::kTexto + 0);
   order_.push_back(Ids::kTexto + 1);
   order_.push_back(Ids::kOpcao);
@@ -128,7 +130,7 @@ Screen::Screen() {
   order_.push_back(Ids::kTitulo);
   order_.push_back(Ids::kAutor);
   order_.push_back(Ids::kSelecao);
-  for (int i = 0; i < 12; ++i) order_.push_back(Ids::kEfeito + i);
+  for (int i = 0; i < kFloatingAmounts; ++i) order_.push_back(Ids::kEfeito + i);
   order_.push_back(Ids::kEscrita);
   position_.assign(Ids::kCount, 0);
   for (size_t i = 0; i < order_.size(); ++i) position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
@@ -176,11 +178,36 @@ void Screen::Move(int id, double left, double top) {
   Touch(e);
 }
 
+void Screen::SetBox(int id, double left, double top, int width, int height, Align align, bool wrap) {
+  Element& e = At(id);
+  if (e.left == left && e.top == top && e.width == width && e.height == height && e.align == align && e.wrap == wrap)
+    return;
+  e.left = left;
+  e.top = top;
+  e.width = width;
+  e.height = height;
+  e.align = align;
+  e.wrap = wrap;
+  Touch(e);
+}
+
 void Screen::SetEnabled(int id, bool enabled) {
   Element& e = At(id);
   if (e.enabled == enabled) return;
   e.enabled = enabled;
   Touch(e);
+}
+
+void Screen::StackAbove(int id, int below) {
+  const size_t from = static_cast<size_t>(position_[static_cast<size_t>(id)]);
+  const size_t under = static_cast<size_t>(position_[static_cast<size_t>(below)]);
+  if (id == below || from == under + 1) return;
+  order_.erase(order_.begin() + static_cast<long>(from));
+  const size_t to = from < under ? under : under + 1;  // right above `below`, wherever it now stands
+  order_.insert(order_.begin() + static_cast<long>(to), id);
+  for (size_t i = std::min(from, to); i < order_.size(); ++i)
+    position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+  ++revision_;
 }
 
 void Screen::BringToFront(int id) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/layout.h"
+
 namespace velmora {
 
 // Which picture list a layer of a cell's picture comes from.
@@ -61,7 +63,9 @@ inline constexpr Rgb8 kWhite{255, 255, 255};
 inline constexpr Rgb8 kBlack{0, 0, 0};
 inline constexpr Rgb8 kBlue{0, 0, 255};
 
-enum class Align : uint8_t { Left, Center, Right };
+// Columns: a line of two parts (split at its first run of blanks, see text_layout.h) shows the
+// first at the box's left and the second at its right; a line without such a run is centred.
+enum class Align : uint8_t { Left, Center, Right, Columns };
 enum class FontFace : uint8_t { Arial, TimesNewRoman };
 
 struct Font {
@@ -91,7 +95,7 @@ struct Element {
   Rgb8 background = kBlack;
   Align align = Align::Left;
   bool autosize = false;     // sized to its text (the floating amounts)
-  bool wrap = false;         // word-wrapped inside its box (the first dialog line)
+  bool wrap = false;         // word-wrapped inside its box (the two dialog lines)
   // Entry box.
   bool enabled = false;
   int max_length = 0;
@@ -101,17 +105,17 @@ struct Element {
 
 // Element ids, fixed for the whole run.
 struct Ids {
-  static constexpr int kImgPC = 0;                       // 165 map cells
-  static constexpr int kPCVisivel = kImgPC + 165;        // 4 portraits
-  static constexpr int kPalavra = kPCVisivel + 4;        // 86 panel labels
-  static constexpr int kTexto = kPalavra + 86;           // 2 dialog lines
+  static constexpr int kImgPC = 0;                       // kMapCells map cells
+  static constexpr int kPCVisivel = kImgPC + kMapCells;  // kPortraits portraits
+  static constexpr int kPalavra = kPCVisivel + kPortraits;  // kPanelLabels panel labels
+  static constexpr int kTexto = kPalavra + kPanelLabels;    // 2 dialog lines
   static constexpr int kOpcao = kTexto + 2;
   static constexpr int kSubOpcao = kOpcao + 1;
   static constexpr int kSeta = kSubOpcao + 1;
   static constexpr int kEscrita = kSeta + 1;
   static constexpr int kSelecao = kEscrita + 1;
-  static constexpr int kEfeito = kSelecao + 1;           // 12 floating amounts
-  static constexpr int kTitulo = kEfeito + 12;
+  static constexpr int kEfeito = kSelecao + 1;           // kFloatingAmounts floating amounts
+  static constexpr int kTitulo = kEfeito + kFloatingAmounts;
   static constexpr int kAutor = kTitulo + 1;
   static constexpr int kLogo = kAutor + 1;
   static constexpr int kImage1 = kLogo + 1;
@@ -148,10 +152,14 @@ class Screen {
   void SetPicture(int id, const PictureRef& picture);
   void Move(int id, double left, double top);
   void MoveBy(int id, double dx, double dy) { Move(id, At(id).left + dx, At(id).top + dy); }
+  // A label's box and the way its text is laid in it.
+  void SetBox(int id, double left, double top, int width, int height, Align align, bool wrap);
   void SetEnabled(int id, bool enabled);
 
   // Stacking: the last id in the order is drawn on top.
   void BringToFront(int id);
+  // `id` moves to stand right above `below`; the others keep their order.
+  void StackAbove(int id, int below);
   const std::vector<int>& StackingOrder() const { return order_; }
 
   // Bumped whenever anything on screen changes: an unchanged screen needs no redraw.

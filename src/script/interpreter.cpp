@@ -106,11 +106,8 @@ class Step {
     // cppcheck-suppress returnTempReference ; both branches are lasting lvalues, no temporary
     return t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : kNone;
   }
-  void SayLines(const std::string& first, const std::string& second) const {
-    sc.SetText(Ids::kTexto + 0, first);
-    sc.SetText(Ids::kTexto + 1, second);
-  }
-  void SayFirst(const std::string& first) const { sc.SetText(Ids::kTexto + 0, first); }
+  void SayLines(const std::string& first, const std::string& second) const { ShowDialogTexts(g, first, second); }
+  void SayFirst(const std::string& first) const { ShowFirstDialogText(g, first); }
 
   // The entries of the chosen option; an index outside the menu reads as none.
   static bool InMenu(int i) { return i >= 0 && i < kMenuSlots; }
@@ -120,7 +117,7 @@ class Step {
   MemberRecord& Member(int i) const { return s.Party[static_cast<size_t>(Clamp(i, kMembers))]; }
   const SkillRecord& Skill(int k) const { return s.Skills[static_cast<size_t>(Clamp(k, s.Skills.size()))]; }
   const MonsterRecord& MonsterOf(const FoeRecord& foe) const {
-    return s.Monsters[static_cast<size_t>(Clamp(foe[0], s.Monsters.size()))];
+    return s.Monsters[static_cast<size_t>(Clamp(foe[FoeRecord::Monster], s.Monsters.size()))];
   }
   void SetFlag(int f) const {
     if (f >= 0 && f < kFlagCount) s.Flags[static_cast<size_t>(f)] = 1;
@@ -175,8 +172,8 @@ void ForEachTarget(const Step& st, int count, Each each) {
   for (int i = 0; i < count; ++i) {
     const FoeRecord& slot = s.Foes[static_cast<size_t>(i)];
     s.InimigoAlvo = static_cast<int16_t>(i);
-    s.Xalvo = static_cast<int16_t>(slot[3]);
-    s.Yalvo = static_cast<int16_t>(slot[4]);
+    s.Xalvo = static_cast<int16_t>(slot[FoeRecord::Column]);
+    s.Yalvo = static_cast<int16_t>(slot[FoeRecord::Row]);
     each(i);
   }
   s.InimigoAlvo = static_cast<int16_t>(count);

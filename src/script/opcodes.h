@@ -1,7 +1,9 @@
 // The steps of the script interpreter: one opcode per step, and one table that says, for each,
-// its name, how many elements it takes, what kinds of operands it reads and where the script
-// goes on after it. The interpreter's handlers, the static check of the script table and the
-// tools all read this one table; it is sized and ordered at compile time, so it cannot drift.
+// its name, how many elements it takes, what kinds of operands it reads, where the script goes
+// on after it, what decides between its ways, where it may pass control and what it changes in
+// the quest. The interpreter's handlers, the static check of the script table, the walk of the
+// story and the tools all read this one table; it is sized and ordered at compile time, so it
+// cannot drift.
 //
 // A script is a list of signed 16-bit elements: an opcode, then its operands. Below, P is the
 // position of the opcode, E1, E2, ... the elements at P+1, P+2, ...; t a text row, f a flag,
@@ -155,17 +157,72 @@ struct Branch {
   int8_t n = 0;
 };
 
-// What an operand names, for the checks of the script table.
+// What an operand names, for the checks of the script table and the walk of the story.
 enum class Arg : uint8_t {
-  kNumber,    // an amount, a picture, a group, a cell, a mode: not looked up here
-  kText,      // a row of the text table, 0..282
-  kItem,      // an item, 0..50
-  kFlag,      // a story flag, 0..70
-  kScript,    // a script, 1..217
+  kNumber,    // a picture, a ground, a view block, a delay, an option: not looked up here
+  kText,      // a row of the text table
+  kItem,      // an item of the state's items
+  kFlag,      // a story flag
+  kScript,    // a script, 1..kLastScript
   kOffset,    // a relative jump offset (see Branch::kRelative)
   kPosition,  // an absolute position in the same script (Jump)
   kCount,     // the count element of a counted step
   kValue,     // a menu value (a script for RunChoice, an item, skill or piece for the lists)
+  kAmount,    // an amount of gold or of an item
+  kClass,     // a class
+  kArea,      // an area
+  kColumn,    // a column of the area's grid
+  kRow,       // a row of the area's grid
+  kFacing,    // 0 down, 1 right, 2 left, 3 up
+  kMode,      // a travel mode (1: aboard the boat)
+  kGroup,     // an encounter group
+};
+
+// What a step changes in the quest (flags, gold, items, members, the roster, where the party
+// stands), or what it leaves for a later step of the same script that does (the menu values
+// RunChoice runs, the shop list Buy buys from, the band a battle fights). The walk of the story
+// has one rule for each; a step that changes none of these is kNone.
+enum class Effect : uint8_t {
+  kNone,
+  kFlag,        // SetFlag: its flag operand is set
+  kCellFlag,    // SetCellFlag: the flag named by the faced cell (Param1) is set
+  kGainGold,    // gold is given: the amount operand, or the foes' reward
+  kPayGold,     // the amount operand is paid, if the party holds it
+  kItem,        // GiveItem: the count of its item operand moves by its amount operand
+  kBuy,         // the chosen item of the shop list: its unit is added and its price paid
+  kSell,        // the chosen item is sold for gold
+  kEquip,       // a piece moves between the stock and a member
+  kMembers,     // the members' life, mana or experience
+  kJoin,        // a member of the class operand joins the party
+  kMove,        // the party is put on the area, column, row and facing operands
+  kMoveByCell,  // ... on those the leader's cell holds (Param1..Param4)
+  kTravel,      // the travel mode operand (1: the boat is taken)
+  kQuit,        // the program ends
+  kBattle,      // a battle with the band of SetBand
+  kValues,      // the menu values (counted entries)
+  kShopList,    // the items of the buy list (counted entries)
+  kBand,        // the encounter group of the next battle
+  kSaveQuest,   // the quest is written to the chosen slot (the quest itself stays)
+  kOpenQuest,   // the quest of the chosen slot replaces the one played
+};
+
+// Where a step that may switch script passes control (Flow kSwitch, kMaySwitch, kBattle).
+enum class Goes : uint8_t {
+  kStays,        // no switch
+  kScript,       // the script its kScript operand names (Chain)
+  kChosenValue,  // the script the chosen option's menu value names (RunChoice)
+  kChosenSkill,  // the script of the chosen skill (RunSkill)
+  kBattleLoop,   // the battle loop, script 2 (BattleStart; ResumeBattle in a battle)
+  kCaller,       // back to the script that started the battle (Return)
+  kTurn,         // the turn script of the next combatant (NextTurn)
+};
+
+// What decides between the next positions of a step with branches.
+enum class Test : uint8_t {
+  kNone,    // no branch
+  kFlag,    // IfFlag: the fall-through when its flag operand is set, else the branch
+  kFacing,  // IfFacing: the fall-through in the area of its operands facing their cell
+  kAny,    // the player's choice, the gold or mana held, the dice: every way can be taken
 };
 
 inline constexpr int kMaxFixedOperands = 6;  // EncounterCheck's six groups
@@ -177,6 +234,9 @@ struct OpInfo {
   bool counted;   // Menu, SetValues, SetNotes, ShopMenu
   Flow flow;
   std::array<Branch, 2> branches;
+  Effect effect;
+  Goes goes;
+  Test test;
   // Kinds of the operands E1 .. E(length-1) of a fixed-length step; for a counted step
   // args[0] is kCount and args[1] the kind of every entry after it.
   std::array<Arg, kMaxFixedOperands> args;
@@ -189,92 +249,110 @@ constexpr Branch Skip(int8_t n) { return Branch{Branch::kSkip, n}; }
 inline constexpr Flow N = Flow::kNext, Goto = Flow::kJump, Stop = Flow::kStop, Switch = Flow::kSwitch,
                       May = Flow::kMaySwitch, Fight = Flow::kBattle;
 inline constexpr Arg X = Arg::kNumber, T = Arg::kText, I = Arg::kItem, F = Arg::kFlag, S = Arg::kScript,
-                     D = Arg::kOffset, Q = Arg::kPosition, C = Arg::kCount, V = Arg::kValue;
+                     D = Arg::kOffset, Q = Arg::kPosition, C = Arg::kCount, V = Arg::kValue, A = Arg::kAmount,
+                     Cls = Arg::kClass, Ar = Arg::kArea, Col = Arg::kColumn, Row = Arg::kRow, Fac = Arg::kFacing,
+                     Md = Arg::kMode, G = Arg::kGroup;
+inline constexpr Effect No = Effect::kNone, Flg = Effect::kFlag, CFl = Effect::kCellFlag, Gan = Effect::kGainGold, Pd = Effect::kPayGold,
+                        Itm = Effect::kItem, Pur = Effect::kBuy, Sel = Effect::kSell, Eqp = Effect::kEquip,
+                        Mem = Effect::kMembers, Jn = Effect::kJoin, Mv = Effect::kMove, MvC = Effect::kMoveByCell,
+                        Trv = Effect::kTravel, Qt = Effect::kQuit, Btl = Effect::kBattle, Val = Effect::kValues,
+                        Shp = Effect::kShopList, Bnd = Effect::kBand, Sav = Effect::kSaveQuest,
+                        Opn = Effect::kOpenQuest;
+inline constexpr Goes Stay = Goes::kStays, ToOp = Goes::kScript, ToVal = Goes::kChosenValue,
+                      ToSkl = Goes::kChosenSkill, ToBtl = Goes::kBattleLoop, ToCal = Goes::kCaller,
+                      ToTrn = Goes::kTurn;
+inline constexpr Test NoQ = Test::kNone, IfF = Test::kFlag, IfC = Test::kFacing, Any = Test::kAny;
 
 // clang-format off
 // One row per step, in opcode order. Flows: N next, Goto absolute jump, Stop, Switch, May
-// (may switch), Fight (battle). Operands: X number, T text, I item, F flag, S script, D offset,
-// Q position, C count, V menu value; a counted step lists C and the kind of its entries.
-#define VELMORA_OP_ROW(step, len, counted, flow, b1, b2, ...) \
-  OpInfo{op::step, #step, len, counted, flow, {b1, b2}, {__VA_ARGS__}}
+// (may switch), Fight (battle). Effects: No none, Flg flag, CFl the faced cell's flag, Gan gain gold, Pd pay gold,
+// Itm item, Pur buy, Sel sell, Eqp equip, Mem the members, Jn join, Mv move, MvC move by the cell,
+// Trv travel mode, Qt quit, Btl battle, Val menu values, Shp shop list, Bnd band, Sav save, Opn
+// open. Goes: Stay, ToOp the script operand, ToVal the chosen value, ToSkl the chosen skill,
+// ToBtl the battle loop, ToCal the caller, ToTrn the next turn. Tests: NoQ none, IfF flag, IfC
+// faced cell, Any every way. Operands: X number, T text, I item, F flag, S script, D offset,
+// Q position, C count, V menu value, A amount, Cls class, Ar area, Col column, Row row, Fac
+// facing, Md travel mode, G group; a counted step lists C and the kind of its entries.
+#define VELMORA_OP_ROW(step, len, counted, flow, b1, b2, effect, goes, test, ...) \
+  OpInfo{op::step, #step, len, counted, flow, {b1, b2}, effect, goes, test, {__VA_ARGS__}}
 inline constexpr OpInfo kRows[] = {
-    //             step       length counted flow  branch 1  branch 2  operands
-    VELMORA_OP_ROW(Wait,            1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(End,             1, false, Stop,   kNo,      kNo,     ),
-    VELMORA_OP_ROW(Say,             3, false, N,      kNo,      kNo,     T, T),
-    VELMORA_OP_ROW(Menu,            3, true,  N,      kNo,      kNo,     C, T),
-    VELMORA_OP_ROW(IfOption,        3, false, N,      Rel(2),   kNo,     X, D),
-    VELMORA_OP_ROW(SetFlag,         2, false, N,      kNo,      kNo,     F),
-    VELMORA_OP_ROW(IfFlag,          3, false, N,      Rel(2),   kNo,     F, D),
-    VELMORA_OP_ROW(OpenEntry,       1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(Quit,            1, false, Stop,   kNo,      kNo,     ),
-    VELMORA_OP_ROW(Jump,            2, false, Goto,   kNo,      kNo,     Q),
-    VELMORA_OP_ROW(Chain,           2, false, Switch, kNo,      kNo,     S),
-    VELMORA_OP_ROW(NumberMenu,      3, false, N,      kNo,      kNo,     X, X),
-    VELMORA_OP_ROW(Draw,            3, false, N,      kNo,      kNo,     X, X),
-    VELMORA_OP_ROW(BattleStart,     2, false, Fight,  kNo,      kNo,     X),
-    VELMORA_OP_ROW(GroupMove1,      5, false, N,      kNo,      kNo,     X, X, X, X),
-    VELMORA_OP_ROW(ExperienceAward, 1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(SetValues,       3, true,  N,      kNo,      kNo,     C, V),
-    VELMORA_OP_ROW(RunChoice,       1, false, May,    kNo,      kNo,     ),
-    VELMORA_OP_ROW(PickFoe,         1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(SetNotes,        3, true,  N,      kNo,      kNo,     C, X),
-    VELMORA_OP_ROW(SaveChoice,      1, false, N,      Skip(5),  kNo,     ),
-    VELMORA_OP_ROW(OpenChoice,      1, false, N,      Skip(3),  kNo,     ),
-    VELMORA_OP_ROW(GiveGold,        2, false, N,      kNo,      kNo,     X),
-    VELMORA_OP_ROW(GroupMove2,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(EncounterCheck,  7, false, N,      Skip(10), kNo,     X, X, X, X, X, X),
-    VELMORA_OP_ROW(NextTurn,        1, false, May,    kNo,      kNo,     ),
-    VELMORA_OP_ROW(GoldAward,       1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(Return,          1, false, Switch, kNo,      kNo,     ),
-    VELMORA_OP_ROW(ItemMenu,        1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(SkillMenu,       1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(PayMana,         1, false, N,      Skip(4),  kNo,     ),
-    VELMORA_OP_ROW(RunSkill,        1, false, May,    kNo,      kNo,     ),
-    VELMORA_OP_ROW(SetActor,        1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(MemberMenu,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(EquipmentMenu,   1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(Equip,           1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(GroupMove3,      5, false, N,      kNo,      kNo,     X, X, X, X),
-    VELMORA_OP_ROW(RestoreAll,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(SayPrice,        3, false, N,      kNo,      kNo,     T, X),
-    VELMORA_OP_ROW(Pay,             3, false, N,      Rel(2),   kNo,     X, D),
-    VELMORA_OP_ROW(HideView,        1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(ShowView,        1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(Delay,           2, false, N,      kNo,      kNo,     X),
-    VELMORA_OP_ROW(Buy,             3, false, N,      Rel(1),   Rel(2),  D, D),
-    VELMORA_OP_ROW(SellMenu,        1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(Sell,            2, false, N,      Rel(1),   kNo,     D),
-    VELMORA_OP_ROW(SetTarget,       1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(AffectMember,    3, false, N,      kNo,      kNo,     X, X),
-    VELMORA_OP_ROW(GroupMove4,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(Animate,         2, false, N,      kNo,      kNo,     X),
-    VELMORA_OP_ROW(HitFoe,          1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(PickMember,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(HitMember,       1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(GiveItem,        3, false, N,      kNo,      kNo,     X, I),
-    VELMORA_OP_ROW(ResumeBattle,    1, false, May,    kNo,      kNo,     ),
-    VELMORA_OP_ROW(AffectAll,       3, false, N,      kNo,      kNo,     X, X),
-    VELMORA_OP_ROW(HitAllFoes,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(Join,            5, false, N,      kNo,      kNo,     T, X, X, X),
-    VELMORA_OP_ROW(ShopMenu,        2, true,  N,      kNo,      kNo,     C, I),
-    VELMORA_OP_ROW(SetBand,         2, false, N,      kNo,      kNo,     X),
-    VELMORA_OP_ROW(SayGained,       2, false, N,      kNo,      kNo,     T),
-    VELMORA_OP_ROW(IfFacing,        5, false, N,      Rel(4),   kNo,     X, X, X, D),
-    VELMORA_OP_ROW(HitFoeBySkill,   1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(GroupMove5,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(SetTravel,       2, false, N,      kNo,      kNo,     X),
-    VELMORA_OP_ROW(SetCellFlag,     1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(AnimateAllFoes,  2, false, N,      kNo,      kNo,     X),
-    VELMORA_OP_ROW(TitleScreen,     1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(GameScreen,      1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(EndScreen,       1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(SetTitle,        2, false, N,      kNo,      kNo,     T),
-    VELMORA_OP_ROW(SayActor,        1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(GroupMove10,     1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(SayCell,         1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(GroupMove11,     1, false, N,      kNo,      kNo,     ),
-    VELMORA_OP_ROW(HitAllMembers,   1, false, N,      kNo,      kNo,     ),
+    //             step       length counted flow  branch 1  branch 2 effect goes  test   operands
+    VELMORA_OP_ROW(Wait,            1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(End,             1, false, Stop,   kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Say,             3, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  T, T),
+    VELMORA_OP_ROW(Menu,            3, true,  N,      kNo,      kNo,     No,  Stay,  NoQ,  C, T),
+    VELMORA_OP_ROW(IfOption,        3, false, N,      Rel(2),   kNo,     No,  Stay,  Any,  X, D),
+    VELMORA_OP_ROW(SetFlag,         2, false, N,      kNo,      kNo,     Flg, Stay,  NoQ,  F),
+    VELMORA_OP_ROW(IfFlag,          3, false, N,      Rel(2),   kNo,     No,  Stay,  IfF,  F, D),
+    VELMORA_OP_ROW(OpenEntry,       1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Quit,            1, false, Stop,   kNo,      kNo,     Qt,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Jump,            2, false, Goto,   kNo,      kNo,     No,  Stay,  NoQ,  Q),
+    VELMORA_OP_ROW(Chain,           2, false, Switch, kNo,      kNo,     No,  ToOp,  NoQ,  S),
+    VELMORA_OP_ROW(NumberMenu,      3, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  X, X),
+    VELMORA_OP_ROW(Draw,            3, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  X, X),
+    VELMORA_OP_ROW(BattleStart,     2, false, Fight,  kNo,      kNo,     Btl, ToBtl, NoQ,  X),
+    VELMORA_OP_ROW(GroupMove1,      5, false, N,      kNo,      kNo,     Mv,  Stay,  NoQ,  Ar, Col, Row, Fac),
+    VELMORA_OP_ROW(ExperienceAward, 1, false, N,      kNo,      kNo,     Mem, Stay,  NoQ,  ),
+    VELMORA_OP_ROW(SetValues,       3, true,  N,      kNo,      kNo,     Val, Stay,  NoQ,  C, V),
+    VELMORA_OP_ROW(RunChoice,       1, false, May,    kNo,      kNo,     No,  ToVal, NoQ,  ),
+    VELMORA_OP_ROW(PickFoe,         1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(SetNotes,        3, true,  N,      kNo,      kNo,     No,  Stay,  NoQ,  C, X),
+    VELMORA_OP_ROW(SaveChoice,      1, false, N,      Skip(5),  kNo,     Sav, Stay,  Any,  ),
+    VELMORA_OP_ROW(OpenChoice,      1, false, N,      Skip(3),  kNo,     Opn, Stay,  Any,  ),
+    VELMORA_OP_ROW(GiveGold,        2, false, N,      kNo,      kNo,     Gan, Stay,  NoQ,  A),
+    VELMORA_OP_ROW(GroupMove2,      1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(EncounterCheck,  7, false, N,      Skip(10), kNo,     No,  Stay,  Any,  G, G, G, G, G, G),
+    VELMORA_OP_ROW(NextTurn,        1, false, May,    kNo,      kNo,     No,  ToTrn, NoQ,  ),
+    VELMORA_OP_ROW(GoldAward,       1, false, N,      kNo,      kNo,     Gan, Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Return,          1, false, Switch, kNo,      kNo,     No,  ToCal, NoQ,  ),
+    VELMORA_OP_ROW(ItemMenu,        1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(SkillMenu,       1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(PayMana,         1, false, N,      Skip(4),  kNo,     Mem, Stay,  Any,  ),
+    VELMORA_OP_ROW(RunSkill,        1, false, May,    kNo,      kNo,     No,  ToSkl, NoQ,  ),
+    VELMORA_OP_ROW(SetActor,        1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(MemberMenu,      1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(EquipmentMenu,   1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Equip,           1, false, N,      kNo,      kNo,     Eqp, Stay,  NoQ,  ),
+    VELMORA_OP_ROW(GroupMove3,      5, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  X, X, X, X),
+    VELMORA_OP_ROW(RestoreAll,      1, false, N,      kNo,      kNo,     Mem, Stay,  NoQ,  ),
+    VELMORA_OP_ROW(SayPrice,        3, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  T, A),
+    VELMORA_OP_ROW(Pay,             3, false, N,      Rel(2),   kNo,     Pd,  Stay,  Any,  A, D),
+    VELMORA_OP_ROW(HideView,        1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(ShowView,        1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Delay,           2, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  X),
+    VELMORA_OP_ROW(Buy,             3, false, N,      Rel(1),   Rel(2),  Pur, Stay,  Any,  D, D),
+    VELMORA_OP_ROW(SellMenu,        1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Sell,            2, false, N,      Rel(1),   kNo,     Sel, Stay,  Any,  D),
+    VELMORA_OP_ROW(SetTarget,       1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(AffectMember,    3, false, N,      kNo,      kNo,     Mem, Stay,  NoQ,  X, X),
+    VELMORA_OP_ROW(GroupMove4,      1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Animate,         2, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  X),
+    VELMORA_OP_ROW(HitFoe,          1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(PickMember,      1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(HitMember,       1, false, N,      kNo,      kNo,     Mem, Stay,  NoQ,  ),
+    VELMORA_OP_ROW(GiveItem,        3, false, N,      kNo,      kNo,     Itm, Stay,  NoQ,  A, I),
+    VELMORA_OP_ROW(ResumeBattle,    1, false, May,    kNo,      kNo,     No,  ToBtl, NoQ,  ),
+    VELMORA_OP_ROW(AffectAll,       3, false, N,      kNo,      kNo,     Mem, Stay,  NoQ,  X, X),
+    VELMORA_OP_ROW(HitAllFoes,      1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(Join,            5, false, N,      kNo,      kNo,     Jn,  Stay,  NoQ,  T, Cls, Col, Row),
+    VELMORA_OP_ROW(ShopMenu,        2, true,  N,      kNo,      kNo,     Shp, Stay,  NoQ,  C, I),
+    VELMORA_OP_ROW(SetBand,         2, false, N,      kNo,      kNo,     Bnd, Stay,  NoQ,  G),
+    VELMORA_OP_ROW(SayGained,       2, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  T),
+    VELMORA_OP_ROW(IfFacing,        5, false, N,      Rel(4),   kNo,     No,  Stay,  IfC,  Ar, Col, Row, D),
+    VELMORA_OP_ROW(HitFoeBySkill,   1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(GroupMove5,      1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(SetTravel,       2, false, N,      kNo,      kNo,     Trv, Stay,  NoQ,  Md),
+    VELMORA_OP_ROW(SetCellFlag,     1, false, N,      kNo,      kNo,     CFl, Stay,  NoQ,  ),
+    VELMORA_OP_ROW(AnimateAllFoes,  2, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  X),
+    VELMORA_OP_ROW(TitleScreen,     1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(GameScreen,      1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(EndScreen,       1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(SetTitle,        2, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  T),
+    VELMORA_OP_ROW(SayActor,        1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(GroupMove10,     1, false, N,      kNo,      kNo,     MvC, Stay,  NoQ,  ),
+    VELMORA_OP_ROW(SayCell,         1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(GroupMove11,     1, false, N,      kNo,      kNo,     No,  Stay,  NoQ,  ),
+    VELMORA_OP_ROW(HitAllMembers,   1, false, N,      kNo,      kNo,     Mem, Stay,  NoQ,  ),
 };
 #undef VELMORA_OP_ROW
 // clang-format on
@@ -307,6 +385,15 @@ constexpr int StepLength(const int16_t* at) {
 constexpr Arg OperandKind(const OpInfo& info, int k) {
   if (info.counted) return k == 1 ? Arg::kCount : info.args[1];
   return info.args[static_cast<size_t>(k - 1)];
+}
+
+// The number k of the first fixed operand of kind `kind` (1 = the element after the opcode), or
+// 0 if the step has none.
+constexpr int OperandOf(const OpInfo& info, Arg kind) {
+  if (info.counted) return 0;
+  for (int k = 1; k < info.length; ++k)
+    if (info.args[static_cast<size_t>(k - 1)] == kind) return k;
+  return 0;
 }
 
 // The position a branch of the step at position p (elements at = &script[p]) leads to.
@@ -369,6 +456,66 @@ constexpr bool RowsConsistent() {
       }
     }
     if ((r.flow == Flow::kJump) != (r.op == op::Jump)) return false;
+    // A step branches exactly when something decides between its ways, and passes control
+    // elsewhere exactly when the table says where.
+    if ((r.branches[0].kind != Branch::kNone) != (r.test != Test::kNone)) return false;
+    const bool switches = r.flow == Flow::kSwitch || r.flow == Flow::kMaySwitch || r.flow == Flow::kBattle;
+    if (switches != (r.goes != Goes::kStays)) return false;
+    if ((r.goes == Goes::kScript) != (OperandOf(r, Arg::kScript) > 0)) return false;
+    if ((r.flow == Flow::kBattle) != (r.effect == Effect::kBattle)) return false;
+    // Every effect and test finds the operands it reads.
+    auto has = [&](Arg a) { return OperandOf(r, a) > 0; };
+    switch (r.test) {
+      case Test::kFlag:
+        if (!has(Arg::kFlag)) return false;
+        break;
+      case Test::kFacing:
+        if (!has(Arg::kArea) || !has(Arg::kColumn) || !has(Arg::kRow)) return false;
+        break;
+      case Test::kNone:
+      case Test::kAny: break;
+    }
+    switch (r.effect) {
+      case Effect::kFlag:
+        if (!has(Arg::kFlag)) return false;
+        break;
+      case Effect::kItem:
+        if (!has(Arg::kItem) || !has(Arg::kAmount)) return false;
+        break;
+      case Effect::kJoin:
+        if (!has(Arg::kClass)) return false;
+        break;
+      case Effect::kMove:
+        if (!has(Arg::kArea) || !has(Arg::kColumn) || !has(Arg::kRow) || !has(Arg::kFacing)) return false;
+        break;
+      case Effect::kTravel:
+        if (!has(Arg::kMode)) return false;
+        break;
+      case Effect::kBand:
+        if (!has(Arg::kGroup)) return false;
+        break;
+      case Effect::kPayGold:
+        if (!has(Arg::kAmount) || r.test != Test::kAny) return false;
+        break;
+      case Effect::kValues:
+        if (!r.counted || r.args[1] != Arg::kValue) return false;
+        break;
+      case Effect::kShopList:
+        if (!r.counted || r.args[1] != Arg::kItem) return false;
+        break;
+      case Effect::kNone:
+      case Effect::kCellFlag:
+      case Effect::kGainGold:
+      case Effect::kBuy:
+      case Effect::kSell:
+      case Effect::kEquip:
+      case Effect::kMembers:
+      case Effect::kMoveByCell:
+      case Effect::kQuit:
+      case Effect::kBattle:
+      case Effect::kSaveQuest:
+      case Effect::kOpenQuest: break;
+    }
   }
   return true;
 }

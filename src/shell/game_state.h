@@ -8,18 +8,23 @@
 
 #include "battle/records.h"
 #include "party/records.h"
+#include "party/text_table.h"
+#include "screen/layout.h"
 
 namespace velmora {
 
 inline constexpr int kWorldLayers = 11;
 inline constexpr int kWorldRows = 199;
 inline constexpr int kWorldColumns = 200;
-inline constexpr int kViewColumns = 15;
-inline constexpr int kViewRows = 11;
-inline constexpr int kMapCells = kViewColumns * kViewRows;  // 165
 inline constexpr int kFlagCount = 71;                        // 0..70
 inline constexpr int kMenuSlots = 51;                        // 0..50
 inline constexpr int kFoeSlots = 12;
+// The rows the state's tables hold (the constant tables of data/ fill the first of them).
+inline constexpr int kItemSlots = 51;                        // Items 0..50
+inline constexpr int kEquipmentSlots = 51;                   // Equipment 0..50
+inline constexpr int kSkillSlots = 51;                       // Skills 0..50
+inline constexpr int kMonsterSlots = 51;                     // Monsters 0..50
+inline constexpr int kEncounterGroups = 101;                 // Encounters: groups 0..100
 inline constexpr int kScriptTableSize = 301;                 // 0..300
 
 // The eleven layers of a world cell.
@@ -75,18 +80,21 @@ struct GameState {
   int16_t BoatY = 0;
   int16_t SkillNo = 0;
   int32_t EffectAmount = 0;
+  // The second text of a dialog page that did not fit below the first: the next page, shown
+  // when the action key acknowledges the wait.
+  std::string DialogHeld;
 
   // Tables.
-  std::array<std::string, 283> Texts{};
+  std::array<std::string, kTextRows> Texts{};
   int16_t World[kWorldLayers][kWorldRows][kWorldColumns]{};
   int16_t View[4][kViewRows][kViewColumns]{};
   int16_t ScreenPos[4][2]{};
   std::array<MemberRecord, 4> Party{};
   int16_t ClassSkills[5][100]{};
-  std::array<EquipmentRecord, 51> Equipment{};
+  std::array<EquipmentRecord, kEquipmentSlots> Equipment{};
   int16_t EquipPermission[11][5]{};
-  std::array<ItemRecord, 51> Items{};
-  std::array<SkillRecord, 51> Skills{};
+  std::array<ItemRecord, kItemSlots> Items{};
+  std::array<SkillRecord, kSkillSlots> Skills{};
   std::array<ClassRecord, 5> ClassStats{};
   std::array<const int16_t*, kScriptTableSize> ScriptData{};   // element 0 of each script
   std::array<int16_t, kScriptTableSize> ScriptLength{};
@@ -94,8 +102,8 @@ struct GameState {
   std::array<MenuNote, kMenuSlots> MenuNotes{};
   std::array<int32_t, kMenuSlots> MenuValues{};
   std::array<int16_t, kFlagCount> Flags{};
-  std::array<std::array<int16_t, kFoeSlots>, 101> Encounters{};
-  std::array<MonsterRecord, 51> Monsters{};
+  std::array<std::array<int16_t, kFoeSlots>, kEncounterGroups> Encounters{};
+  std::array<MonsterRecord, kMonsterSlots> Monsters{};
   std::array<FoeRecord, kFoeSlots> Foes{};
   std::array<KindMultiplierRow, 21> KindMultipliers{};
 

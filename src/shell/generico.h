@@ -11,6 +11,7 @@
 
 #include "screen/picture_lists.h"
 #include "screen/screen.h"
+#include "screen/text_layout.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 
@@ -34,6 +35,9 @@ struct Host {
   std::string save_dir = ".";          // where quest files are written and read
   uint64_t seed_base = 0;              // added to the clock when the random source is seeded
   std::function<uint64_t()> now_ms;    // a monotonic clock in milliseconds
+  // The measures of the fonts the screen is drawn with, for the dialog's page layout; without
+  // them (a game that is never drawn) each dialog text counts as one line at its place.
+  TextMetrics* text_metrics = nullptr;
 };
 
 class Generico {

@@ -59,7 +59,7 @@ void Generico::Inicializar() {
 
 void Posicionar_Ladrilhos(Generico& g) {
   for (int r = 0; r < kViewRows; ++r)
-    for (int c = 0; c < kViewColumns; ++c) g.screen().Move(Ids::kImgPC + c + 15 * r, 32.0 * c, 32.0 * r);
+    for (int c = 0; c < kViewColumns; ++c) g.screen().Move(Ids::kImgPC + c + kViewColumns * r, 32.0 * c, 32.0 * r);
 }
 
 void Centralizar(Generico& g) {
@@ -67,8 +67,8 @@ void Centralizar(Generico& g) {
   const double dy = (g.host().screen_height - 480) / 2.0;
   Screen& sc = g.screen();
   auto shift = [&](int id) { sc.MoveBy(id, dx, dy); };
-  for (int i = 0; i < 4; ++i) shift(Ids::kPCVisivel + i);
-  for (int i = 0; i < 86; ++i) shift(Ids::kPalavra + i);
+  for (int i = 0; i < kPortraits; ++i) shift(Ids::kPCVisivel + i);
+  for (int i = 0; i < kPanelLabels; ++i) shift(Ids::kPalavra + i);
   for (int i = 0; i < 2; ++i) shift(Ids::kTexto + i);
   for (int i = 0; i < kMapCells; ++i) shift(Ids::kImgPC + i);
   for (int id : {Ids::kOpcao, Ids::kSubOpcao, Ids::kSeta, Ids::kTitulo, Ids::kLogo, Ids::kAutor}) shift(id);

@@ -96,6 +96,7 @@ std::vector<const AreaPlan*> AreaPlans(int area);
 // The first plan of `area`, or nullptr when the area has no painting list.
 const AreaPlan* FindAreaPlan(int area);
 
+inline constexpr int kOpenWorld = 1;         // the open world, the one area with the sea and the boat
 inline constexpr int kFirstClosedArea = 13;  // Numerar_Moveis2 places the areas 13..36
 inline constexpr int kLastArea = 36;
 

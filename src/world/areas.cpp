@@ -5,6 +5,7 @@
 #include <array>
 
 #include "shell/generico.h"
+#include "world/paint_table.h"
 #include "world/view.h"
 
 namespace velmora {
@@ -47,29 +48,7 @@ std::array<int16_t, Placement::kMaxArgs> Resolved(const GameState& s, const Plac
 
 void RunRow(GameState& s, const Placement& row) {
   const std::array<int16_t, Placement::kMaxArgs> a = Resolved(s, row);
-  const PaintArgs args(a.data(), row.count);
-  switch (row.op) {
-    case Paint::Fill: Numerar_Rapido_Coordenadas(s, args); break;
-    case Paint::Object: Numerar_Rapido_Coordenadas2(s, args); break;
-    case Paint::ObjectRect: Numerar_Rapido_Coordenadas3(s, args); break;
-    case Paint::Chest: Bau(s, args); break;
-    case Paint::FlagObject: Objeto(s, args); break;
-    case Paint::Talker: Falante(s, args); break;
-    case Paint::Trigger: Transporte(s, args); break;
-    case Paint::Boss: Lider(s, args); break;
-    case Paint::Room: Sala(s, args); break;
-    case Paint::House: Casa(s, args); break;
-    case Paint::Castle: Castelo(s, args); break;
-    case Paint::Island: Ilha(s, args); break;
-    case Paint::Bounds:
-      s.MaximoX = At(args, 0);
-      s.MaximoY = At(args, 1);
-      break;
-    case Paint::BoatObject:
-      Numerar_Rapido_Coordenadas2(s, {s.BoatX, s.BoatY, At(args, 0), At(args, 1), At(args, 2), At(args, 3),
-                                      At(args, 4), At(args, 5)});
-      break;
-  }
+  InfoOf(row.op).paint(s, PaintArgs(a.data(), row.count));
 }
 
 void RunObjectsOf(GameState& s, int first, int last) {
@@ -105,6 +84,18 @@ void Hero(Generico& g, int x, int sprite_set) {
 
 }  // namespace
 
+void PaintBounds(GameState& s, PaintArgs P) {
+  s.MaximoX = At(P, ArgNo(Paint::Bounds, "last_column"));
+  s.MaximoY = At(P, ArgNo(Paint::Bounds, "last_row"));
+}
+
+void PaintBoatObject(GameState& s, PaintArgs P) {
+  constexpr Paint op = Paint::BoatObject;
+  Numerar_Rapido_Coordenadas2(s, {s.BoatX, s.BoatY, At(P, ArgNo(op, "frame")), At(P, ArgNo(op, "blocking")),
+                                  At(P, ArgNo(op, "kind")), At(P, ArgNo(op, "action_script")),
+                                  At(P, ArgNo(op, "sprite_set")), At(P, ArgNo(op, "step_script"))});
+}
+
 bool GuardsAllow(const GameState& s, const Placement& row) {
   return Allows(s, row.when[0]) && Allows(s, row.when[1]);
 }
@@ -128,32 +119,51 @@ const AreaPlan* FindAreaPlan(int area) {
 }
 
 void Sala(GameState& s, PaintArgs P) {
-  const int c0 = At(P, 0), c1 = At(P, 1), r0 = At(P, 2), r1 = At(P, 3);
-  const int dc = At(P, 8), dr = At(P, 9);
-  Fill(s, c0 + 1, c1 - 1, r0 + 1, r1 - 1, At(P, 4), At(P, 5), 0);  // floor
-  Fill(s, c0 + 1, c1 - 1, r0, r0, 0, At(P, 6), 1);                  // top wall
-  Fill(s, c0, c1, r1, r1, 0, At(P, 6), 1);                          // bottom wall
-  Fill(s, c0, c0, r0, r1 - 1, 0, At(P, 7), 1);                      // left wall
-  Fill(s, c1, c1, r0, r1 - 1, 0, At(P, 7), 1);                      // right wall
-  Fill(s, dc, dc, dr, dr, At(P, 10), At(P, 5), 0);                  // the door
+  constexpr Paint op = Paint::Room;
+  const int c0 = At(P, ArgNo(op, "left")), c1 = At(P, ArgNo(op, "right")), r0 = At(P, ArgNo(op, "top")),
+            r1 = At(P, ArgNo(op, "bottom"));
+  const int dc = At(P, ArgNo(op, "door_column")), dr = At(P, ArgNo(op, "door_row"));
+  const int floor = At(P, ArgNo(op, "floor_ground")), wall = At(P, ArgNo(op, "top_bottom_wall_ground")),
+            side = At(P, ArgNo(op, "side_wall_ground")), counter = At(P, ArgNo(op, "counter"));
+  Fill(s, c0 + 1, c1 - 1, r0 + 1, r1 - 1, At(P, ArgNo(op, "floor_step_script")), floor, 0);  // floor
+  Fill(s, c0 + 1, c1 - 1, r0, r0, 0, wall, 1);                                               // top wall
+  Fill(s, c0, c1, r1, r1, 0, wall, 1);                                                       // bottom wall
+  Fill(s, c0, c0, r0, r1 - 1, 0, side, 1);                                                   // left wall
+  Fill(s, c1, c1, r0, r1 - 1, 0, side, 1);                                                   // right wall
+  Fill(s, dc, dc, dr, dr, At(P, ArgNo(op, "door_step_script")), floor, 0);                   // the door
   if (r0 < dr && dr < r1 && dr - 1 >= 0 && dc >= 0 && dc < kWorldColumns && dr - 1 < kWorldRows)
-    s.Cell(Ground, dr - 1, dc) = At(P, 6);  // a door in a side wall: wall ground above it
-  if (At(P, 11) == 1) Fill(s, c0 + 1, c1 - 1, r0 + 2, r0 + 2, 0, 12, 1);
-  if (At(P, 11) == 2) Fill(s, c0 + 1, c1 - 1, r1 - 2, r1 - 2, 0, 12, 1);
+    s.Cell(Ground, dr - 1, dc) = I16(wall);  // a door in a side wall: wall ground above it
+  if (counter == 1) Fill(s, c0 + 1, c1 - 1, r0 + 2, r0 + 2, 0, 12, 1);
+  if (counter == 2) Fill(s, c0 + 1, c1 - 1, r1 - 2, r1 - 2, 0, 12, 1);
 }
 
+// A house is a room whose door is a step trigger: its first ten arguments are the room's.
+static_assert(ArgNo(Paint::House, "door_row") == ArgNo(Paint::Room, "door_row") &&
+              ArgNo(Paint::Room, "door_row") == 9 && ArgNo(Paint::Room, "door_step_script") == 10);
+
 void Casa(GameState& s, PaintArgs P) {
-  Sala(s, {At(P, 0), At(P, 1), At(P, 2), At(P, 3), At(P, 4), At(P, 5), At(P, 6), At(P, 7), At(P, 8), At(P, 9), 0,
-           At(P, 14)});
-  Transporte(s, {At(P, 8), At(P, 9), 0, At(P, 10), At(P, 11), At(P, 12), At(P, 13)});
+  constexpr Paint op = Paint::House;
+  std::array<int16_t, 12> room{};
+  for (int i = 0; i <= ArgNo(op, "door_row"); ++i) room[static_cast<size_t>(i)] = At(P, static_cast<size_t>(i));
+  room[ArgNo(Paint::Room, "door_step_script")] = 0;
+  room[ArgNo(Paint::Room, "counter")] = At(P, ArgNo(op, "counter"));
+  Sala(s, PaintArgs(room.data(), room.size()));
+  Transporte(s, {At(P, ArgNo(op, "door_column")), At(P, ArgNo(op, "door_row")), 0, At(P, ArgNo(op, "area")),
+                 At(P, ArgNo(op, "to_column")), At(P, ArgNo(op, "to_row")), At(P, ArgNo(op, "facing"))});
 }
 
 void Castelo(GameState& s, PaintArgs P) {
-  const int16_t a = At(P, 0), b = At(P, 1), c = At(P, 2), d = At(P, 3);
-  if (At(P, 4) == 0) {
-    Sala(s, {70, 130, 20, 55, a, b, c, d, 100, 55, 0, 0});
-  } else if (At(P, 4) == 1) {
-    Casa(s, {70, 130, 20, 55, a, b, c, d, 100, 55, At(P, 5), At(P, 6), At(P, 7), At(P, 8), 0});
+  constexpr Paint op = Paint::Castle;
+  const int16_t a = At(P, ArgNo(op, "floor_step_script")), b = At(P, ArgNo(op, "floor_ground")),
+                c = At(P, ArgNo(op, "top_bottom_wall_ground")), d = At(P, ArgNo(op, "side_wall_ground"));
+  constexpr int16_t l = kCastleLeft, r = kCastleRight, t = kCastleTop, w = kCastleBottom;
+  constexpr int16_t gc = kCastleGateColumn, gr = kCastleGateRow;
+  const int16_t gate = At(P, ArgNo(op, "gate"));
+  if (gate == 0) {
+    Sala(s, {l, r, t, w, a, b, c, d, gc, gr, 0, 0});
+  } else if (gate == 1) {
+    Casa(s, {l, r, t, w, a, b, c, d, gc, gr, At(P, ArgNo(op, "area")), At(P, ArgNo(op, "to_column")),
+             At(P, ArgNo(op, "to_row")), At(P, ArgNo(op, "facing")), 0});
   }
   // The four inner rooms, then the four towers over the hall's corners.
   constexpr int16_t kRooms[8][6] = {
@@ -165,7 +175,9 @@ void Castelo(GameState& s, PaintArgs P) {
 }
 
 void Ilha(GameState& s, PaintArgs P) {
-  const int c0 = At(P, 0), c1 = At(P, 1), r0 = At(P, 2), r1 = At(P, 3), step = At(P, 4);
+  constexpr Paint op = Paint::Island;
+  const int c0 = At(P, ArgNo(op, "first_column")), c1 = At(P, ArgNo(op, "last_column")),
+            r0 = At(P, ArgNo(op, "first_row")), r1 = At(P, ArgNo(op, "last_row")), step = At(P, ArgNo(op, "step_script"));
   auto water = [&](int c, int r) { return GroundAt(s, c, r) == kWaterGround; };
   Fill(s, c0 + 1, c1 - 1, r0 + 1, r1 - 1, step, 9, 0);  // inside
   // An edge between two cells of land merges with it; between two cells of water it gets its
@@ -210,7 +222,6 @@ void Numerar_Coordenadas(Generico& g) {
 // given back the sea's blocking and the step script of their own stretch of sea (the sea has
 // four regions, each with its own encounters) before the boat is placed again.
 namespace {
-constexpr int kOpenWorld = 1;
 constexpr int16_t kSeaBlocking = 2;
 
 // The step script the open world's painting list gives water cell (column, row): that of the
@@ -221,9 +232,14 @@ int16_t SeaStepScript(const GameState& s, int column, int row) {
   for (const AreaPlan* plan : AreaPlans(kOpenWorld))
     for (std::span<const Placement> rows : {plan->groundwork, plan->terrain})
       for (const Placement& p : rows) {
-        if (p.op != Paint::Fill || p.count < 7 || !GuardsAllow(s, p)) continue;
+        constexpr Paint fill = Paint::Fill;
+        if (p.op != fill || p.count < InfoOf(fill).required || !GuardsAllow(s, p)) continue;
         const auto a = Resolved(s, p);
-        if (a[6] == kSeaBlocking && column >= a[0] && column <= a[1] && row >= a[2] && row <= a[3]) step = a[4];
+        auto arg = [&](int8_t i) { return a[static_cast<size_t>(i)]; };
+        if (arg(ArgNo(fill, "blocking")) == kSeaBlocking && column >= arg(ArgNo(fill, "first_column")) &&
+            column <= arg(ArgNo(fill, "last_column")) && row >= arg(ArgNo(fill, "first_row")) &&
+            row <= arg(ArgNo(fill, "last_row")))
+          step = arg(ArgNo(fill, "step_script"));
       }
   return step;
 }
@@ -306,8 +322,8 @@ void Mover_Grupo(Generico& g, int mode) {
       break;
     case 9:
       s.StatusPanelOn = 0;
-      for (int i = 0; i < 86; ++i) sc.SetVisible(Ids::kPalavra + i, false);
-      for (int i = 0; i < 4; ++i) sc.SetVisible(Ids::kPCVisivel + i, false);
+      for (int i = 0; i < kPanelLabels; ++i) sc.SetVisible(Ids::kPalavra + i, false);
+      for (int i = 0; i < kPortraits; ++i) sc.SetVisible(Ids::kPCVisivel + i, false);
       break;
     case 10: {
       const int c = s.Party[0][MemberRecord::Column], r = s.Party[0][MemberRecord::Row];

@@ -31,6 +31,14 @@ void Castelo(GameState& s, PaintArgs P);
 // Island: 0 first, 1 last column, 2 first, 3 last row, 4 step script of its ground.
 void Ilha(GameState& s, PaintArgs P);
 
+// The castle's hall, in whose bottom wall the gate stands.
+inline constexpr int16_t kCastleLeft = 70, kCastleRight = 130, kCastleTop = 20, kCastleBottom = 55;
+inline constexpr int16_t kCastleGateColumn = 100, kCastleGateRow = kCastleBottom;
+// The open world's bounds: 0 last column, 1 last row.
+void PaintBounds(GameState& s, PaintArgs P);
+// The boat: 0..5 the object's values 2..7 (frame .. step script) on the cell (BoatX, BoatY).
+void PaintBoatObject(GameState& s, PaintArgs P);
+
 inline void Sala(GameState& s, std::initializer_list<int16_t> P) { Sala(s, PaintArgs(P.begin(), P.size())); }
 inline void Casa(GameState& s, std::initializer_list<int16_t> P) { Casa(s, PaintArgs(P.begin(), P.size())); }
 inline void Castelo(GameState& s, std::initializer_list<int16_t> P) { Castelo(s, PaintArgs(P.begin(), P.size())); }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/game_state.h"
+#include "world/paint_table.h"
 
 namespace velmora {
 namespace {
@@ -35,12 +36,13 @@ int16_t FlagValue(const GameState& s, int flag) {
 }  // namespace
 
 void Numerar_Rapido_Coordenadas(GameState& s, PaintArgs R) {
-  for (int c = At(R, 0); c <= At(R, 1); ++c)
-    for (int r = At(R, 2); r <= At(R, 3); ++r) {
+  constexpr Paint op = Paint::Fill;
+  for (int c = At(R, ArgNo(op, "first_column")); c <= At(R, ArgNo(op, "last_column")); ++c)
+    for (int r = At(R, ArgNo(op, "first_row")); r <= At(R, ArgNo(op, "last_row")); ++r) {
       if (!InGrid(c, r)) continue;
-      s.Cell(StepScript, r, c) = At(R, 4);
-      s.Cell(Ground, r, c) = At(R, 5);
-      s.Cell(Blocking, r, c) = At(R, 6);
+      s.Cell(StepScript, r, c) = At(R, ArgNo(op, "step_script"));
+      s.Cell(Ground, r, c) = At(R, ArgNo(op, "ground"));
+      s.Cell(Blocking, r, c) = At(R, ArgNo(op, "blocking"));
     }
 }
 
@@ -60,71 +62,83 @@ void Limpar_Mapa(GameState& s, int mode) {
 }
 
 void Numerar_Rapido_Coordenadas2(GameState& s, PaintArgs R) {
-  Object(s, At(R, 0), At(R, 1), At(R, 2), At(R, 3), At(R, 4), At(R, 5), At(R, 6), At(R, 7));
+  constexpr Paint op = Paint::Object;
+  Object(s, At(R, ArgNo(op, "column")), At(R, ArgNo(op, "row")), At(R, ArgNo(op, "frame")),
+         At(R, ArgNo(op, "blocking")), At(R, ArgNo(op, "kind")), At(R, ArgNo(op, "action_script")),
+         At(R, ArgNo(op, "sprite_set")), At(R, ArgNo(op, "step_script")));
 }
 
 void Numerar_Rapido_Coordenadas3(GameState& s, PaintArgs R) {
-  for (int c = At(R, 0); c <= At(R, 1); ++c)
-    for (int r = At(R, 2); r <= At(R, 3); ++r)
-      Object(s, c, r, At(R, 4), At(R, 5), At(R, 6), At(R, 7), At(R, 8), At(R, 9));
+  constexpr Paint op = Paint::ObjectRect;
+  for (int c = At(R, ArgNo(op, "first_column")); c <= At(R, ArgNo(op, "last_column")); ++c)
+    for (int r = At(R, ArgNo(op, "first_row")); r <= At(R, ArgNo(op, "last_row")); ++r)
+      Object(s, c, r, At(R, ArgNo(op, "frame")), At(R, ArgNo(op, "blocking")), At(R, ArgNo(op, "kind")),
+             At(R, ArgNo(op, "action_script")), At(R, ArgNo(op, "sprite_set")), At(R, ArgNo(op, "step_script")));
 }
 
 void Bau(GameState& s, PaintArgs R) {
-  const int c = At(R, 0), r = At(R, 1);
+  constexpr Paint op = Paint::Chest;
+  const int c = At(R, ArgNo(op, "column")), r = At(R, ArgNo(op, "row"));
   if (!InGrid(c, r)) return;
-  const int16_t flag = At(R, 3);
+  const int16_t flag = At(R, ArgNo(op, "flag"));
   const bool opened = FlagValue(s, flag) != 0;
   s.Cell(ObjectFrame, r, c) = opened ? 2 : 1;
-  s.Cell(ActionScript, r, c) = opened ? kEmptyChestScript : At(R, 2);
+  s.Cell(ActionScript, r, c) = opened ? kEmptyChestScript : At(R, ArgNo(op, "script"));
   s.Cell(Blocking, r, c) = 1;
   s.Cell(ObjectKind, r, c) = 2;
   s.Cell(Param1, r, c) = flag;
 }
 
 void Objeto(GameState& s, PaintArgs R) {
-  const int c = At(R, 0), r = At(R, 1);
+  constexpr Paint op = Paint::FlagObject;
+  const int c = At(R, ArgNo(op, "column")), r = At(R, ArgNo(op, "row"));
   if (!InGrid(c, r)) return;
-  const int16_t flag = At(R, 5);
-  s.Cell(ObjectFrame, r, c) = At(R, 2);
+  const int16_t flag = At(R, ArgNo(op, "flag"));
+  s.Cell(ObjectFrame, r, c) = At(R, ArgNo(op, "frame"));
   s.Cell(Blocking, r, c) = 1;
   s.Cell(ObjectKind, r, c) = 2;
-  s.Cell(ActionScript, r, c) = FlagValue(s, flag) != 0 ? At(R, 4) : At(R, 3);
+  s.Cell(ActionScript, r, c) =
+      FlagValue(s, flag) != 0 ? At(R, ArgNo(op, "script_once_set")) : At(R, ArgNo(op, "script_while_clear"));
   s.Cell(ObjectSprites, r, c) = 0;
   s.Cell(Param1, r, c) = flag;
 }
 
 void Falante(GameState& s, PaintArgs R) {
-  const int c = At(R, 0), r = At(R, 1);
+  constexpr Paint op = Paint::Talker;
+  const int c = At(R, ArgNo(op, "column")), r = At(R, ArgNo(op, "row"));
   if (!InGrid(c, r)) return;
-  const int16_t sprites = At(R, 3);
-  s.Cell(ObjectFrame, r, c) = At(R, 2);
+  const int16_t sprites = At(R, ArgNo(op, "sprite_set"));
+  s.Cell(ObjectFrame, r, c) = At(R, ArgNo(op, "frame"));
   s.Cell(Blocking, r, c) = 1;
   s.Cell(ActionScript, r, c) = kTalkerScript;
   s.Cell(ObjectSprites, r, c) = sprites;
   if (sprites == 0) s.Cell(ObjectKind, r, c) = 2;
   if (sprites > 0) s.Cell(ObjectKind, r, c) = 1;
-  s.Cell(Param1, r, c) = At(R, 4);
-  s.Cell(Param2, r, c) = At(R, 5);
+  s.Cell(Param1, r, c) = At(R, ArgNo(op, "first_text"));
+  s.Cell(Param2, r, c) = At(R, ArgNo(op, "second_text"));
 }
 
 void Transporte(GameState& s, PaintArgs R) {
-  const int c = At(R, 0), r = At(R, 1);
+  constexpr Paint op = Paint::Trigger;
+  const int c = At(R, ArgNo(op, "column")), r = At(R, ArgNo(op, "row"));
   if (!InGrid(c, r)) return;
-  const int16_t frame = At(R, 2);
+  const int16_t frame = At(R, ArgNo(op, "frame"));
   s.Cell(ObjectFrame, r, c) = frame;
   s.Cell(Blocking, r, c) = 0;
   if (frame == 0) s.Cell(ObjectKind, r, c) = 0;
   if (frame > 0) s.Cell(ObjectKind, r, c) = 2;
   s.Cell(ActionScript, r, c) = 0;
   s.Cell(StepScript, r, c) = kTriggerScript;
-  s.Cell(Param1, r, c) = At(R, 3);
-  s.Cell(Param2, r, c) = At(R, 4);
-  s.Cell(Param3, r, c) = At(R, 5);
-  s.Cell(Param4, r, c) = At(R, 6);
+  s.Cell(Param1, r, c) = At(R, ArgNo(op, "area"));
+  s.Cell(Param2, r, c) = At(R, ArgNo(op, "to_column"));
+  s.Cell(Param3, r, c) = At(R, ArgNo(op, "to_row"));
+  s.Cell(Param4, r, c) = At(R, ArgNo(op, "facing"));
 }
 
 void Lider(GameState& s, PaintArgs R) {
-  const int16_t c = At(R, 0), r = At(R, 1), picture = At(R, 2), script = At(R, 3);
+  constexpr Paint op = Paint::Boss;
+  const int16_t c = At(R, ArgNo(op, "column")), r = At(R, ArgNo(op, "row")), picture = At(R, ArgNo(op, "picture")),
+                script = At(R, ArgNo(op, "action_script"));
   Numerar_Rapido_Coordenadas(s, {c, static_cast<int16_t>(c + 1), r, static_cast<int16_t>(r + 1), 0, 0, 1});
   Numerar_Rapido_Coordenadas2(s, {c, static_cast<int16_t>(r + 1), 0, 1, 0, script, 0, 0});
   Numerar_Rapido_Coordenadas2(s, {c, r, picture, 1, 3, script, 0, 0});

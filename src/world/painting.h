@@ -1,7 +1,8 @@
 // The painting operations of the world grid. Each takes one list of 16-bit values, element 0
 // first, and writes exactly the cells it names: nothing here wraps at the area's bounds. The
 // area builders call them with their painting and placement lists; the area change clears
-// the grid with Limpar_Mapa.
+// the grid with Limpar_Mapa. The arguments' names and kinds are those of world/paint_table.h,
+// through which the operations read them.
 #pragma once
 
 #include <cstdint>

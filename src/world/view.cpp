@@ -36,7 +36,7 @@ int WrapDelta(int d, int n) {
 void Raise(Screen& sc, int id) {
   sc.BringToFront(id);
   sc.BringToFront(Ids::kSelecao);
-  for (int i = 0; i < 12; ++i) sc.BringToFront(Ids::kEfeito + i);
+  for (int i = 0; i < kFloatingAmounts; ++i) sc.BringToFront(Ids::kEfeito + i);
 }
 
 bool OnView(int x, int y) { return x >= 0 && x < kViewColumns && y >= 0 && y < kViewRows; }
@@ -228,7 +228,7 @@ void Ordenar_Ladrilhos(Generico& g) {
   Screen& sc = g.screen();
   for (int i = 0; i < kMapCells; ++i) sc.BringToFront(Ids::kImgPC + i);
   sc.BringToFront(Ids::kSelecao);
-  for (int i = 0; i < 12; ++i) sc.BringToFront(Ids::kEfeito + i);
+  for (int i = 0; i < kFloatingAmounts; ++i) sc.BringToFront(Ids::kEfeito + i);
 }
 
 void Montar_Arena(Generico& g) {
@@ -248,7 +248,7 @@ void Montar_Arena(Generico& g) {
     s.View[ViewSprites][y][2] = static_cast<int16_t>(m[MemberRecord::SpriteSet]);
   }
   for (const FoeRecord& foe : s.Foes) {
-    const int monster = foe[0], x = foe[3], y = foe[4];
+    const int monster = foe[FoeRecord::Monster], x = foe[FoeRecord::Column], y = foe[FoeRecord::Row];
     if (monster <= 0 || monster >= static_cast<int>(s.Monsters.size()) || !OnView(x, y)) continue;
     const MonsterRecord& rec = s.Monsters[static_cast<size_t>(monster)];
     s.View[ViewFrame][y][x] = rec[MonsterRecord::Picture];

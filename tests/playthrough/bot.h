@@ -23,12 +23,13 @@
 
 #include "client.h"
 #include "sim.h"
+#include "world/area_lists.h"
+#include "world/painting.h"
 
 namespace velmora::playthrough {
 
-inline constexpr int kDoorScript = 32;      // the step script of every door
-inline constexpr int kBoatStepScript = 106;  // the boat waiting where it was left
-inline constexpr int kOpenWorld = 1;
+inline constexpr int kDoorScript = kTriggerScript;  // the step script of every door
+inline constexpr int kBoatStepScript = 106;         // the boat waiting where it was left
 
 // Facings (0 down, 1 right, 2 left, 3 up) and their keys.
 inline const char* KeyOf(int facing) {
@@ -200,7 +201,7 @@ class Bot {
       for (const Member& m : s.party)
         if (m.present()) before += " " + std::to_string(m.life()) + "/" + std::to_string(m.max_life());
       for (const auto& f : s.foes)
-        if (f[0] > 0) foes += " " + std::to_string(f[0]);
+        if (f[FoeRecord::Monster] > 0) foes += " " + std::to_string(f[FoeRecord::Monster]);
     }
     auto report = [&](const char* how) {
       if (!verbose_) return;
@@ -243,14 +244,14 @@ class Bot {
 
   // The blow of member m on foe slot k, before the random part.
   double Blow(const Snap& s, const Member& m, int k) const {
-    const auto& mon = client_->Monster(s.foes[static_cast<size_t>(k)][0]);
-    const int kind = m.right() > 0 ? client_->Piece(m.right())[2] : 0;
-    return std::max(0.0, (m.f[6] - mon[10]) * client_->Multiplier(mon[11], kind));
+    const auto& mon = client_->Monster(s.foes[static_cast<size_t>(k)][FoeRecord::Monster]);
+    const int kind = m.right() > 0 ? client_->Piece(m.right())[EquipmentRecord::AttackKind] : 0;
+    return std::max(0.0, (m.f[MemberRecord::Attack] - mon[MonsterRecord::Defense]) * client_->Multiplier(mon[MonsterRecord::CreatureKind], kind));
   }
   double SkillHit(const Snap& s, const Member& m, int skill, int k) const {
-    const auto& mon = client_->Monster(s.foes[static_cast<size_t>(k)][0]);
-    const double b = std::floor((client_->SkillPower(skill) * (m.level() + 19) - mon[10]) *
-                                client_->Multiplier(mon[11], client_->SkillKind(skill)));
+    const auto& mon = client_->Monster(s.foes[static_cast<size_t>(k)][FoeRecord::Monster]);
+    const double b = std::floor((client_->SkillPower(skill) * (m.level() + 19) - mon[MonsterRecord::Defense]) *
+                                client_->Multiplier(mon[MonsterRecord::CreatureKind], client_->SkillKind(skill)));
     return std::max(0.0, b);
   }
   // The party's wounds: the living member worst off and his share of life, the first fallen
@@ -324,8 +325,8 @@ class Bot {
     }
     // The strongest hit: the blow on the first living foe, a skill on it, or a skill on all.
     int first = -1, alive = 0;
-    for (int k = 0; k < 12; ++k)
-      if (s.foes[static_cast<size_t>(k)][0] > 0 && s.foes[static_cast<size_t>(k)][1] > 0) {
+    for (int k = 0; k < kFoeSlots; ++k)
+      if (s.foes[static_cast<size_t>(k)][FoeRecord::Monster] > 0 && s.foes[static_cast<size_t>(k)][FoeRecord::Life] > 0) {
         if (first < 0) first = k;
         ++alive;
       }
@@ -342,11 +343,11 @@ class Bot {
       if (IsHeal(sc) || client_->ManaCost(sk) + reserve > me.mana()) continue;
       double dmg = 0;
       if (IsMulti(sc)) {
-        for (int k = 0; k < 12; ++k)
-          if (s.foes[static_cast<size_t>(k)][0] > 0 && s.foes[static_cast<size_t>(k)][1] > 0)
-            dmg += std::min<double>(SkillHit(s, me, sk, k), s.foes[static_cast<size_t>(k)][1]);
+        for (int k = 0; k < kFoeSlots; ++k)
+          if (s.foes[static_cast<size_t>(k)][FoeRecord::Monster] > 0 && s.foes[static_cast<size_t>(k)][FoeRecord::Life] > 0)
+            dmg += std::min<double>(SkillHit(s, me, sk, k), s.foes[static_cast<size_t>(k)][FoeRecord::Life]);
       } else {
-        dmg = std::min<double>(SkillHit(s, me, sk, first), s.foes[static_cast<size_t>(first)][1]);
+        dmg = std::min<double>(SkillHit(s, me, sk, first), s.foes[static_cast<size_t>(first)][FoeRecord::Life]);
       }
       if (dmg > best * 1.2) {
         best = dmg;
@@ -410,13 +411,13 @@ class Bot {
   int CostOf(int script) {
     const Snap& s = Look();
     std::vector<int> key{script};
-    for (const Member& m : s.party) key.insert(key.end(), {m.level(), m.f[6], m.f[7], m.cls()});
+    for (const Member& m : s.party) key.insert(key.end(), {m.level(), m.f[MemberRecord::Attack], m.f[MemberRecord::Defense], m.cls()});
     auto it = danger_.find(script);
     if (it != danger_.end() && it->second.first == key) return it->second.second;
     Judge judge(*client_);
     Snap worn = s;
     for (Member& m : worn.party)
-      if (m.present()) m.f[12] = std::min(m.life(), m.max_life() * 8 / 10);
+      if (m.present()) m.f[MemberRecord::Life] = std::min(m.life(), m.max_life() * 8 / 10);
     double worst = 1, lost = 0;
     const std::vector<int>& el = client_->Script(script);
     for (size_t k = 1; k < 7 && k < el.size(); ++k) {

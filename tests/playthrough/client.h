@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless/protocol.h"
+#include "shell/game_state.h"
 #include "json.h"
 
 namespace velmora::playthrough {
@@ -23,26 +24,26 @@ struct Stuck : std::runtime_error {
 
 // One party member as `state` shows it (the 26 fields in their order).
 struct Member {
-  std::array<int, 26> f{};
-  int name() const { return f[0]; }
-  int column() const { return f[1]; }
-  int row() const { return f[2]; }
-  int sprites() const { return f[3]; }
-  int facing() const { return f[4]; }
-  int right() const { return f[8]; }
-  int left() const { return f[9]; }
-  int head() const { return f[10]; }
-  int body() const { return f[11]; }
-  int piece(int slot) const { return f[static_cast<size_t>(8 + slot)]; }
-  int life() const { return f[12]; }
-  int mana() const { return f[13]; }
-  int max_life() const { return f[14]; }
-  int max_mana() const { return f[15]; }
-  int level() const { return f[16]; }
-  int experience() const { return f[17]; }
-  int cls() const { return f[25]; }
-  bool present() const { return f[25] > 0; }
-  bool alive() const { return f[12] > 0; }
+  std::array<int, MemberRecord::kFields> f{};
+  int name() const { return f[MemberRecord::NameText]; }
+  int column() const { return f[MemberRecord::Column]; }
+  int row() const { return f[MemberRecord::Row]; }
+  int sprites() const { return f[MemberRecord::SpriteSet]; }
+  int facing() const { return f[MemberRecord::Facing]; }
+  int right() const { return f[MemberRecord::RightHand]; }
+  int left() const { return f[MemberRecord::LeftHand]; }
+  int head() const { return f[MemberRecord::Head]; }
+  int body() const { return f[MemberRecord::Body]; }
+  int piece(int slot) const { return f[static_cast<size_t>(MemberRecord::RightHand + slot)]; }
+  int life() const { return f[MemberRecord::Life]; }
+  int mana() const { return f[MemberRecord::Mana]; }
+  int max_life() const { return f[MemberRecord::MaxLife]; }
+  int max_mana() const { return f[MemberRecord::MaxMana]; }
+  int level() const { return f[MemberRecord::Level]; }
+  int experience() const { return f[MemberRecord::Experience]; }
+  int cls() const { return f[MemberRecord::Class]; }
+  bool present() const { return f[MemberRecord::Class] > 0; }
+  bool alive() const { return f[MemberRecord::Life] > 0; }
 };
 
 // The game as one `state` answer shows it.
@@ -51,10 +52,10 @@ struct Snap {
   int area = 0, boat_x = 0, boat_y = 0, actor = 0, moving = 0, panel = 0, gold = 0;
   bool quit = false, arrow = false, frame = false;
   std::array<Member, 4> party{};
-  std::array<int, 51> items{};
-  std::array<int, 71> flags{};
+  std::array<int, kItemSlots> items{};
+  std::array<int, kFlagCount> flags{};
   std::vector<int> menu_texts, menu_values, menu_notes;  // options 0..max_option; a missing note is -1
-  std::array<std::array<int, 5>, 12> foes{};
+  std::array<FoeRecord, kFoeSlots> foes{};
   std::string line0, line1;
   int Column() const { return party[0].column(); }
   int Row() const { return party[0].row(); }
@@ -128,18 +129,18 @@ class Client {
     s.quit = j["Quit"].boolean();
     const Json& party = j["Party"];
     for (size_t k = 0; k < 4; ++k)
-      for (size_t f = 0; f < 26; ++f) s.party[k].f[f] = party[k].at(f);
+      for (size_t f = 0; f < MemberRecord::kFields; ++f) s.party[k].f[f] = party[k].at(f);
     const Json& items = j["Items"];
-    for (size_t k = 0; k < 51; ++k) s.items[k] = items.at(k);
+    for (size_t k = 0; k < kItemSlots; ++k) s.items[k] = items.at(k);
     const Json& flags = j["Flags"];
-    for (size_t k = 0; k < 71; ++k) s.flags[k] = flags.at(k);
+    for (size_t k = 0; k < kFlagCount; ++k) s.flags[k] = flags.at(k);
     const Json &texts = j["MenuTextIds"], &values = j["MenuValues"], &notes = j["MenuNotes"];
     for (size_t k = 0; k < texts.size(); ++k) s.menu_texts.push_back(texts.at(k));
     for (size_t k = 0; k < values.size(); ++k) s.menu_values.push_back(values.at(k));
     for (size_t k = 0; k < notes.size(); ++k) s.menu_notes.push_back(notes[k].is_null() ? -1 : notes[k].integer());
     const Json& foes = j["Foes"];
-    for (size_t k = 0; k < 12; ++k)
-      for (size_t f = 0; f < 5; ++f) s.foes[k][f] = foes[k].at(f);
+    for (size_t k = 0; k < kFoeSlots; ++k)
+      for (size_t f = 0; f < FoeRecord::kFields; ++f) s.foes[k].f[f] = foes[k].at(f);
     const Json& screen = j["Screen"];
     s.line0 = screen["Texto0"]["text"].str();
     s.line1 = screen["Texto1"]["text"].str();
@@ -173,7 +174,7 @@ class Client {
   }
 
   // The constant tables the state shows, read with the first state.
-  const std::array<int, 13>& Piece(int e) const { return equipment_.at(static_cast<size_t>(e)); }
+  const std::array<int, EquipmentRecord::kFields>& Piece(int e) const { return equipment_.at(static_cast<size_t>(e)); }
   size_t pieces() const { return equipment_.size(); }
   bool MayWear(int cls, int category) const {
     return category >= 0 && static_cast<size_t>(category) < permission_.size() && cls >= 0 && cls < 5 &&
@@ -192,9 +193,9 @@ class Client {
   // The first step of script n (-1 for an empty one).
   int FirstOp(int n) const { return Script(n).empty() ? -1 : Script(n)[0]; }
   // The twelve monsters of encounter group g.
-  const std::array<int, 12>& Group(int g) const { return groups_.at(static_cast<size_t>(g)); }
+  const std::array<int, kFoeSlots>& Group(int g) const { return groups_.at(static_cast<size_t>(g)); }
   int ClassKind(int cls) const { return cls >= 0 && static_cast<size_t>(cls) < class_kind_.size() ? class_kind_[static_cast<size_t>(cls)] : 0; }
-  const std::array<int, 16>& Monster(int m) const { return monsters_.at(static_cast<size_t>(m)); }
+  const std::array<int, MonsterRecord::kFields>& Monster(int m) const { return monsters_.at(static_cast<size_t>(m)); }
   // The skill learnt by class c at level L (0 none).
   int ClassSkill(int c, int level) const {
     return c >= 0 && c < 5 && level >= 0 && level < 100 ? class_skills_[static_cast<size_t>(c)][static_cast<size_t>(level)] : 0;
@@ -214,8 +215,8 @@ class Client {
   void Tables(const Json& j) {
     const Json& eq = j["Equipment"];
     for (size_t k = 0; k < eq.size(); ++k) {
-      std::array<int, 13> row{};
-      for (size_t f = 0; f < 13; ++f) row[f] = eq[k].at(f);
+      std::array<int, EquipmentRecord::kFields> row{};
+      for (size_t f = 0; f < EquipmentRecord::kFields; ++f) row[f] = eq[k].at(f);
       equipment_.push_back(row);
     }
     const Json& perm = j["EquipPermission"];
@@ -240,16 +241,16 @@ class Client {
     }
     const Json& enc = j["Encounters"];
     for (size_t k = 0; k < enc.size(); ++k) {
-      std::array<int, 12> row{};
-      for (size_t f = 0; f < 12; ++f) row[f] = enc[k].at(f);
+      std::array<int, kFoeSlots> row{};
+      for (size_t f = 0; f < kFoeSlots; ++f) row[f] = enc[k].at(f);
       groups_.push_back(row);
     }
     const Json& cls = j["ClassStats"];
     for (size_t k = 0; k < cls.size(); ++k) class_kind_.push_back(cls[k]["CreatureKind"].integer());
     const Json& monsters = j["Monsters"];
     for (size_t k = 0; k < monsters.size(); ++k) {
-      std::array<int, 16> row{};
-      for (size_t f = 0; f < 16; ++f) row[f] = monsters[k].at(f);
+      std::array<int, MonsterRecord::kFields> row{};
+      for (size_t f = 0; f < MonsterRecord::kFields; ++f) row[f] = monsters[k].at(f);
       monsters_.push_back(row);
     }
     const Json& cs = j["ClassSkills"];
@@ -267,13 +268,13 @@ class Client {
   std::unique_ptr<std::ofstream> transcript_;
   long commands_ = 0, states_ = 0, worlds_ = 0;
   uint64_t virtual_ms_ = 0;
-  std::vector<std::array<int, 13>> equipment_;
+  std::vector<std::array<int, EquipmentRecord::kFields>> equipment_;
   std::vector<std::array<int, 5>> permission_;
   std::vector<int> mana_cost_, skill_script_, skill_kind_, class_kind_;
   std::vector<double> skill_power_, skill_accuracy_;
   std::vector<std::vector<int>> scripts_;
-  std::vector<std::array<int, 12>> groups_;
-  std::vector<std::array<int, 16>> monsters_;
+  std::vector<std::array<int, kFoeSlots>> groups_;
+  std::vector<std::array<int, MonsterRecord::kFields>> monsters_;
   std::array<std::array<int, 100>, 5> class_skills_{};
   std::vector<std::array<double, 11>> multipliers_;
 };

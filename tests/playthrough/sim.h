@@ -26,11 +26,11 @@ class Judge {
  public:
   explicit Judge(const Client& c) : c_(c) {}
 
-  Odds Fight(const Snap& s, const std::array<int, 12>& group, int runs = 60) const {
+  Odds Fight(const Snap& s, const std::array<int, kFoeSlots>& group, int runs = 60) const {
     Odds o;
     uint64_t seed = 0x9E3779B97F4A7C15ull;
-    for (int k = 0; k < 12; ++k)
-      if (group[static_cast<size_t>(k)] > 0) o.experience += c_.Monster(group[static_cast<size_t>(k)])[4];
+    for (int k = 0; k < kFoeSlots; ++k)
+      if (group[static_cast<size_t>(k)] > 0) o.experience += c_.Monster(group[static_cast<size_t>(k)])[MonsterRecord::ExperienceReward];
     int wins = 0, deaths = 0;
     double lost = 0, rounds = 0;
     for (int run = 0; run < runs; ++run) {
@@ -75,7 +75,7 @@ class Judge {
     return dodge < 10 * hit;
   }
 
-  Result Once(const Snap& s, const std::array<int, 12>& group, uint64_t& x) const {
+  Result Once(const Snap& s, const std::array<int, kFoeSlots>& group, uint64_t& x) const {
     std::array<Fighter, 4> p{};
     double total = 0;
     for (size_t k = 0; k < 4; ++k) {
@@ -86,18 +86,18 @@ class Judge {
       f.life = m.life();
       f.max_life = m.max_life();
       f.mana = m.mana();
-      f.attack = m.f[6];
-      f.defense = m.f[7];
-      f.accuracy = m.f[23];
-      f.evasion = m.f[24];
+      f.attack = m.f[MemberRecord::Attack];
+      f.defense = m.f[MemberRecord::Defense];
+      f.accuracy = m.f[MemberRecord::Accuracy];
+      f.evasion = m.f[MemberRecord::Evasion];
       f.level = m.level();
       f.cls = m.cls();
-      f.kind = m.right() > 0 ? c_.Piece(m.right())[2] : 0;
+      f.kind = m.right() > 0 ? c_.Piece(m.right())[EquipmentRecord::AttackKind] : 0;
       f.creature = c_.ClassKind(f.cls);
       total += f.life;
     }
-    std::array<int, 12> life{};
-    for (size_t k = 0; k < 12; ++k) life[k] = group[k] > 0 ? c_.Monster(group[k])[1] : 0;
+    std::array<int, kFoeSlots> life{};
+    for (size_t k = 0; k < kFoeSlots; ++k) life[k] = group[k] > 0 ? c_.Monster(group[k])[MonsterRecord::Life] : 0;
     int heals = s.items[5], revives = s.items[7];
     Result r;
     for (r.rounds = 1; r.rounds <= 60; ++r.rounds) {
@@ -112,14 +112,14 @@ class Judge {
         r.won = true;
         break;
       }
-      for (size_t k = 0; k < 12; ++k) {
+      for (size_t k = 0; k < kFoeSlots; ++k) {
         if (life[k] <= 0) continue;
         const auto& mon = c_.Monster(group[k]);
         auto strike = [&](Fighter& t) {
-          if (!Hits(mon[7], t.evasion, x)) return;
-          t.life -= Amount((mon[8] - t.defense) * c_.Multiplier(t.creature, mon[13]), x);
+          if (!Hits(mon[MonsterRecord::Accuracy], t.evasion, x)) return;
+          t.life -= Amount((mon[MonsterRecord::Attack] - t.defense) * c_.Multiplier(t.creature, mon[MonsterRecord::AttackKind]), x);
         };
-        if (mon[3] == 210) {
+        if (mon[MonsterRecord::TurnScript] == 210) {
           for (Fighter& t : p)
             if (t.present && t.life > 0) strike(t);
         } else {
@@ -147,7 +147,7 @@ class Judge {
     return r;
   }
 
-  void Turn(Fighter& me, std::array<Fighter, 4>& p, const std::array<int, 12>& group, std::array<int, 12>& life,
+  void Turn(Fighter& me, std::array<Fighter, 4>& p, const std::array<int, kFoeSlots>& group, std::array<int, kFoeSlots>& life,
             int& heals, int& revives, uint64_t& x) const {
     int low = -1, dead = -1, hurt = 0;
     double worst = 1;
@@ -203,16 +203,16 @@ class Judge {
       }
     }
     int first = -1;
-    for (size_t k = 0; k < 12; ++k)
+    for (size_t k = 0; k < kFoeSlots; ++k)
       if (life[k] > 0 && first < 0) first = static_cast<int>(k);
     if (first < 0) return;
     auto blow = [&](size_t k) {
       const auto& mon = c_.Monster(group[k]);
-      return std::max(0.0, (me.attack - mon[10]) * c_.Multiplier(mon[11], me.kind));
+      return std::max(0.0, (me.attack - mon[MonsterRecord::Defense]) * c_.Multiplier(mon[MonsterRecord::CreatureKind], me.kind));
     };
     auto skill_hit = [&](int sk, size_t k) {
       const auto& mon = c_.Monster(group[k]);
-      return std::max(0.0, std::floor((c_.SkillPower(sk) * (me.level + 19) - mon[10]) * c_.Multiplier(mon[11], c_.SkillKind(sk))));
+      return std::max(0.0, std::floor((c_.SkillPower(sk) * (me.level + 19) - mon[MonsterRecord::Defense]) * c_.Multiplier(mon[MonsterRecord::CreatureKind], c_.SkillKind(sk))));
     };
     int reserve = 0;
     for (int sk : known) {
@@ -226,7 +226,7 @@ class Judge {
       if (sc == 20 || sc == 21 || (sc >= 206 && sc <= 209) || c_.ManaCost(sk) + reserve > me.mana) continue;
       double dmg = 0;
       if (sc == 23 || sc == 64) {
-        for (size_t k = 0; k < 12; ++k)
+        for (size_t k = 0; k < kFoeSlots; ++k)
           if (life[k] > 0) dmg += std::min<double>(skill_hit(sk, k), life[k]);
       } else {
         dmg = std::min<double>(skill_hit(sk, static_cast<size_t>(first)), life[static_cast<size_t>(first)]);
@@ -238,16 +238,16 @@ class Judge {
     }
     if (best_skill == 0) {
       const auto& mon = c_.Monster(group[static_cast<size_t>(first)]);
-      if (Hits(me.accuracy, mon[9], x)) life[static_cast<size_t>(first)] -= Amount(blow(static_cast<size_t>(first)), x);
+      if (Hits(me.accuracy, mon[MonsterRecord::Evasion], x)) life[static_cast<size_t>(first)] -= Amount(blow(static_cast<size_t>(first)), x);
       return;
     }
     me.mana -= c_.ManaCost(best_skill);
     const int sc = c_.SkillScript(best_skill);
-    for (size_t k = 0; k < 12; ++k) {
+    for (size_t k = 0; k < kFoeSlots; ++k) {
       if (life[k] <= 0 || ((sc != 23 && sc != 64) && static_cast<int>(k) != first)) continue;
       const auto& mon = c_.Monster(group[k]);
       const double acc = c_.SkillAccuracy(best_skill) * (me.level + 19);
-      if (Hits(acc, mon[9], x)) life[k] -= Amount(skill_hit(best_skill, k), x);
+      if (Hits(acc, mon[MonsterRecord::Evasion], x)) life[k] -= Amount(skill_hit(best_skill, k), x);
     }
   }
 

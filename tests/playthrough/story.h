@@ -15,7 +15,7 @@
 
 #include "bot.h"
 #include "sim.h"
-#include "world/walk_graph.h"
+#include "check/walk_graph.h"
 
 namespace velmora::playthrough {
 
@@ -306,12 +306,12 @@ class Playthrough {
     // Judged as the party fights there: not rested before every battle.
     Snap s = bot_.Look();
     for (Member& m : s.party)
-      if (m.present() && m.alive()) m.f[12] = m.max_life() * 6 / 10;
+      if (m.present() && m.alive()) m.f[MemberRecord::Life] = m.max_life() * 6 / 10;
     Ground best, safest;
     double safest_win = -1;
     // The judgement of a ground holds while the party is as it was (levels, blows, armour).
     std::vector<int> party_key;
-    for (const Member& m : s.party) party_key.insert(party_key.end(), {m.level(), m.f[6], m.f[7], m.alive()});
+    for (const Member& m : s.party) party_key.insert(party_key.end(), {m.level(), m.f[MemberRecord::Attack], m.f[MemberRecord::Defense], m.alive()});
     if (party_key != judged_key_) {
       judged_.clear();
       judged_key_ = party_key;
@@ -397,15 +397,15 @@ class Playthrough {
 
   // ---- shopping and equipment -----------------------------------------------------------------
 
-  static double Score(const std::array<int, 13>& piece, int slot) {
-    if (slot == 0) return piece[4] + piece[3] / 4.0;
-    return piece[6] + 0.7 * piece[5];
+  static double Score(const std::array<int, EquipmentRecord::kFields>& piece, int slot) {
+    if (slot == 0) return piece[EquipmentRecord::AttackBonus] + piece[EquipmentRecord::AccuracyBonus] / 4.0;
+    return piece[EquipmentRecord::DefenseBonus] + 0.7 * piece[EquipmentRecord::EvasionBonus];
   }
   // The equipment piece of an item, or 0.
   int PieceOf(int item) {
     Client& c = bot_.client();
     for (size_t e = 1; e < c.pieces(); ++e)
-      if (c.Piece(static_cast<int>(e))[1] == item) return static_cast<int>(e);
+      if (c.Piece(static_cast<int>(e))[EquipmentRecord::ItemNo] == item) return static_cast<int>(e);
     return 0;
   }
   bool Usable(int cls, int e, int slot) {
@@ -487,7 +487,7 @@ class Playthrough {
       for (int slot = 0; slot < 4; ++slot) {
         const int worn = m.piece(slot);
         double best_score = worn > 0 ? Score(bot_.client().Piece(worn), slot) : 0;
-        if (worn > 0 && bot_.client().Piece(worn)[9] != 0) continue;  // bows and arrows stay
+        if (worn > 0 && bot_.client().Piece(worn)[EquipmentRecord::Ranged] != 0) continue;  // bows and arrows stay
         int best = 0;
         for (int item = 1; item < 51; ++item) {
           if (stock[static_cast<size_t>(item)] <= 0) continue;
@@ -500,8 +500,8 @@ class Playthrough {
           }
         }
         if (best > 0) {
-          --stock[static_cast<size_t>(bot_.client().Piece(best)[1])];
-          if (worn > 0) ++stock[static_cast<size_t>(bot_.client().Piece(worn)[1])];
+          --stock[static_cast<size_t>(bot_.client().Piece(best)[EquipmentRecord::ItemNo])];
+          if (worn > 0) ++stock[static_cast<size_t>(bot_.client().Piece(worn)[EquipmentRecord::ItemNo])];
           tasks.push_back({k, slot, best});
         }
       }

@@ -20,31 +20,12 @@ DARKER = {0: 0, 1: 0, 2: 0, 3: 0, 4: 0, 5: 0, 6: 4, 7: 8, 8: 0, 9: 1, 10: 2, 11:
 
 
 def ground_tile(n):
-    """The ground tile n of the ground list, or a stand-in of its colours."""
+    """The ground tile n of the ground list: a large foe is laid on the very ground it is
+    fought on, so a missing tile stops the generator."""
     pics = px.read_assets(os.path.join(ASSETS, 'list2.txt'))
-    if ('L2', n) in pics:
-        return pics[('L2', n)]
-    rows = [[0] * 32 for _ in range(32)]
-    for y in range(32):
-        for x in range(32):
-            if n == 25:       # dark red rock with bubbles
-                c = 4
-                if (x * 7 + y * 3) % 23 == 0 or (x + 2 * y) % 29 == 0:
-                    c = 0
-                if (x - 9) ** 2 + (y - 22) ** 2 < 5 or (x - 24) ** 2 + (y - 8) ** 2 < 3:
-                    c = 12
-            elif n == 17:     # cyan tiled floor
-                c = 11
-                if x % 16 == 15 or y % 16 == 15:
-                    c = 3
-                elif x % 16 == 0 or y % 16 == 0:
-                    c = 15
-            else:             # water with waves
-                c = 3
-                if (y % 8 == 2 and (x + y) % 8 < 4) or (y % 8 == 6 and (x + y + 4) % 8 < 4):
-                    c = 11
-            rows[y][x] = c
-    return rows
+    if ('L2', n) not in pics:
+        raise px.ArtError('assets/list2.txt has no ground L2 %d to lay the large foes on' % n)
+    return pics[('L2', n)]
 
 
 def background(n, w=64, h=64):
@@ -107,33 +88,38 @@ def _figure():
 
 # ------------------------------------------------------------------ axe demon
 def axe_demon(strike):
-    """Horned demon in dark magenta with a great double axe, on dark red rock
-    (body colour 5: recoloured red)."""
+    """Horned purple demon with a great double axe, on dark red rock (its shadow colour 5:
+    recoloured red)."""
     f = _figure()
-    P = 'purple'
-    LV = (0.9, 0.1, -1)
+    # Purple hide: white at the brightest, lavender (light grey and magenta in a checker) where
+    # the light falls, dark magenta (the colour the recolour changes) over the side turned
+    # away, so the red copy shows its own shadow side; bright enough to stand on the dark red
+    # rock.
+    P = (15, 7, 5, 0)
+    LV = (0.75, 0.1, -0.95, 0.12)
     dx = -4 if strike else 0
+    hide = set()
     # legs: digitigrade, hooves
     for hip, knee, ank, hoof in (((28, 42), (24, 50), (27, 56), (24, 60.5)),
                                  ((38, 42), (43, 49), (41, 56), (43, 60.5))):
         hp, kn, an = (hip[0] + dx, hip[1]), (knee[0] + dx * (1.5 if strike and hip[0] < 30 else 1), knee[1]), \
             (ank[0] + dx, ank[1])
-        f.fill(tube([(hp[0], hp[1], 4.5), (kn[0], kn[1], 3.4), (an[0], an[1], 2.4)]), P, sep=0, levels=LV)
-        f.fill(ellipse(hoof[0] + dx, hoof[1], 3.6, 2.2), 'black', sep=0)
+        hide.add(f.fill(tube([(hp[0], hp[1], 4.5), (kn[0], kn[1], 3.4), (an[0], an[1], 2.4)]), P, sep=0, levels=LV))
+        f.fill(ellipse(hoof[0] + dx, hoof[1], 3.6, 2.2), 'stone', sep=0)
     # tail
-    f.fill(tube(bezier((40 + dx, 40, 2.4), (56, 46, 1.8), (58, 32, 1.0), n=16)), P, levels=LV)
-    f.fill(poly([(55, 30), (60, 27), (61, 33)], 1), P, sep=0, levels=LV)
+    hide.add(f.fill(tube(bezier((40 + dx, 40, 2.4), (56, 46, 1.8), (58, 32, 1.0), n=16)), P, levels=LV))
+    hide.add(f.fill(poly([(55, 30), (60, 27), (61, 33)], 1), P, sep=0, levels=LV))
     # back arm
-    f.fill(tube([(42 + dx, 22, 4), (48 + dx, 30, 3.2), (47 + dx, 37, 2.8)]), P, levels=LV)
-    f.fill(ellipse(46.5 + dx, 38.5, 3.2, 3), P, sep=0, levels=LV)
+    hide.add(f.fill(tube([(42 + dx, 22, 4), (48 + dx, 30, 3.2), (47 + dx, 37, 2.8)]), P, levels=LV))
+    hide.add(f.fill(ellipse(46.5 + dx, 38.5, 3.2, 3), P, sep=0, levels=LV))
     # torso: broad chest, narrow waist
-    f.fill(union(ellipse(33 + dx, 27, 12, 10), ellipse(33 + dx, 37, 8, 6)), P, sep=0, levels=LV)
+    hide.add(f.fill(union(ellipse(33 + dx, 27, 12, 10), ellipse(33 + dx, 37, 8, 6)), P, sep=0, levels=LV))
     # chest and belly muscles
     for x0, y0, x1, y1 in ((33, 22, 33, 33), (26, 30, 32, 31), (34, 31, 40, 30), (30, 35, 36, 35), (30, 38, 36, 38)):
         f.line(x0 + dx, y0, x1 + dx, y1, 0)
     # belt and loincloth (black and gold)
     f.fill(poly([(24 + dx, 40), (42 + dx, 40), (41 + dx, 43), (25 + dx, 43)], 1), 'gold', sep=0)
-    f.fill(poly([(28 + dx, 43), (38 + dx, 43), (36 + dx, 52), (33 + dx, 50), (30 + dx, 52)], 1.5), ((12, 4, 0)), sep=0)
+    f.fill(poly([(28 + dx, 43), (38 + dx, 43), (36 + dx, 52), (33 + dx, 50), (30 + dx, 52)], 1.5), ((14, 6, 4)), sep=0)
     f.fill(circle(33 + dx, 41.5, 2), ((15, 7, 8)), sep=0)
     # spiked shoulder plates
     for sx in (22, 43):
@@ -146,7 +132,7 @@ def axe_demon(strike):
     f.fill(tube(bezier((hx - 3, hy - 4, 2.6), (hx - 12, hy - 8, 2.0), (hx - 11, hy - 15, 1.2), n=14)
                 + bezier((hx - 11, hy - 15, 1.2), (hx - 8, hy - 17, 0.9), (hx - 6, hy - 14, 0.6), n=5)), 'bone', sep=0)
     f.fill(tube(bezier((hx + 3, hy - 4, 2.6), (hx + 11, hy - 9, 2.0), (hx + 13, hy - 16, 1.0), n=14)), 'bone', sep=0)
-    f.fill(union(ellipse(hx, hy, 6.5, 6.5), ellipse(hx - 1.5, hy + 5, 5, 3.5)), P, sep=0, levels=LV)
+    hide.add(f.fill(union(ellipse(hx, hy, 6.5, 6.5), ellipse(hx - 1.5, hy + 5, 5, 3.5)), P, sep=0, levels=LV))
     # brow, glowing eyes, fanged jaw
     x0, y0 = int(hx - 6), int(hy - 2)
     f.stamp(x0, y0, ['.0000..0000.',
@@ -168,28 +154,36 @@ def axe_demon(strike):
     # the axe arm and the great axe
     if strike:
         # swung down to the left: haft slanting, blades low at the party
-        f.fill(tube([(24 + dx, 22, 4), (16 + dx, 25, 3.2), (10, 28, 3)]), P, sep=0, levels=LV)
+        hide.add(f.fill(tube([(24 + dx, 22, 4), (16 + dx, 25, 3.2), (10, 28, 3)]), P, sep=0, levels=LV))
         f.fill(tube([(26, 6, 1.5), (4, 44, 1.5)]), ((14, 6, 4)))
         blade = [(8, 30), (1, 28), (0.5, 36), (2, 44), (12, 40)]
         f.fill(poly(blade, 2), 'metal', sep=0)
         f.fill(poly([(10, 34), (16, 42), (18, 36)], 1.5), 'metal', sep=0)
-        f.fill(ellipse(9.5, 28.5, 3.4, 3.2), P, sep=0, levels=LV)
+        hide.add(f.fill(ellipse(9.5, 28.5, 3.4, 3.2), P, sep=0, levels=LV))
         # sweep of the blow
         for k, (x, y) in enumerate(((30, 4), (34, 9), (37, 15), (4, 48), (8, 52), (13, 55))):
             f.set(x, y, 15 if k % 2 else 7)
     else:
-        f.fill(tube([(22, 22, 4), (15, 28, 3.2), (14, 35, 3)]), P, sep=0, levels=LV)
+        hide.add(f.fill(tube([(22, 22, 4), (15, 28, 3.2), (14, 35, 3)]), P, sep=0, levels=LV))
         f.fill(tube([(13, 4, 1.5), (15, 60, 1.5)]), ((14, 6, 4)))
         f.fill(poly([(12, 8), (3, 3), (1.5, 12), (3, 21), (12, 16)], 2), 'metal', sep=0)
         f.fill(poly([(15, 8), (23, 4), (24.5, 12), (23, 20), (15, 16)], 2), 'metal', sep=0)
-        f.fill(ellipse(14.5, 36, 3.4, 3.2), P, sep=0, levels=LV)
+        hide.add(f.fill(ellipse(14.5, 36, 3.4, 3.2), P, sep=0, levels=LV))
         f.paint([(4, 5), (3, 9), (22, 6)], 15)
+    # the lit hide in a checker of light grey and magenta: lavender at a glance
+    for y in range(f.h):
+        for x in range(f.w):
+            if f.part[y][x] in hide and f.px[y][x] == 7 and (x + y) % 2 == 0:
+                f.px[y][x] = 13
     f.outline(0)
-    return lay(f, background(25), shadow=(34 + dx, 61, 17, 3))
+    return lay(f, background(25))
 
 
 # ------------------------------------------------------------------ ogre
-OLIVE = (14, 6, 0)
+# Olive hide: yellow where the light from the top-left falls, olive, then dark red-brown for the
+# side turned away (black only for the outline and the deepest creases).
+OLIVE = (14, 6, 4, 0)
+OLIVE_LV = (0.72, -0.15, -0.9, 0.12)
 
 
 def ogre(strike):
@@ -198,16 +192,37 @@ def ogre(strike):
     O = OLIVE
     dx = -3 if strike else 0
     # legs: short and thick
-    f.fill(tube([(27 + dx, 46, 5), (25 + dx, 53, 4.5), (24 + dx, 58, 4.2)]), O, sep=0)
-    f.fill(tube([(40 + dx, 46, 5), (42 + dx, 53, 4.5), (42 + dx, 58, 4.2)]), O, sep=0)
-    f.fill(ellipse(22 + dx, 60.5, 6, 2.5), O, sep=0)
-    f.fill(ellipse(43 + dx, 60.5, 5, 2.5), O, sep=0)
+    f.fill(tube([(27 + dx, 46, 5), (25 + dx, 53, 4.5), (24 + dx, 58, 4.2)]), O, sep=0, levels=OLIVE_LV)
+    f.fill(tube([(40 + dx, 46, 5), (42 + dx, 53, 4.5), (42 + dx, 58, 4.2)]), O, sep=0, levels=OLIVE_LV)
+    f.fill(ellipse(22 + dx, 60.5, 6, 2.5), O, sep=0, levels=OLIVE_LV)
+    f.fill(ellipse(43 + dx, 60.5, 5, 2.5), O, sep=0, levels=OLIVE_LV)
     # back arm
-    f.fill(tube([(46 + dx, 24, 5), (51 + dx, 33, 4.2), (50 + dx, 41, 3.8)]), O)
-    f.fill(ellipse(50 + dx, 43, 4.5, 4), O, sep=0)
-    # body: huge belly
-    f.fill(union(ellipse(34 + dx, 28, 14, 11), ellipse(34 + dx, 39, 13, 10)), O, sep=0)
-    f.paint([(33 + dx, 40), (34 + dx, 41)], 0)
+    f.fill(tube([(46 + dx, 24, 5), (51 + dx, 33, 4.2), (50 + dx, 41, 3.8)]), O, levels=OLIVE_LV)
+    f.fill(ellipse(50 + dx, 43, 4.5, 4), O, sep=0, levels=OLIVE_LV)
+    # body: a broad chest and a great belly hanging over the belt. The belly is one round
+    # form lit from the top-left (a yellow crescent on its upper left, the lower right turning
+    # to brown), with the chest's shadow falling across its top and a navel: not a cushion
+    # darkened all round its edge.
+    chest = ellipse(34 + dx, 27, 14, 10)
+    belly = ellipse(35 + dx, 39, 12.5, 9.5)
+    f.fill(union(chest, belly), O, sep=0, levels=OLIVE_LV)
+    bx, by = 35 + dx, 39
+    for (x, y), n in belly.items():
+        if not f.inside(x, y):
+            continue
+        u, v = (x + 0.5 - bx) / 12.5, (y + 0.5 - by) / 9.5
+        # the round of the belly, lit across its upper left and falling away on the right
+        light = -0.7 * u - 0.5 * v
+        if y < by - 6 and abs(u) < 0.75:
+            f.px[y][x] = 4 if (x + y) % 2 or y == int(by - 7) else 6   # under the chest
+        elif light > 0.45:
+            f.px[y][x] = 14 if (x + y) % 2 == 0 or light > 0.62 else 6
+        elif light < -0.5:
+            f.px[y][x] = 4 if light < -0.62 or (x + y) % 2 == 0 else 6
+        else:
+            f.px[y][x] = 6
+    f.paint([(bx - 2, by + 1), (bx - 2, by + 2)], 0)      # navel
+    f.set(bx - 3, by + 1, 4)
     # fur loincloth in grey with a rope belt
     f.fill(poly([(21 + dx, 43), (47 + dx, 43), (47 + dx, 48), (43 + dx, 52), (38 + dx, 49), (34 + dx, 53), (29 + dx, 49),
                  (24 + dx, 52), (21 + dx, 48)], 2), 'stone', sep=0)
@@ -218,8 +233,8 @@ def ogre(strike):
     f.paint([(29 + dx, 27), (38 + dx, 27)], 0)
     # head: small, sunk into the shoulders, heavy brow, tusks
     hx, hy = 27 + dx - (2 if strike else 0), 16
-    f.fill(union(ellipse(hx, hy, 7.5, 7), ellipse(hx - 1, hy + 5, 7, 4.5)), O, sep=0)
-    f.fill(ellipse(hx + 7, hy + 1, 2, 3), O, sep=0)
+    f.fill(union(ellipse(hx, hy, 7.5, 7), ellipse(hx - 1, hy + 5, 7, 4.5)), O, sep=0, levels=OLIVE_LV)
+    f.fill(ellipse(hx + 7, hy + 1, 2, 3), O, sep=0, levels=OLIVE_LV)
     x0, y0 = int(hx - 7), int(hy - 3)
     f.stamp(x0, y0, ['.000000000..',
                      '..0c0..0c0..',
@@ -239,16 +254,16 @@ def ogre(strike):
     f.fill(poly([(hx - 2, hy - 6), (hx + 1, hy - 11), (hx + 3, hy - 6)], 1), ((8, 0, 0)))
     # the club arm
     if strike:
-        f.fill(tube([(22 + dx, 24, 5), (14, 20, 4), (10, 14, 3.6)]), O, sep=0)
+        f.fill(tube([(22 + dx, 24, 5), (14, 20, 4), (10, 14, 3.6)]), O, sep=0, levels=OLIVE_LV)
         club = [(11, 15, 2.2), (6, 6, 4), (3, 1.5, 5.5)]
         f.fill(tube(club), ((6, 4, 0)), sep=0)
-        f.fill(ellipse(10.5, 15.5, 4, 3.8), O, sep=0)
+        f.fill(ellipse(10.5, 15.5, 4, 3.8), O, sep=0, levels=OLIVE_LV)
         spikes = [(0, 2), (5, 0), (9, 3), (1, 8), (8, 7)]
     else:
-        f.fill(tube([(21, 25, 5), (15, 33, 4.2), (13, 40, 3.8)]), O, sep=0)
+        f.fill(tube([(21, 25, 5), (15, 33, 4.2), (13, 40, 3.8)]), O, sep=0, levels=OLIVE_LV)
         club = [(12, 39, 2.2), (8, 48, 4), (6, 56, 5.2)]
         f.fill(tube(club), ((6, 4, 0)), sep=0)
-        f.fill(ellipse(12.5, 40, 4.2, 3.8), O, sep=0)
+        f.fill(ellipse(12.5, 40, 4.2, 3.8), O, sep=0, levels=OLIVE_LV)
         spikes = [(2, 53), (3, 59), (8, 61), (11, 55), (6, 50)]
     for x, y in spikes:
         f.paint([(x, y), (x + 1, y)], 15)
@@ -365,21 +380,24 @@ def ice_head(f, x, y, strike):
                 (9, *p((0, 6), (9, 6), (11, 13), (4, 16), (0, 12))),        # face, shadowed
                 (9, *p((9, 6), (20, 12), (16, 17), (11, 13))),              # cheek
                 (3, *p((4, 16), (11, 13), (16, 17), (9, 19)))])             # jaw
-    f.line(x, y + 7, x + 10, y + 7, 0)      # the brow's shadow
+    # the brow's shadow over a face of deep ice: two big glowing eyes and the jaw read at 1x
+    f.line(x, y + 6, x + 11, y + 6, 0)
+    f.line(x, y + 7, x + 10, y + 7, 0)
     if strike:
-        f.stamp(x + 1, y + 7, ['0b0..0b.',
-                               'bffb.bfb',
-                               'bffb.bfb',
-                               '0bb0.0b0'])
-        f.stamp(x + 2, y + 12, ['00000000',
-                                '0f0f0f00',
-                                '00000000',
-                                '.0f0f0f0'])
+        f.stamp(x + 1, y + 8, ['0bb0.0bb0',
+                               'bffb.bffb',
+                               'bffb.bffb',
+                               '0bb0.0bb0'])
+        f.stamp(x + 2, y + 13, ['000000000',
+                                '0f0f0f0f0',
+                                '000000000',
+                                '.0f0f0f0.'])
     else:
-        f.stamp(x + 1, y + 8, ['0b0.0b',
-                               'bfb.bf',
-                               '0b0.0b'])
-        f.stamp(x + 3, y + 13, ['0f0f00'])
+        f.stamp(x + 1, y + 8, ['0bb0.0bb',
+                               'bffb.bff',
+                               '0bb0.0bb'])
+        f.stamp(x + 3, y + 12, ['0000000',
+                                '0f0f0f0'])
 
 
 def ice_column(f, base, tip, width, point=0.35, sep=0):
@@ -455,12 +473,17 @@ def ice_golem(strike):
         ice_head(f, 17 + dx, 10, True)
     else:
         ice_head(f, 16, 7, False)
-    f.outline(0)
-    return lay(f, background(17), shadow=(34 + dx, 61, 17, 3))
+    # a closed outline (corners too) and a dark haze on the floor around it part the ice from
+    # the cyan floor, whose bright bevels and black joints are of the golem's own colours
+    f.outline(0, diag=True)
+    return lay(f, background(17), shadow=(34 + dx, 61, 17, 3), aura=(3, 1))
 
 
 # ------------------------------------------------------------------ octopus
-OCTO = (13, 5, 0)
+# Lit magenta with a white gloss on the top-left and dark magenta (the colour the recolour
+# changes) on the shadow side, so the octopus stays bright over the blue water.
+OCTO = (15, 13, 5, 0)
+OCTO_LV = (0.82, 0.05, -0.9, 0.1)
 
 
 def octopus(strike):
@@ -484,12 +507,12 @@ def octopus(strike):
             bezier((44, 46, 4), (56, 52, 3), (62, 44, 1.5), n=14),
         ]
     for a in arms:
-        f.fill(tube(a), O, sep=0)
+        f.fill(tube(a), O, sep=0, levels=OCTO_LV)
         for x, y, r in a[2:-3:2]:
             f.set(int(x), int(y + r * 0.5), 7)
     # mantle
     cy = 22 if strike else 24
-    f.fill(union(ellipse(36, cy, 13, 14), ellipse(35, cy + 14, 11, 7)), O, sep=0)
+    f.fill(union(ellipse(36, cy, 13, 14), ellipse(35, cy + 14, 11, 7)), O, sep=0, levels=OCTO_LV)
     f.paint([(32, cy - 8), (33, cy - 9), (30, cy - 5)], 15)
     for x, y in ((42, cy - 6), (44, cy - 1), (40, cy + 3), (46, cy + 6)):
         f.paint([(x, y), (x + 1, y), (x, y + 1)], 0)
@@ -506,7 +529,7 @@ def octopus(strike):
         front = [bezier((30, cy + 18, 4.2), (22, cy + 26, 3.2), (14, cy + 30, 2.2), n=16, p3=(18, 63, 1.2)),
                  bezier((38, cy + 18, 4.2), (40, cy + 28, 3.2), (46, cy + 30, 2.2), n=16, p3=(40, 63, 1.2))]
     for a in front:
-        f.fill(tube(a), O, sep=0)
+        f.fill(tube(a), O, sep=0, levels=OCTO_LV)
         for x, y, r in a[2:-2:2]:
             f.set(int(x), int(y + r * 0.55), 7)
             f.set(int(x) + 1, int(y + r * 0.55), 8)
@@ -568,8 +591,10 @@ def sea_serpent(strike):
     """A dark magenta sea serpent, coils rising from cyan water, fanged head with
     a fin crest (body colour 5: recoloured blue)."""
     f = _figure()
-    S = ((13, 5, 0))
-    LV = (0.92, 0.05, -1)
+    # lit magenta, white gloss, dark magenta shadow (the recolour's colour: its blue copy keeps
+    # the lit magenta over the blue water)
+    S = ((15, 13, 5, 0))
+    LV = (0.85, 0.02, -0.9, 0.1)
     # humps of the body in the water behind the neck
     f.fill(tube(bezier((44, 56, 4), (50, 40, 4.5), (58, 56, 3.5), n=14)), S, sep=0, levels=LV)
     f.fill(tube(bezier((56, 56, 3), (60, 48, 2.5), (63, 46, 1), n=8)), S, sep=0, levels=LV)
@@ -619,7 +644,9 @@ def sea_serpent(strike):
 
 
 # ------------------------------------------------------------------ rock golem
-ROCK = (12, 4, 0)
+# Red sandstone: ochre (olive, yellow at the brightest edges) where the light falls, dark red
+# faces turned away from it, dithered between, so the golem stands out from the dark red lava.
+ROCK = (14, 6, 4, 0)
 
 
 def _boulder(f, cx, cy, rx, ry, seed, sep=0):
@@ -632,7 +659,12 @@ def _boulder(f, cx, cy, rx, ry, seed, sep=0):
         a = i * 2 * math.pi / n + (k % 100) / 400.0
         r = 0.82 + ((k >> 8) % 30) / 100.0
         pts.append((cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r))
-    f.fill(poly(pts, 2.2), ROCK, sep=sep, levels=(0.66, 0.1, -0.45, 0.14))
+    shape = poly(pts, 2.2)
+    f.fill(shape, ROCK, sep=sep, levels=(0.8, 0.3, -0.75, 0.22))
+    # the face turned from the light: ochre and dark red in a checker (red-brown at a glance)
+    for (x, y) in shape:
+        if f.inside(x, y) and f.px[y][x] == 6 and (x - cx) / rx + (y - cy) / ry > 0.1 and (x + y) % 2 == 0:
+            f.px[y][x] = 4
     # a crack across the face, glowing with the fire inside
     k = (k * 1103515245 + 12345) & 0x7fffffff
     x0 = cx - rx * 0.4 + (k % 5)
@@ -643,7 +675,7 @@ def _boulder(f, cx, cy, rx, ry, seed, sep=0):
 
 
 def rock_golem(strike):
-    """A golem of dark red boulders with burning eyes and cracks of fire."""
+    """A golem of red sandstone boulders with burning eyes and cracks of fire."""
     f = _figure()
     dx = -3 if strike else 0
     # legs
@@ -687,30 +719,25 @@ def rock_golem(strike):
         _boulder(f, 18, 28, 6.5, 6.5, 31)
         _boulder(f, 14, 41, 8, 8, 37)
     f.outline(0)
-    return lay(f, background(25), shadow=(34 + dx, 61, 18, 3), aura=(5, 2))
+    return lay(f, background(25))
 
 
 TABLE = [
-    (1, 'dark magenta axe demon on dark red rock, normal', axe_demon, False),
-    (2, 'dark magenta axe demon on dark red rock, striking', axe_demon, True),
+    (1, 'purple axe demon on dark red rock, normal', axe_demon, False),
+    (2, 'purple axe demon on dark red rock, striking', axe_demon, True),
     (3, 'olive ogre with a club on dark red rock, normal', ogre, False),
     (4, 'olive ogre with a club on dark red rock, striking', ogre, True),
     (5, 'ice golem on the cyan floor, normal', ice_golem, False),
     (6, 'ice golem on the cyan floor, striking', ice_golem, True),
-    (7, 'dark magenta octopus in cyan water, normal', octopus, False),
-    (8, 'dark magenta octopus in cyan water, striking', octopus, True),
-    (9, 'dark magenta sea serpent in cyan water, normal', sea_serpent, False),
-    (10, 'dark magenta sea serpent in cyan water, striking', sea_serpent, True),
-    (11, 'dark red rock golem, normal', rock_golem, False),
-    (12, 'dark red rock golem, striking', rock_golem, True),
+    (7, 'purple octopus rising from the water, normal', octopus, False),
+    (8, 'purple octopus rising from the water, striking', octopus, True),
+    (9, 'purple sea serpent rising from the water, normal', sea_serpent, False),
+    (10, 'purple sea serpent rising from the water, striking', sea_serpent, True),
+    (11, 'dark red rock golem of red sandstone lit ochre, normal', rock_golem, False),
+    (12, 'dark red rock golem of red sandstone lit ochre, striking', rock_golem, True),
 ]
 
 
 def build():
-    out = [('L5', n, d, fn(s)) for n, d, fn, s in TABLE]
-    try:
-        import monsters_giant
-        out += monsters_giant.build()
-    except ImportError:
-        pass
-    return out
+    import monsters_giant
+    return [('L5', n, d, fn(s)) for n, d, fn, s in TABLE] + monsters_giant.build()

@@ -167,15 +167,26 @@ def fiend(strike):
         x1, y1 = rh[0] + math.cos(ang) * 17, cy + math.sin(ang) * 17
         f.fill(tube([(rh[0] + math.cos(ang) * 7, cy + math.sin(ang) * 7, 2.6), (x1, y1, 1.6)]), SKIN, levels=HIDE_LV)
         f.fill(poly([(x1 - 2, y1), (x1 + math.cos(ang) * 6, y1 + math.sin(ang) * 6), (x1 + 2, y1)], 0.5), BONE)
-    # a ball of fire above the palm
+    # a ball of fire above the palm: white-hot heart, yellow body, red only at the rim and the
+    # tongues' tips, and a black ring round it where it does not burn out in a tongue, so the
+    # ball stays a clear shape over the red of the wing behind it
     fb = (rh[0] - 2, (cy - 24) if strike else (cy - 20))
-    f.fill(circle(fb[0], fb[1], 12 if strike else 9), FIRE, levels=(0.4, -0.2, -1))
-    f.fill(circle(fb[0] - 2, fb[1] - 2, 6 if strike else 4.5), HOT, levels=(0.7, 0.1, -1))
+    rb = 12 if strike else 9
+    ball = circle(fb[0], fb[1], rb)
+    f.fill(ball, HOT, levels=(0.55, -0.45, -1, 0.15))
+    f.fill(circle(fb[0] - 2, fb[1] - 2, rb * 0.5), ((15, 15, 14)), levels=(0.7, 0.1, -1))
+    fire = set(ball)
     for k in range(6):
         ang = k * 1.05 + 0.4
-        f.fill(poly([(fb[0] + math.cos(ang - 0.3) * 8, fb[1] + math.sin(ang - 0.3) * 8),
-                     (fb[0] + math.cos(ang) * (18 if strike else 14), fb[1] + math.sin(ang) * (18 if strike else 14) - 4),
-                     (fb[0] + math.cos(ang + 0.3) * 8, fb[1] + math.sin(ang + 0.3) * 8)], 1), FIRE, levels=(0.6, 0.0, -1))
+        tongue = poly([(fb[0] + math.cos(ang - 0.3) * (rb - 1), fb[1] + math.sin(ang - 0.3) * (rb - 1)),
+                       (fb[0] + math.cos(ang) * (rb + 6), fb[1] + math.sin(ang) * (rb + 6) - 4),
+                       (fb[0] + math.cos(ang + 0.3) * (rb - 1), fb[1] + math.sin(ang + 0.3) * (rb - 1))], 1)
+        f.fill(minus(tongue, ball), HOT, levels=(0.75, -0.2, -1))
+        fire |= set(tongue)
+    ring = [(x, y) for y in range(int(fb[1] - rb - 10), int(fb[1] + rb + 11))
+            for x in range(int(fb[0] - rb - 10), int(fb[0] + rb + 11))
+            if (x, y) not in fire and any((x + ex, y + ey) in fire for ex, ey in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+    f.paint(ring, 0)
     # ---------------------------------------------------------- pauldrons
     for side in (-1, 1):
         px_, py_ = 96 + side * 46 + dx, 88
@@ -260,15 +271,11 @@ def fiend(strike):
                 if not (0 <= x < 192):
                     continue
                 u = (x - cx) / max(w, 1)
-                if (y * 7 + x * 3) % 17 == 0 and u > 0.5:
-                    continue
-                c = 15 if u < 0.22 else 14 if u < 0.5 else 12 if u < 0.8 else 4
+                # white leading edge, yellow, then red dithered into dark red at the trailing
+                # edge: one solid crescent, no loose pixels round it
+                c = 15 if u < 0.22 else 14 if u < 0.5 else 12 if u < 0.72 else \
+                    (12 if (x + y) % 2 and u < 0.86 else 4)
                 f.set(x, y, c, part=2)
-            # streaks of fire trailing behind the sweep
-            if y % 11 == 0:
-                L = int(4 + 10 * math.sin(math.pi * t))
-                for k in range(L):
-                    f.set(int(cx + w + 2 + k), y - k // 3, 12 if k < L // 2 else 4, part=2)
     # ---------------------------------------------------------- sword arm (near side) and the great sword
     ls = (50 + dx, 96)
     if strike:

@@ -99,9 +99,9 @@ def recolour_sheet(pics, path):
 
 
 def ground(pics, n):
-    if ('L2', n) in pics:
-        return pics[('L2', n)]
-    return monsters.fallback_ground(n)
+    if ('L2', n) not in pics:
+        raise px.ArtError('no ground L2 %d in assets/list2.txt' % n)
+    return pics[('L2', n)]
 
 
 def compose(base, top):
@@ -159,6 +159,7 @@ def mask_faults():
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else '/tmp'
+    os.makedirs(out, exist_ok=True)
     pics = all_pictures()
     faults = mask_faults()
     print('\n'.join(faults) if faults else 'no mask colour inside any small foe')

@@ -180,6 +180,27 @@ class Pic:
             self.px[y][x] = c
             self.part[y][x] = 1
 
+    def rim_light(self, lighter, parts=None, depth=1):
+        """The rim light of the top-left: figure pixels up to `depth` steps below or right of
+        the background take the lighter colour `lighter` gives for theirs (colours not in it
+        stay).  parts: only pixels of these part ids."""
+        hit = []
+        for y in range(self.h):
+            for x in range(self.w):
+                if self.part[y][x] == 0 or (parts is not None and self.part[y][x] not in parts):
+                    continue
+                for k in range(1, depth + 1):
+                    if self.part[y - k][x] == 0 if y - k >= 0 else True:
+                        hit.append((x, y))
+                        break
+                    if self.part[y][x - k] == 0 if x - k >= 0 else True:
+                        hit.append((x, y))
+                        break
+        for x, y in hit:
+            c = self.px[y][x]
+            if c in lighter:
+                self.px[y][x] = lighter[c]
+
     def erase(self, pts):
         for x, y in pts:
             if self.inside(x, y):
@@ -462,42 +483,80 @@ for _ch, _g in {
 
 
 # ---------------------------------------------------------------- asset files
+class ArtError(SystemExit):
+    """A fault in the pictures or their files: the generator stops with the message."""
+
+
 def read_assets(path):
-    """Pictures of an asset file: {(list, number): rows}."""
-    pics = {}
+    """Pictures of an asset file: {(list, number): rows}.  A missing file, a picture whose
+    rows do not match its size, a digit that is no colour or a picture given twice stops
+    with an ArtError."""
     try:
         lines = open(path, encoding='utf-8').read().splitlines()
-    except OSError:
-        return pics
+    except OSError as e:
+        raise ArtError('%s: cannot read the pictures (%s)' % (path, e))
+    pics = {}
     i = 0
     while i < len(lines):
         ln = lines[i].strip()
         i += 1
         if not ln.startswith('@picture'):
             continue
+        where = '%s:%d' % (path, i)
         parts = ln.split()
-        lst, num, size = parts[1], int(parts[2]), parts[3]
-        w, h = (int(v) for v in size.split('x'))
+        try:
+            lst, num, size = parts[1], int(parts[2]), parts[3]
+            w, h = (int(v) for v in size.split('x'))
+        except (IndexError, ValueError):
+            raise ArtError('%s: malformed header %r' % (where, ln))
         rows = []
         while len(rows) < h and i < len(lines):
             s = lines[i].strip()
             i += 1
             if not s or s.startswith('#'):
                 continue
-            rows.append([int(ch, 16) for ch in s])
-        if len(rows) == h and all(len(r) == w for r in rows):
-            pics[(lst, num)] = rows
+            if s.startswith('@picture'):
+                break
+            try:
+                rows.append([int(ch, 16) for ch in s])
+            except ValueError:
+                raise ArtError('%s: %s %d has a row that is not hex digits' % (where, lst, num))
+        if len(rows) != h or any(len(r) != w for r in rows):
+            raise ArtError('%s: %s %d is not %dx%d' % (where, lst, num, w, h))
+        if (lst, num) in pics:
+            raise ArtError('%s: %s %d is given twice' % (where, lst, num))
+        pics[(lst, num)] = rows
     return pics
 
 
-def write_assets(path, title, entries):
-    """entries: list of (list, number, description, Pic or rows)."""
+def check_picture(lst, num, rows, size):
+    """Stops with an ArtError unless rows is a picture of the given (w, h) in colours 0..15."""
+    w, h = size
+    if len(rows) != h or any(len(r) != w for r in rows):
+        raise ArtError('%s %d: drawn %dx%d, the list needs %dx%d'
+                       % (lst, num, len(rows[0]) if rows else 0, len(rows), w, h))
+    bad = [(x, y) for y, r in enumerate(rows) for x, c in enumerate(r)
+           if not isinstance(c, int) or not 0 <= c <= 15]
+    if bad:
+        raise ArtError('%s %d: pixels outside the 16 colours at %s' % (lst, num, bad[:4]))
+
+
+def write_assets(path, title, entries, size):
+    """entries: list of (list, number, description, Pic or rows), each of `size` (w, h).
+    Nothing is written when a picture is faulty or a number is given twice."""
     out = ['# ' + t for t in title]
+    seen = set()
     for lst, num, desc, pic in entries:
-        rows = pic.rows() if isinstance(pic, Pic) else [''.join('%x' % c for c in r) for r in pic]
-        w, h = len(rows[0]), len(rows)
+        px_rows = pic.px if isinstance(pic, Pic) else pic
+        check_picture(lst, num, px_rows, size)
+        if (lst, num) in seen:
+            raise ArtError('%s %d: drawn twice' % (lst, num))
+        seen.add((lst, num))
+        if not desc or '\n' in desc:
+            raise ArtError('%s %d: needs a one-line description' % (lst, num))
+        rows = [''.join('%x' % c for c in r) for r in px_rows]
         out.append('')
-        out.append('@picture %s %d %dx%d %s' % (lst, num, w, h, desc))
+        out.append('@picture %s %d %dx%d %s' % (lst, num, size[0], size[1], desc))
         out.extend(rows)
     with open(path, 'w', encoding='utf-8') as f:
         f.write('\n'.join(out) + '\n')

@@ -10,15 +10,22 @@ def finish(p):
     return p
 
 
+# Green hide lit from the top-left: green over the half turned to the light, dark green (the
+# colour the recolours change) over the rest, black only in the deepest fold, so the green hide
+# reads on grass and the recoloured ones (dark cyan, olive) show their own colour on dark ground.
+LIT_GREEN = (10, 2, 2, 0)
+GREEN_LV = (0.56, 0.1, -0.8, 0.1)
+
+
 # ------------------------------------------------------------------ goblin
 def goblin(strike):
     """Dark green goblin with a curved dagger (body colour 2: recoloured to cyan)."""
     p = Pic(32, 32)
     dx = -3 if strike else 0
     ln = 1 if strike else 0
-    G = 'green'
+    G = LIT_GREEN
     # back arm
-    p.fill(tube([(21 + dx, 16 + ln, 1.8), (24 + dx, 20, 1.6), (23 + dx, 23, 1.5)]), G)
+    p.fill(tube([(21 + dx, 16 + ln, 1.8), (24 + dx, 20, 1.6), (23 + dx, 23, 1.5)]), G, levels=GREEN_LV)
     # legs, crouched
     if strike:
         legs = [[(19 + dx, 23, 2.3), (22 + dx, 26, 2.0), (25 + dx, 28.5, 1.8)],
@@ -29,24 +36,24 @@ def goblin(strike):
                 [(14, 23, 2.3), (12, 26, 2.0), (12, 28.5, 1.9)]]
         feet = [(10.5, 29.3, 2.8), (19.5, 29.3, 2.4)]
     for l in legs:
-        p.fill(tube(l), G, sep=0)
+        p.fill(tube(l), G, sep=0, levels=GREEN_LV)
     for fx, fy, fr in feet:
-        p.fill(ellipse(fx, fy, fr, 1.4), G, sep=0)
+        p.fill(ellipse(fx, fy, fr, 1.4), G, sep=0, levels=GREEN_LV)
     # torso, hunched
-    p.fill(ellipse(17 + dx, 19 + ln, 5.8, 5.4), G)
+    p.fill(ellipse(17 + dx, 19 + ln, 5.8, 5.4), G, levels=GREEN_LV)
     # ragged loincloth
     t = [(11.5, 21), (22.5, 21), (23, 26), (21, 25), (19, 26.5), (17, 25), (15, 26.5),
          (13, 25), (11, 26)]
-    p.fill(poly([(x + dx, y) for x, y in t], 2), 'red', sep=0)
-    p.line(11 + dx, 21, 22 + dx, 21, 0)
+    p.fill(poly([(x + dx, y) for x, y in t], 2), 'gold', sep=0)
+    p.line(11 + dx, 21, 22 + dx, 21, 4)
     p.set(17 + dx, 21, 14)
     # head: big, ears out to the sides
     hx, hy = 12.5 + dx + (-1 if strike else 0), 10.5 + ln
-    p.fill(poly([(hx - 4, hy - 2), (hx - 10.5, hy - 3.5), (hx - 7, hy - 1), (hx - 4, hy + 2)], 1.2), G)
-    p.fill(poly([(hx + 4.5, hy - 2.5), (hx + 11, hy - 5), (hx + 8, hy - 1), (hx + 5, hy + 2)], 1.2), G)
-    p.fill(ellipse(hx, hy, 6.2, 5.6), G, sep=0)
+    p.fill(poly([(hx - 4, hy - 2), (hx - 10.5, hy - 3.5), (hx - 7, hy - 1), (hx - 4, hy + 2)], 1.2), G, levels=GREEN_LV)
+    p.fill(poly([(hx + 4.5, hy - 2.5), (hx + 11, hy - 5), (hx + 8, hy - 1), (hx + 5, hy + 2)], 1.2), G, levels=GREEN_LV)
+    p.fill(ellipse(hx, hy, 6.2, 5.6), G, sep=0, levels=GREEN_LV)
     # hooked nose
-    p.fill(poly([(hx - 4.5, hy - 0.5), (hx - 8.5, hy + 2.5), (hx - 5, hy + 3)], 1), G, sep=0)
+    p.fill(poly([(hx - 4.5, hy - 0.5), (hx - 8.5, hy + 2.5), (hx - 5, hy + 3)], 1), G, sep=0, levels=GREEN_LV)
     x0, y0 = int(hx - 5), int(hy - 2)
     p.stamp(x0, y0, ['000.000',
                      '.e0.ce0'], key={'c': 14})
@@ -60,13 +67,13 @@ def goblin(strike):
                                  '.0000.'])
     # front arm and dagger
     if strike:
-        p.fill(tube([(14 + dx, 17 + ln, 2.0), (10 + dx, 18, 1.7), (7.5 + dx, 18.5, 1.6)]), G, sep=0)
+        p.fill(tube([(14 + dx, 17 + ln, 2.0), (10 + dx, 18, 1.7), (7.5 + dx, 18.5, 1.6)]), G, sep=0, levels=GREEN_LV)
         hx0 = 6 + dx
         p.paint([(hx0, 17), (hx0, 18), (hx0, 19), (hx0, 20)], 4)
         p.paint([(x, 18) for x in range(1, hx0)] + [(x, 17) for x in range(2, hx0)], 7)
         p.paint([(x, 17) for x in range(2, hx0 - 1)], 15)
     else:
-        p.fill(tube([(13, 17, 2.0), (10, 20, 1.7), (8, 21.5, 1.6)]), G, sep=0)
+        p.fill(tube([(13, 17, 2.0), (10, 20, 1.7), (8, 21.5, 1.6)]), G, sep=0, levels=GREEN_LV)
         blade = [(7, 19), (6, 18), (6, 17), (5, 16), (5, 15), (5, 14), (6, 13)]
         p.paint(blade, 7)
         p.paint([(x - 1, y) for x, y in blade[1:-1]], 15)
@@ -200,38 +207,59 @@ def tree_elder():
 
 
 # ------------------------------------------------------------------ red demon
-DEMON = (4, 4, 0)       # dark red body without a red highlight: the recolours keep it clean
+# Red hide lit by the fire it lives in: yellow where the light falls, red and yellow in a
+# checker (orange at a glance) for the lit body, dark red in the shadow (colour 4: recoloured
+# magenta and green), so the demon glows against the dark red of the lava.
+DEMON = (14, 12, 4)
+DEMON_LV = (0.6, -0.6, -1, 0.12)
+
+
+def orange_hide(p, parts):
+    """The red of the given parts in a checker with yellow."""
+    for y in range(p.h):
+        for x in range(p.w):
+            if p.part[y][x] in parts and p.px[y][x] == 12 and (x + y) % 2 == 0:
+                p.px[y][x] = 14
 
 
 def red_demon(strike):
-    """Horned winged imp in dark red (colour 4: recoloured magenta and green)."""
+    """Horned winged imp of red hide lit by fire, dark red bat wings (colour 4: recoloured
+    magenta and green)."""
     p = Pic(32, 32)
     dx = -2 if strike else 0
     B = DEMON
+    hide = set()
+
+    def fill(shape, sep=None):
+        hide.add(p.fill(shape, B, sep=sep, levels=DEMON_LV))
     # wings behind
     wy = -3 if strike else 0
-    wing_r = [(19, 12 + wy), (29, 4 + wy), (30, 9 + wy), (28.5, 13 + wy), (27, 17 + wy), (22, 18)]
-    wing_l = [(14, 12 + wy), (6, 5 + wy), (5, 10 + wy), (6.5, 14 + wy), (9, 17 + wy), (14, 17)]
+    wing_r = [(19, 12 + wy), (29, 4 + wy), (29.5, 8 + wy), (27.5, 12 + wy), (25.5, 15 + wy), (22, 17)]
+    wing_l = [(14, 12 + wy), (6, 5 + wy), (5.5, 9 + wy), (7, 13 + wy), (9.5, 15.5 + wy), (14, 16)]
+    # bat wings: a dark red membrane (the colour the recolours change) on bright finger bones
     for w in (wing_r, wing_l):
-        p.fill(poly([(x + dx, y) for x, y in w], 1.5), B)
+        web = poly([(x + dx, y) for x, y in w], 1.5)
+        p.fill(web, (12, 4, 0), levels=(0.7, -0.6, -1, 0.1))
+        # the arm bone along the leading edge catches the light
+        p.paint([(x, y) for (x, y) in web if (x, y - 1) not in web], 14)
     for x0, y0, x1, y1 in ((20, 13 + wy // 2, 29, 5 + wy), (20, 14, 28, 13 + wy), (13, 13, 6, 6 + wy),
-                           (13, 14, 7, 14 + wy)):
-        p.line(x0 + dx, y0, x1 + dx, y1, 0)
+                           (13, 14, 7, 14 + wy), (20, 15, 26, 17 + wy // 2), (13, 15, 9, 16 + wy // 2)):
+        p.line(x0 + dx, y0, x1 + dx, y1, 14)
     # tail
-    p.fill(tube(bezier((20, 24, 1.4), (28, 26, 1), (27, 18, 0.8), n=10)), B)
-    p.stamp(25, 15, ['.0.', '000', '0.0'])
+    fill(tube(bezier((20, 24, 1.8), (28, 26, 1.4), (27, 18, 1.0), n=10)))
+    p.stamp(25, 15, ['.e.', 'eee', 'c.c'], key={'e': 14, 'c': 12})
     # legs: goat-like
-    lg = [[(15 + dx, 23, 2), (14 + dx, 26, 1.6), (13 + dx, 29, 1.3)],
-          [(19 + dx, 23, 2), (21 + dx, 26, 1.6), (20 + dx, 29, 1.3)]]
+    lg = [[(15 + dx, 23, 2.5), (14 + dx, 26, 2.1), (13 + dx, 29, 1.7)],
+          [(19 + dx, 23, 2.5), (21 + dx, 26, 2.1), (20 + dx, 29, 1.7)]]
     for l in lg:
-        p.fill(tube(l), B, sep=0)
-    p.paint([(12 + dx, 30), (13 + dx, 30), (19 + dx, 30), (20 + dx, 30)], 0)
+        fill(tube(l))
+    p.paint([(12 + dx, 30), (13 + dx, 30), (19 + dx, 30), (20 + dx, 30)], 8)   # hooves
     # body
-    p.fill(ellipse(17 + dx, 19, 4.6, 5), B, sep=0)
-    p.paint([(16 + dx, 19), (17 + dx, 19), (16 + dx, 21), (17 + dx, 21)], 0)
+    fill(ellipse(17 + dx, 19, 5.4, 5.6))
+    p.paint([(16 + dx, 19), (17 + dx, 19), (16 + dx, 21), (17 + dx, 21)], 12)
     # head
     hx, hy = 15.5 + dx, 10
-    p.fill(ellipse(hx, hy, 4.5, 4.2), B, sep=0)
+    fill(ellipse(hx, hy, 5.0, 4.6))
     # horns, bone coloured
     p.fill(tube([(hx - 2.5, hy - 3, 1.1), (hx - 4.5, hy - 6, 0.8), (hx - 3.5, hy - 8, 0.5)]), 'bone')
     p.fill(tube([(hx + 2.5, hy - 3, 1.1), (hx + 4.5, hy - 6, 0.8), (hx + 5.5, hy - 8, 0.5)]), 'bone')
@@ -239,20 +267,20 @@ def red_demon(strike):
     p.stamp(x0, y0, ['.ee.ee.',
                      '..0..0.'], key={'e': 14})
     if strike:
-        p.stamp(x0 + 1, y0 + 3, ['f0000f', '0cccc0', '.f00f.'], key={'c': 12})
+        p.stamp(x0 + 1, y0 + 3, ['f0000f', '0cece0', '.f00f.'], key={'c': 12, 'e': 14})
     else:
         p.stamp(x0 + 1, y0 + 3, ['f0000f', '.0000.'])
     # arms with claws
     if strike:
-        p.fill(tube([(14 + dx, 17, 1.6), (9 + dx, 17, 1.3), (5 + dx, 16, 1.2)]), B, sep=0)
+        fill(tube([(14 + dx, 17, 2.1), (9 + dx, 17, 1.7), (5 + dx, 16, 1.5)]))
         p.stamp(1, 14, ['f..', '.f.', 'f..', '.f.'])
         p.stamp(2 + dx + 2, 14, ['.'])
     else:
-        p.fill(tube([(14, 17, 1.6), (11, 20, 1.3), (9, 21, 1.2)]), B, sep=0)
+        fill(tube([(14, 17, 2.1), (11, 20, 1.7), (9, 21, 1.5)]))
         p.paint([(7, 21), (8, 22), (7, 23)], 15)
-    p.fill(tube([(21 + dx, 17, 1.5), (23 + dx, 20, 1.2), (23 + dx, 22, 1.1)]), B)
-    # red glint on the top-left of the head and horns of the wings
-    p.paint([(int(hx - 2), int(hy - 3)), (int(hx - 3), int(hy - 2))], 12)
+    fill(tube([(21 + dx, 17, 2.0), (23 + dx, 20, 1.6), (23 + dx, 22, 1.4)]))
+    orange_hide(p, hide)
+    p.rim_light({12: 14, 4: 12, 14: 15}, parts=hide, depth=3)
     return finish(p)
 
 
@@ -306,7 +334,7 @@ def maneater(strike):
 
 
 # ------------------------------------------------------------------ skeleton warrior
-BONE = (7, 8, 0)   # grey bones (colour 8: recoloured black)
+BONE = (15, 7, 8, 0)   # light grey bones, grey in shadow (colour 8: recoloured black), black in the deepest
 
 
 def skeleton(strike):
@@ -315,17 +343,17 @@ def skeleton(strike):
     dx = -2 if strike else 0
     B = BONE
     # legs
-    p.fill(tube([(15 + dx, 21, 1.2), (14 + dx, 25, 1.0), (13 + dx, 29, 1.0)]), B)
-    p.fill(tube([(19 + dx, 21, 1.2), (20 + dx + (2 if strike else 0), 25, 1.0), (21 + dx + (3 if strike else 0), 29, 1.0)]), B)
+    p.fill(tube([(15 + dx, 21, 1.4), (14 + dx, 25, 1.2), (13 + dx, 29, 1.2)]), B)
+    p.fill(tube([(19 + dx, 21, 1.4), (20 + dx + (2 if strike else 0), 25, 1.2), (21 + dx + (3 if strike else 0), 29, 1.2)]), B)
     p.paint([(11 + dx, 30), (12 + dx, 30), (13 + dx, 30)], 8)
     p.paint([(21 + dx + (3 if strike else 0), 30), (22 + dx + (3 if strike else 0), 30)], 8)
     p.stamp(14 + dx, 24, ['0'])
     # pelvis
-    p.fill(ellipse(17 + dx, 20.5, 3.5, 1.8), B, sep=0)
+    p.fill(ellipse(17 + dx, 20.5, 3.5, 1.8), B, sep=8)
     # back arm with the shield
     p.fill(tube([(20 + dx, 13, 1.1), (22 + dx, 16, 0.9), (22 + dx, 19, 0.9)]), B)
     p.fill(ellipse(24 + dx, 18, 4.5, 5.5), BONE, sep=0)
-    p.fill(ellipse(24 + dx, 18, 2.8, 3.6), ((6, 4, 0)))
+    p.fill(ellipse(24 + dx, 18, 2.8, 3.6), ((14, 6, 6)))
     p.set(24 + dx, 18, 8)
     # spine and ribs
     p.fill(flatn([(17 + dx, y) for y in range(12, 20)]), B, flat=True)
@@ -351,17 +379,19 @@ def skeleton(strike):
     p.set(int(hx) + 1, int(hy - 7), 12)
     # sword arm
     if strike:
-        p.fill(tube([(14 + dx, 13, 1.1), (10 + dx, 15, 0.9), (6 + dx, 15, 0.9)]), B, sep=0)
+        p.fill(tube([(14 + dx, 13, 1.1), (10 + dx, 15, 0.9), (6 + dx, 15, 0.9)]), B, sep=8)
         p.paint([(4 + dx, y) for y in range(13, 18)], 6)
         p.paint([(x, 15) for x in range(0, 4 + dx)], 7)
         p.paint([(x, 14) for x in range(1, 4 + dx)], 15)
     else:
-        p.fill(tube([(14, 13, 1.1), (11, 16, 0.9), (10, 19, 0.9)]), B, sep=0)
+        p.fill(tube([(14, 13, 1.1), (11, 16, 0.9), (10, 19, 0.9)]), B, sep=8)
         p.paint([(8, 19), (9, 19), (10, 19), (11, 19), (12, 19)], 6)
         p.paint([(10, y) for y in range(20, 22)], 4)
         p.paint([(9, y) for y in range(6, 19)], 7)
         p.paint([(10, y) for y in range(7, 19)], 15)
         p.set(9, 5, 15)
+    # the light from the top-left rims the bones in light grey, which the black copy keeps
+    p.rim_light({8: 7, 7: 15})
     return finish(p)
 
 
@@ -419,7 +449,7 @@ def orc(strike):
     """Burly dark green orc with tusks, a grey shoulder plate and an axe
     (body colour 2: recoloured to olive)."""
     p = Pic(32, 32)
-    G = 'green'
+    G = LIT_GREEN
     dx = -2 if strike else 0
     # axe behind (normal: held up at the back; striking: swung down in front later)
     if not strike:
@@ -427,22 +457,22 @@ def orc(strike):
         p.fill(poly([(24, 3), (30, 1.5), (31, 8), (30, 12), (24, 9)], 1.2), 'metal', sep=0)
         p.line(25, 4, 25, 8, 8)
     # legs
-    p.fill(tube([(14 + dx, 23, 2.4), (13 + dx, 27, 2.2), (12 + dx, 29, 2.2)]), G)
-    p.fill(tube([(20 + dx, 23, 2.4), (21 + dx + (2 if strike else 0), 27, 2.2), (21 + dx + (3 if strike else 0), 29, 2.2)]), G, sep=0)
-    p.fill(ellipse(11 + dx, 29.5, 3, 1.3), 'green', sep=0)
-    p.fill(ellipse(22 + dx + (3 if strike else 0), 29.5, 2.8, 1.3), 'green', sep=0)
+    p.fill(tube([(14 + dx, 23, 2.4), (13 + dx, 27, 2.2), (12 + dx, 29, 2.2)]), G, levels=GREEN_LV)
+    p.fill(tube([(20 + dx, 23, 2.4), (21 + dx + (2 if strike else 0), 27, 2.2), (21 + dx + (3 if strike else 0), 29, 2.2)]), G, sep=0, levels=GREEN_LV)
+    p.fill(ellipse(11 + dx, 29.5, 3, 1.3), G, sep=0, levels=GREEN_LV)
+    p.fill(ellipse(22 + dx + (3 if strike else 0), 29.5, 2.8, 1.3), G, sep=0, levels=GREEN_LV)
     # torso: broad
-    p.fill(union(ellipse(17 + dx, 17, 7.5, 6.5), ellipse(17 + dx, 21, 6, 3)), G, sep=0)
+    p.fill(union(ellipse(17 + dx, 17, 7.5, 6.5), ellipse(17 + dx, 21, 6, 3)), G, sep=0, levels=GREEN_LV)
     # belt and loincloth
     p.fill(poly([(13 + dx, 22), (21 + dx, 22), (20 + dx, 25.5), (17 + dx, 24.5), (14 + dx, 25.5)], 1.2),
-           'red', sep=0)
-    p.line(12 + dx, 22, 22 + dx, 22, 0)
+           'gold', sep=0)
+    p.line(12 + dx, 22, 22 + dx, 22, 4)
     p.paint([(16 + dx, 22), (17 + dx, 22)], 7)
     # head: low between the shoulders
     hx, hy = 13 + dx - (1 if strike else 0), 10.5 + (1 if strike else 0)
-    p.fill(ellipse(hx, hy, 5.2, 5), G, sep=0)
-    p.fill(ellipse(hx - 1, hy + 3, 4.5, 2.5), G, sep=0)
-    p.fill(poly([(hx + 3.5, hy - 2), (hx + 7.5, hy - 4), (hx + 5, hy + 1)], 1), G)
+    p.fill(ellipse(hx, hy, 5.2, 5), G, sep=0, levels=GREEN_LV)
+    p.fill(ellipse(hx - 1, hy + 3, 4.5, 2.5), G, sep=0, levels=GREEN_LV)
+    p.fill(poly([(hx + 3.5, hy - 2), (hx + 7.5, hy - 4), (hx + 5, hy + 1)], 1), G, levels=GREEN_LV)
     x0, y0 = int(hx - 5), int(hy - 2)
     p.stamp(x0, y0, ['.00...00',
                      '.c0..c0.',
@@ -459,16 +489,16 @@ def orc(strike):
     p.set(21 + dx, 12, 0)
     # arms
     if strike:
-        p.fill(tube([(12 + dx, 15, 2.3), (8 + dx, 14, 2), (5.5, 15, 1.8)]), G, sep=0)
+        p.fill(tube([(12 + dx, 15, 2.3), (8 + dx, 14, 2), (5.5, 15, 1.8)]), G, sep=0, levels=GREEN_LV)
         # the axe raised high over the party, about to fall
         p.fill(tube([(7, 19, 0.9), (4, 3, 0.9)]), ((4, 4, 0)))
         p.fill(poly([(5, 2), (0.5, 1), (0, 7), (1, 12), (6, 9)], 1.2), 'metal', sep=0)
         p.line(1, 3, 1, 9, 15)
-        p.fill(ellipse(5.5, 16, 2, 1.8), G, sep=0)
+        p.fill(ellipse(5.5, 16, 2, 1.8), G, sep=0, levels=GREEN_LV)
         p.paint([(9, 1), (10, 3), (11, 6)], 15)
     else:
-        p.fill(tube([(11, 15, 2.3), (9, 19, 2), (10, 22, 1.8)]), G, sep=0)
-        p.fill(tube([(22, 15, 2.2), (24, 18, 2), (24, 20, 1.8)]), G, sep=0)
+        p.fill(tube([(11, 15, 2.3), (9, 19, 2), (10, 22, 1.8)]), G, sep=0, levels=GREEN_LV)
+        p.fill(tube([(22, 15, 2.2), (24, 18, 2), (24, 20, 1.8)]), G, sep=0, levels=GREEN_LV)
     return finish(p)
 
 
@@ -652,17 +682,24 @@ def boy(strike):
 
 # ------------------------------------------------------------------ ghost
 def ghost(strike):
-    """A white ghost with a wavy tail and black eyes; striking it looms and wails."""
+    """A pale ghost with a wavy tail and hollow black eyes: white where the light from the
+    top-left falls, light grey over the body, grey in the folds turned away; its arms are
+    shaded forms of their own in front of the body, parted from it by a grey fold, not by a
+    black line.  Striking, it looms and wails, arms thrown forward."""
     p = Pic(32, 32)
-    W = ((15, 15, 7, 8))
+    W = (15, 7, 8)
+    LV = (0.55, -0.35, -1, 0.12)
     dx = -3 if strike else 0
     body = union(ellipse(17 + dx, 12, 8, 8), poly([(9 + dx, 12), (25 + dx, 12), (28 + dx, 24), (24 + dx, 26), (20 + dx, 29),
                                                      (16 + dx, 26), (13 + dx, 28), (10 + dx, 24)], 2))
-    p.fill(body, W, sep=0, levels=(0.9, 0.1, -0.4))
-    p.fill(poly([(27 + dx, 22), (31, 27), (30, 29), (26 + dx, 27)], 1), W)
+    p.fill(body, W, levels=LV)
+    p.fill(poly([(27 + dx, 22), (31, 27), (30, 29), (26 + dx, 27)], 1), W, levels=LV)
+    # the hem: grey folds between the tongues of the tail
+    for x, y in ((13 + dx, 26), (16 + dx, 25), (20 + dx, 27), (24 + dx, 25)):
+        p.paint([(x, y), (x, y - 1)], 8)
     if strike:
-        p.fill(tube([(11 + dx, 15, 2), (5 + dx, 13, 1.6), (2, 11, 1.2)]), W, sep=0)
-        p.fill(tube([(22 + dx, 16, 2), (14 + dx, 19, 1.6), (4, 19, 1.2)]), W, sep=0)
+        p.fill(tube([(11 + dx, 15, 2), (5 + dx, 13, 1.6), (2, 11, 1.2)]), W, sep=8, levels=LV)
+        p.fill(tube([(22 + dx, 16, 2), (14 + dx, 19, 1.6), (4, 19, 1.2)]), W, sep=8, levels=LV)
         p.stamp(10 + dx, 8, ['00..00',
                              '00..00',
                              '......',
@@ -670,13 +707,14 @@ def ghost(strike):
                              '.0cc0.',
                              '.0000.'], key={'c': 4})
     else:
-        p.fill(tube([(11, 15, 2), (7, 19, 1.6), (6, 22, 1.2)]), W, sep=0)
-        p.fill(tube([(23, 15, 2), (26, 19, 1.6), (27, 21, 1.2)]), W, sep=0)
+        p.fill(tube([(11, 15, 2), (7, 19, 1.6), (6, 22, 1.2)]), W, sep=8, levels=LV)
+        p.fill(tube([(23, 15, 2), (26, 19, 1.6), (27, 21, 1.2)]), W, sep=8, levels=LV)
         p.stamp(11, 9, ['00..00',
                         '00..00',
                         '......',
                         '..00..',
                         '..00..'])
+    p.rim_light({7: 15})
     return finish(p)
 
 
@@ -685,7 +723,9 @@ def tentacle(strike):
     """A dark magenta tentacle rising from a swirl of water, pale suckers on its
     inner side (body colour 5: recoloured magenta)."""
     p = Pic(32, 32)
-    T = ((13, 5, 0))
+    # lit magenta with a white gloss on the top-left, dark magenta (the colour the recolour
+    # changes) for the shadow side: the tentacle stays bright over the blue water
+    T = ((15, 13, 5, 0))
     # the water ring
     p.fill(ellipse(18, 28.5, 10, 2.6), ((15, 11, 3)), levels=(0.6, 0.25, -1))
     if strike:
@@ -694,7 +734,7 @@ def tentacle(strike):
     else:
         path = bezier((18, 29, 4.6), (10, 18, 3.8), (27, 12, 2.8), n=18, p3=(18, 3.5, 1.5))
         curl = bezier((18, 3.5, 1.5), (12, 2, 1.2), (12.5, 8, 0.9), n=6)
-    p.fill(tube(path + curl), T, levels=(0.85, 0.1, -0.5))
+    p.fill(tube(path + curl), T, levels=(0.8, 0.12, -0.85, 0.1))
     # suckers along the left edge of the curve
     pts = path[2:-2:2]
     for i, (x, y, r) in enumerate(pts):
@@ -715,7 +755,7 @@ def tentacle(strike):
 
 
 # ------------------------------------------------------------------ fire spirit
-FIRE = (14, 12, 4)   # flames in red (colour 12: recoloured magenta)
+FIRE = (15, 14, 12, 4)   # white-hot, yellow, red edges (colour 12: recoloured magenta), dark red roots
 
 
 def fire_spirit(strike):
@@ -737,12 +777,21 @@ def fire_spirit(strike):
         body = union(body, tube([(cx - 6, 20, 2.4), (cx - 10, 18, 1.8), (cx - 11, 15, 1.0)]))
         body = union(body, tube([(cx + 6, 20, 2.4), (cx + 10, 18, 1.8), (cx + 11, 15, 1.0)]))
     body = union(body, tube(bezier((cx, 27, 4), (cx + 5, 29.5, 2.5), (cx + 9, 29, 0.8), n=8)))
-    p.fill(body, FIRE, levels=(0.93, 0.1, -1))
-    # inner glow: yellow licks inside the flame, white-hot heart
-    for x0, y0, x1, y1 in ((cx, top + 4, cx, 13), (cx - 8, 9, cx - 7, 14), (cx + 9, 8, cx + 8, 14),
-                           (cx - 3, 6, cx - 2, 10)):
-        p.paint(line_pts(x0, y0, x1, y1), 14)
-    p.fill(ellipse(cx - 0.5, 24, 3.2, 3.2), ((15, 14, 14)), levels=(0.8, 0.3, -1))
+    # Yellow flame lit white on the top-left, red only in a thin band on the lower right, so
+    # the flame reads as bright fire on the dark lava and on grass alike.
+    p.fill(body, FIRE, levels=(0.8, -0.2, -0.93, 0.12))
+    # the flame's skin is red where it faces away from the light and at the tongues' tips
+    for (x, y) in body:
+        if not p.inside(x, y):
+            continue
+        away = (x + 1, y) not in body
+        tip = (x, y - 1) not in body and y < 15
+        if (away or tip) and p.px[y][x] in (14, 15):
+            p.px[y][x] = 12
+    # inner licks: red tongues running up inside the flame, white-hot heart
+    for x0, y0, x1, y1 in ((cx + 1, top + 5, cx + 2, 12), (cx - 8, 9, cx - 7, 13), (cx + 9, 8, cx + 8, 13)):
+        p.paint(line_pts(x0, y0, x1, y1), 12)
+    p.fill(ellipse(cx - 0.5, 24, 3.2, 3.2), ((15, 15, 14)), levels=(0.8, 0.3, -1))
     # dark face
     fx = cx - 5
     if strike:

@@ -288,19 +288,19 @@ def crystal_blocks(course_h, widths, seed):
             return 15
         if by == course_h - 2 or bx == w - 2:
             return 7 if hash2(x, y, seed + 1) < 0.6 else 11
-        return 15 if hash2(x, y, seed + 2) < 0.04 else 11
+        return 15 if hash2(x, y, seed + 2) < 0.02 else 11
     t.paint(colour)
     return t
 
 
 def cyan_wall_18():
-    """18: cyan wall, courses of bricks."""
-    return brick_wall(CYAN, 0, course_h=8, brick_w=16, seed=18, speck=None)
+    """18: cyan crystal wall, courses of long blocks."""
+    return crystal_blocks(8, (12, 20), 18)
 
 
 def cyan_wall_19():
-    """19: cyan wall of tall blocks (side walls)."""
-    return tall_block_wall(11, 3, 19, 3)
+    """19: cyan crystal wall of tall blocks (side walls)."""
+    return crystal_blocks(16, (8, 8, 8, 8), 19)
 
 
 def altar(star):

@@ -657,11 +657,49 @@ def flame(p, cx, base_y, h, w):
 
 
 def fire_cast():
-    """31: fire gathered in the hand."""
+    """31: fire gathered in the hand: a ball of fire held just above the open hand, white at its
+    heart and lit from the top-left, flames licking up from it in short curling tongues that
+    lean back with the throw, and embers rising. The fire spreads out from the ball, never
+    trails under it, so it reads as flame held in a palm."""
     p = Pic()
-    flame(p, 22.5, 22, 19, 6.0)
-    flame(p, 27.5, 22, 10, 2.8)
-    flame(p, 18.0, 22, 8, 2.2)
+    cx, cy, r = 23.0, 16.5, 5.2
+    # the tongues of flame first, so the ball is drawn over their roots
+    for root_x, top_y, lean, width in ((19.0, 3.0, -3.0, 3.0), (23.5, 0.5, -2.0, 3.6),
+                                       (27.5, 4.5, -1.0, 2.6)):
+        base_y = cy - 1.5
+        h = base_y - top_y
+        for y in range(int(top_y), int(base_y) + 1):
+            t = min(1.0, (base_y - y) / h)         # 0 at the root, 1 at the tip
+            half = width * (1 - t) ** 0.8 + 0.3
+            mid = root_x + lean * t * t + 0.9 * math.sin(t * 3.2)
+            for x in range(int(mid - half - 1), int(mid + half + 2)):
+                d = abs(x + 0.5 - mid) / half
+                if d > 1:
+                    continue
+                c = 14 if d < 0.5 and t < 0.55 else 12
+                if t > 0.8 or (d > 0.75 and t > 0.45):
+                    c = 4 if t > 0.9 else 12
+                p.set(x, y, c)
+    # the ball: red rim, yellow body, white heart nearer the light
+    for y in range(int(cy - r - 1), int(cy + r + 2)):
+        for x in range(int(cx - r - 1), int(cx + r + 2)):
+            u, v = (x + 0.5 - cx) / r, (y + 0.5 - cy) / r
+            d = u * u + v * v
+            if d > 1:
+                continue
+            lit = -0.6 * u - 0.7 * v
+            if d < 0.22 and lit > -0.2:
+                c = 15
+            elif d < 0.62 or lit > 0.35:
+                c = 14
+            elif lit < -0.45 and d > 0.8:
+                c = 4
+            else:
+                c = 12
+            p.set(x, y, c)
+    # embers rising off the flame
+    for x, y, c in ((15, 2, 14), (30, 2, 12)):
+        p.set(x, y, c)
     return finish(p)
 
 

@@ -1,5 +1,5 @@
 // Checks of the area lists as a whole.
-#include "world/world_check.h"
+#include "check/world_check.h"
 
 #include <cstdlib>
 #include <limits>
@@ -9,6 +9,7 @@
 #include "party/roster.h"
 #include "world/area_lists.h"
 #include "world/areas.h"
+#include "world/paint_table.h"
 
 namespace velmora {
 namespace {
@@ -19,11 +20,11 @@ std::string Cell(int area, int column, int row) {
 
 void Collect(int area, std::span<const Placement> rows, std::vector<TriggerPlace>& out) {
   for (const Placement& p : rows) {
-    const auto a = p.Args();
-    auto at = [&](size_t i) { return i < a.size() ? a[i] : 0; };
-    if (p.op == Paint::Trigger) out.push_back({area, at(0), at(1), at(3), at(4), at(5), at(6)});
-    if (p.op == Paint::House) out.push_back({area, at(8), at(9), at(10), at(11), at(12), at(13)});
-    if (p.op == Paint::Castle && at(4) == 1) out.push_back({area, 100, 55, at(5), at(6), at(7), at(8)});
+    const PaintTrigger& t = InfoOf(p.op).trigger;
+    if (t.area_arg < 0 || !RowMakes(p, t.if_arg, t.if_value)) continue;
+    const auto [column, row] = SpotOf(p, t.at);
+    out.push_back({area, column, row, ArgOf(p, t.area_arg), ArgOf(p, t.area_arg + 1), ArgOf(p, t.area_arg + 2),
+                   ArgOf(p, t.area_arg + 3)});
   }
 }
 

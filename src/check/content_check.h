@@ -2,6 +2,9 @@
 // exists, every script the quest needs stands somewhere, every town has its services, every
 // chest its own flag, and every cell that an IfFacing step names can be faced.
 //
+// What the areas are expected to hold (the required scripts, the towns' services, the encounter
+// scripts of the closed areas) is data: data/check/places.cpp.
+//
 // The lists are read row by row, whatever the flags and the roster, so a placement that only
 // appears later in the quest is checked as well as one that stands from the start.
 #pragma once
@@ -72,8 +75,13 @@ struct AreaEncounters {
 std::span<const AreaEncounters> EncounterTable();
 std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, std::span<const AreaEncounters> table);
 
+// A row that gives fewer arguments than its operation needs or more than it takes, or an
+// argument outside the range of its kind (a cell outside the grid, a script, flag, area, facing
+// or text that is none), as the table of painting operations describes them.
+std::vector<std::string> RowArgumentFaults(int area, std::span<const Placement> rows);
+
 struct ContentReport {
-  size_t placed = 0, required = 0, towns = 0, chests = 0;
+  size_t placed = 0, required = 0, towns = 0, chests = 0, rows = 0;
   std::vector<std::string> faults;
 };
 ContentReport CheckContent();

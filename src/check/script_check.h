@@ -7,13 +7,14 @@
 // - every next position (fall-through, relative jump, Jump, fixed skip) lies in the script and
 //   lands on an opcode, never inside another step's operands; opcode boundaries are those the
 //   paths reach;
-// - every element reached as an opcode is a step 0..75, every step fits in the script, and
-//   every counted step fits in the 51 entries of the menu state;
+// - every element reached as an opcode is a step of the step table, every step fits in the
+//   script, and every counted step fits in the entries of the menu state (kMenuSlots);
 // - EncounterCheck is followed by BattleStart at P+7;
 // - no path is caught in a loop that can never end;
 // - every element belongs to a step that some path reaches;
-// - text operands lie in 0..282, item operands in 0..50, flag operands in 0..70, script
-//   operands in 1..217: Chain targets, and the SetValues values a RunChoice can run.
+// - text, item, flag and script operands lie in the tables they name (the text table, the
+//   state's items, the flags, scripts 1..kLastScript): Chain targets, and the SetValues values a
+//   RunChoice can run; area, column, row, facing, class and group operands likewise.
 #pragma once
 
 #include <array>
@@ -27,12 +28,6 @@
 #include "script/opcodes.h"
 
 namespace velmora {
-
-// The tables the operands name: texts 0..282, items 0..50, flags 0..70 (scripts: 1..217,
-// script/script_table.h).
-inline constexpr int kCheckLastText = 282;
-inline constexpr int kCheckLastItem = 50;
-inline constexpr int kCheckLastFlag = 70;
 
 enum class FindingKind : uint8_t {
   kEmptyScript,      // a script without elements
@@ -49,6 +44,9 @@ enum class FindingKind : uint8_t {
   kItemRange,
   kFlagRange,
   kScriptRange,
+  kPlaceRange,  // an area without lists, a cell off the grid, a facing that is none
+  kClassRange,
+  kGroupRange,
 };
 
 std::string_view FindingKindName(FindingKind kind);
@@ -70,6 +68,9 @@ struct ScriptCheckReport {
   int item_operands = 0;
   int flag_operands = 0;
   int script_operands = 0;  // Chain targets and the SetValues values RunChoice can run
+  int place_operands = 0;   // areas, columns, rows and facings
+  int class_operands = 0;
+  int group_operands = 0;
   std::array<int, kOpCount> steps_by_op{};  // steps reached, by opcode
 
   int faults() const { return static_cast<int>(findings.size()); }

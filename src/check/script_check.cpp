@@ -1,4 +1,4 @@
-#include "script/script_check.h"
+#include "check/script_check.h"
 
 #include <algorithm>
 #include <map>
@@ -7,15 +7,14 @@
 #include <sstream>
 #include <tuple>
 
+#include "party/classes.h"
 #include "party/text_table.h"
 #include "script/script_table.h"
 #include "shell/game_state.h"
+#include "world/area_lists.h"
 
 namespace velmora {
 
-static_assert(kCheckLastText + 1 == kTextRows);
-static_assert(kCheckLastFlag + 1 == kFlagCount);
-static_assert(kCheckLastItem + 1 == std::tuple_size_v<decltype(GameState::Items)>);
 static_assert(kScriptSlots == kScriptTableSize);
 
 std::string_view FindingKindName(FindingKind kind) {
@@ -34,6 +33,9 @@ std::string_view FindingKindName(FindingKind kind) {
     case FindingKind::kItemRange: return "item range";
     case FindingKind::kFlagRange: return "flag range";
     case FindingKind::kScriptRange: return "script range";
+    case FindingKind::kPlaceRange: return "place range";
+    case FindingKind::kClassRange: return "class range";
+    case FindingKind::kGroupRange: return "group range";
   }
   return "?";
 }
@@ -60,11 +62,17 @@ struct Limit {
   int ScriptCheckReport::*counter;
 };
 constexpr Limit kLimits[] = {
-    {Arg::kText, "text", 0, kCheckLastText, FindingKind::kTextRange, &ScriptCheckReport::text_operands},
-    {Arg::kItem, "item", 0, kCheckLastItem, FindingKind::kItemRange, &ScriptCheckReport::item_operands},
-    {Arg::kFlag, "flag", 0, kCheckLastFlag, FindingKind::kFlagRange, &ScriptCheckReport::flag_operands},
+    {Arg::kText, "text", 0, kTextRows - 1, FindingKind::kTextRange, &ScriptCheckReport::text_operands},
+    {Arg::kItem, "item", 0, kItemSlots - 1, FindingKind::kItemRange, &ScriptCheckReport::item_operands},
+    {Arg::kFlag, "flag", 0, kFlagCount - 1, FindingKind::kFlagRange, &ScriptCheckReport::flag_operands},
     {Arg::kScript, "script", kFirstScript, kLastScript, FindingKind::kScriptRange,
      &ScriptCheckReport::script_operands},
+    {Arg::kArea, "area", 0, kLastArea, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kColumn, "column", 0, kWorldColumns - 1, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kRow, "row", 0, kWorldRows - 1, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kFacing, "facing", 0, 3, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kClass, "class", 1, kClassCount - 1, FindingKind::kClassRange, &ScriptCheckReport::class_operands},
+    {Arg::kGroup, "group", 0, kEncounterGroups - 1, FindingKind::kGroupRange, &ScriptCheckReport::group_operands},
 };
 const Limit* LimitOf(Arg arg) {
   for (const Limit& l : kLimits) {
@@ -127,7 +135,8 @@ class ScriptWalk {
     const int op = At(pos);
     if (!IsOp(op)) {
       std::ostringstream m;
-      m << "element " << op << " is reached as an opcode but is no step (0..75); the script halts there";
+      m << "element " << op << " is reached as an opcode but is no step (0.." << kOpCount - 1
+        << "); the script halts there";
       Find(FindingKind::kBadOpcode, pos, m.str());
       return 0;
     }
@@ -172,7 +181,7 @@ class ScriptWalk {
         CheckRange(pos, k, *limit);
       }
     }
-    // The menu state holds 51 entries (0..50): a list of options 0..n, or n values or notes
+    // The menu state holds kMenuSlots entries: a list of options 0..n, or n values or notes
     // after entry 0, must fit.
     if (info.counted && At(pos + 1) > kMenuSlots - 1) {
       std::ostringstream m;
@@ -180,9 +189,10 @@ class ScriptWalk {
         << " only";
       Find(FindingKind::kBadCount, pos, m.str());
     }
-    if (info.op == EncounterCheck && (pos + 7 >= size_ || At(pos + 7) != BattleStart)) {
+    // The battle of an encounter is the step right after it.
+    if (const int battle = pos + info.length; info.op == EncounterCheck && (battle >= size_ || At(battle) != BattleStart)) {
       Find(FindingKind::kEncounterLayout, pos,
-           "EncounterCheck is not followed by BattleStart at " + std::to_string(pos + 7));
+           "EncounterCheck is not followed by BattleStart at " + std::to_string(battle));
     }
   }
 
@@ -405,7 +415,9 @@ void PrintReport(const ScriptCheckReport& r, std::ostream& out) {
   out << "scripts: " << r.scripts << " checked, " << r.elements << " elements, " << r.steps << " steps reached\n"
       << "next positions checked: " << r.next_positions << " (fall-throughs, jumps and skips)\n"
       << "operands checked: " << r.text_operands << " texts, " << r.item_operands << " items, " << r.flag_operands
-      << " flags, " << r.script_operands << " scripts\n";
+      << " flags, " << r.script_operands << " scripts\n"
+      << "operands checked: " << r.place_operands << " places (areas, cells, facings), " << r.class_operands
+      << " classes, " << r.group_operands << " groups\n";
   if (r.findings.empty()) {
     out << "findings: none\n";
     return;

@@ -10,7 +10,8 @@
 //     into the area they name, built as it is entered from the area before;
 //   - by boat over water (Blocking 2) of the open world, once the boat has been taken, and
 //     ashore onto any free cell beside that water.
-// The scripts a cell or an item runs are followed step by step, without running the game:
+// The scripts a cell or an item runs are followed step by step through the step table, without
+// running the game (each step's effect, switch and test in script/opcodes.h has a rule here):
 // IfFlag by the state's flags, IfFacing by the area and the faced cell, both ways of every
 // question, payment and encounter, a battle as won; what a path does (SetFlag, SetCellFlag,
 // Join, GiveItem, purchases, the boat, moving the party, the closing of the quest) is what the
@@ -58,7 +59,7 @@ struct StoryGoal {
   bool ends = false;     // the quest must end with the victory
 };
 
-// The goals of docs/story.md, in its order.
+// The goals of docs/story.md, in its order (data/check/story.cpp).
 std::span<const StoryGoal> StoryGoals();
 
 struct GoalResult {

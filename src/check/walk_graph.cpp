@@ -1,7 +1,8 @@
 // The walk graph over areas, cells and story flags.
-#include "world/walk_graph.h"
+#include "check/walk_graph.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -19,7 +20,8 @@
 #include "party/save_file.h"
 #include "world/area_lists.h"
 #include "world/areas.h"
-#include "world/world_check.h"
+#include "world/paint_table.h"
+#include "check/world_check.h"
 
 namespace velmora {
 namespace {
@@ -29,8 +31,7 @@ constexpr int kCells = kWorldColumns * kWorldRows;
 constexpr int kAreas = kLastArea + 1;
 constexpr int kBoatBase = kAreas * kCells;  // the boat's nodes follow the foot nodes
 constexpr int kNodes = kBoatBase + kCells;
-constexpr int kOpenWorld = 1;
-constexpr int kItems = 51;
+constexpr int kItems = kItemSlots;
 constexpr int kVictoryScript = 217;    // the victory screen, which ends the program
 constexpr int kFieldMenuScript = 1;    // a script that chains back to the field menu is done
 constexpr int kMaxPaths = 256;         // paths followed through one script
@@ -128,9 +129,10 @@ class Builder {
           else if (c.guard != Guard::Always)
             key.push_back(flag(c.arg));
         }
-        const auto a = p.Args();
-        if (p.op == Paint::Chest && a.size() > 3) key.push_back(flag(a[3]));
-        if (p.op == Paint::FlagObject && a.size() > 5) key.push_back(flag(a[5]));
+        // The flags the operations themselves read (a chest's, a flag object's).
+        const PaintInfo& info = InfoOf(p.op);
+        for (int i = 0; i < p.count && i < info.count(); ++i)
+          if (info.args[static_cast<size_t>(i)].kind == PaintArg::kFlag) key.push_back(flag(ArgOf(p, i)));
       }
   }
 
@@ -182,6 +184,67 @@ struct Context {
   const std::array<ItemRecord, kItems>* items = nullptr;
 };
 
+// The walk's rules for what the steps of the step table do (script/opcodes.h): one for every
+// effect, every way of passing control and every test. Follow has a case for each of them and no
+// default, and a kind the table gains without a rule here does not build.
+constexpr bool HasWalkRule(Effect e) {
+  switch (e) {
+    case Effect::kNone:
+    case Effect::kFlag:
+    case Effect::kCellFlag:
+    case Effect::kGainGold:
+    case Effect::kPayGold:
+    case Effect::kItem:
+    case Effect::kBuy:
+    case Effect::kSell:
+    case Effect::kEquip:
+    case Effect::kMembers:
+    case Effect::kJoin:
+    case Effect::kMove:
+    case Effect::kMoveByCell:
+    case Effect::kTravel:
+    case Effect::kQuit:
+    case Effect::kBattle:
+    case Effect::kValues:
+    case Effect::kShopList:
+    case Effect::kBand:
+    case Effect::kSaveQuest:
+    case Effect::kOpenQuest: return true;
+  }
+  return false;
+}
+constexpr bool HasWalkRule(Goes g) {
+  switch (g) {
+    case Goes::kStays:
+    case Goes::kScript:
+    case Goes::kChosenValue:
+    case Goes::kChosenSkill:
+    case Goes::kBattleLoop:
+    case Goes::kCaller:
+    case Goes::kTurn: return true;
+  }
+  return false;
+}
+constexpr bool HasWalkRule(Test t) {
+  switch (t) {
+    case Test::kNone:
+    case Test::kFlag:
+    case Test::kFacing:
+    case Test::kAny: return true;
+  }
+  return false;
+}
+constexpr bool EveryStepHasAWalkRule() {
+  for (const OpInfo& info : kOpInfo)
+    if (!HasWalkRule(info.effect) || !HasWalkRule(info.goes) || !HasWalkRule(info.test)) return false;
+  return true;
+}
+static_assert(EveryStepHasAWalkRule(), "a step of the step table does something the walk has no rule for");
+
+// A place in the scripts, as one number: positions lie in 0..kMaxScriptLength - 1.
+constexpr int32_t PlaceKey(int script, int pos) { return script * (kMaxScriptLength + 1) + pos; }
+static_assert(static_cast<int64_t>(kScriptSlots) * (kMaxScriptLength + 1) <= INT32_MAX, "a place key fits 32 bits");
+
 std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int16_t, kFlagCount>& flags) {
   struct Path {
     int script = 0, pos = 0;
@@ -217,89 +280,80 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
       const std::span<const int16_t> el = ScriptElements(p.script);
       const int P = p.pos;
       if (P < 0 || P >= static_cast<int>(el.size()) || ++p.steps > kMaxPathSteps) break;
-      const int32_t here = p.script * 64 + P;
+      const int32_t here = PlaceKey(p.script, P);
       if (std::find(p.seen.begin(), p.seen.end(), here) != p.seen.end()) break;  // a loop: done
       p.seen.push_back(here);
       auto E = [&](int i) -> int { return P + i < static_cast<int>(el.size()) ? el[static_cast<size_t>(P + i)] : 0; };
       const int op = el[static_cast<size_t>(P)];
       if (!IsOp(op)) break;  // the script halts here for good
-      const int len = Info(op).length + (Info(op).counted ? E(1) : 0);
-      switch (op) {
-        case op::End: running = false; break;
-        case op::Quit:
-          p.out.quits = true;
-          running = false;
-          break;
-        case op::SetFlag:
-          if (flag_of(E(1))) p.flags[static_cast<size_t>(E(1))] = 1;
-          p.out.flags.push_back(static_cast<int16_t>(E(1)));
-          p.pos = P + 2;
-          break;
-        case op::IfFlag:
-          p.pos = flag_of(E(1)) && p.flags[static_cast<size_t>(E(1))] ? P + 3 : P + 2 + E(2);
-          break;
-        case op::Jump: p.pos = E(1); break;
-        case op::Chain:
-          if (E(1) == kFieldMenuScript) {
-            running = false;
-            break;
-          }
-          if (E(1) == kVictoryScript) p.out.victory = true;
-          p.script = E(1);
-          p.pos = 0;
-          break;
-        case op::BattleStart:
-          p.out.battles.push_back(p.band);
-          p.pos = P + 2;
-          break;
-        case op::GroupMove1:
-          p.out.moves = true;
-          p.out.to_area = E(1);
-          p.out.to_c = E(2);
-          p.out.to_r = E(3);
-          p.pos = P + 5;
-          break;
-        case op::SetValues:
-          p.values.clear();
-          for (int i = 0; i <= E(1); ++i) p.values.push_back(E(2 + i));
-          p.pos = P + len;
-          break;
-        case op::RunChoice: {
-          bool falls = p.values.empty();
-          for (int32_t v : p.values) {
-            if (v <= 0) {
-              falls = true;
-            } else if (v != kFieldMenuScript) {
-              Path q = p;
-              if (v == kVictoryScript) q.out.victory = true;
-              fork(q, v, 0);
-            }
-          }
-          if (falls) {
-            p.pos = P + 1;
-          } else {
-            running = false;
-          }
+      const OpInfo& info = Info(op);
+      const int len = StepLength(&el[static_cast<size_t>(P)]);
+      if (P + len > static_cast<int>(el.size())) break;
+      // Operand k of the step, and the first operand of a kind; the entries of a counted step.
+      auto operand = [&](Arg kind) { return E(OperandOf(info, kind)); };
+      auto entries = [&] {
+        std::vector<int> v;
+        for (int i = 0; i < len - 2; ++i) v.push_back(E(2 + i));
+        return v;
+      };
+      const NextPositions next = Successors(&el[static_cast<size_t>(P)], P);
+
+      // Where the path goes on, by the step's test; every other way is a path of its own, made
+      // before the step's effect (a question, an encounter, a payment of gold or mana, a sale
+      // that is not made go their own ways).
+      int go = next.count > 0 ? next.at[0] : -1;
+      switch (info.test) {
+        case Test::kNone: break;
+        case Test::kFlag: {
+          const int f = operand(Arg::kFlag);
+          go = flag_of(f) && p.flags[static_cast<size_t>(f)] ? next.at[0] : next.at[1];
           break;
         }
-        case op::OpenChoice: p.pos = P + 3; break;  // never opens a quest
-        case op::NextTurn:
-        case op::Return: running = false; break;
-        case op::Pay:
-          fork(p, p.script, P + 2 + E(2));  // short of gold
-          p.out.pays = true;
-          p.pos = P + 3;
+        case Test::kFacing: {
+          const bool match = ctx.area == operand(Arg::kArea) && ctx.faced_c == operand(Arg::kColumn) &&
+                             ctx.faced_r == operand(Arg::kRow);
+          go = match ? next.at[0] : next.at[1];
           break;
-        case op::ShopMenu:
-          p.shop.clear();
-          for (int i = 0; i < E(1); ++i) p.shop.push_back(static_cast<int16_t>(E(2 + i)));
-          p.pos = P + len;
+        }
+        case Test::kAny:
+          if (info.effect == Effect::kOpenQuest) {
+            go = next.at[1];  // a quest file is never opened: only the way that skips it
+            break;
+          }
+          for (int k = next.count - 1; k >= 1; --k) fork(p, p.script, next.at[static_cast<size_t>(k)]);
           break;
-        case op::Buy: {
-          fork(p, p.script, P + 2 + E(2));  // option 0
-          fork(p, p.script, P + 1 + E(1));  // too dear
+      }
+
+      // What the step gives the quest, or leaves for a later step.
+      switch (info.effect) {
+        case Effect::kNone:
+        case Effect::kGainGold:   // gold given is not followed: no goal asks for it
+        case Effect::kSell:       // nor is a sale, which no goal needs
+        case Effect::kEquip:      // nor the pieces worn
+        case Effect::kMembers:    // nor life, mana and experience: every battle is won
+        case Effect::kSaveQuest:  // saving leaves the quest as it is
+        case Effect::kOpenQuest:
+          break;
+        case Effect::kFlag: {
+          const int f = operand(Arg::kFlag);
+          if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
+          p.out.flags.push_back(static_cast<int16_t>(f));
+          break;
+        }
+        case Effect::kCellFlag: {
+          int f = 0;
+          if (ctx.grid && ctx.grid->in(ctx.faced_c, ctx.faced_r)) f = ctx.grid->at(Param1, ctx.faced_c, ctx.faced_r);
+          if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
+          p.out.flags.push_back(static_cast<int16_t>(f));
+          break;
+        }
+        case Effect::kPayGold: p.out.pays = true; break;
+        case Effect::kItem:
+          p.out.items.emplace_back(static_cast<int16_t>(operand(Arg::kItem)), static_cast<int16_t>(operand(Arg::kAmount)));
+          break;
+        case Effect::kBuy: {
           if (p.shop.empty()) {
-            running = false;
+            go = -1;
             break;
           }
           auto bought = [&](Path& q, size_t i) {
@@ -311,66 +365,80 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
           for (size_t i = 1; i < p.shop.size(); ++i) {
             Path q = p;
             bought(q, i);
-            fork(q, q.script, P + 3);
+            fork(q, q.script, go);
           }
           bought(p, 0);
-          p.pos = P + 3;
           break;
         }
-        case op::GiveItem:
-          p.out.items.emplace_back(static_cast<int16_t>(E(2)), static_cast<int16_t>(E(1)));
-          p.pos = P + 3;
+        case Effect::kJoin: p.out.joins.push_back(static_cast<int16_t>(operand(Arg::kClass))); break;
+        case Effect::kMove:
+          p.out.moves = true;
+          p.out.to_area = operand(Arg::kArea);
+          p.out.to_c = operand(Arg::kColumn);
+          p.out.to_r = operand(Arg::kRow);
           break;
-        case op::Join:
-          p.out.joins.push_back(static_cast<int16_t>(E(2)));
-          p.pos = P + 5;
-          break;
-        case op::SetBand:
-          p.band = static_cast<int16_t>(E(1));
-          p.pos = P + 2;
-          break;
-        case op::IfFacing: {
-          const bool match = ctx.area == E(1) && ctx.faced_c == E(2) && ctx.faced_r == E(3);
-          p.pos = match ? P + 5 : P + 4 + E(4);
-          break;
-        }
-        case op::SetTravel:
-          p.out.travel = E(1);
-          p.pos = P + 2;
-          break;
-        case op::SetCellFlag: {
-          int f = 0;
-          if (ctx.grid && ctx.grid->in(ctx.faced_c, ctx.faced_r)) f = ctx.grid->at(Param1, ctx.faced_c, ctx.faced_r);
-          if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
-          p.out.flags.push_back(static_cast<int16_t>(f));
-          p.pos = P + 1;
-          break;
-        }
-        case op::GroupMove10:
+        case Effect::kMoveByCell:
           if (ctx.grid && ctx.grid->in(ctx.leader_c, ctx.leader_r)) {
             p.out.moves = true;
             p.out.to_area = ctx.grid->at(Param1, ctx.leader_c, ctx.leader_r);
             p.out.to_c = ctx.grid->at(Param2, ctx.leader_c, ctx.leader_r);
             p.out.to_r = ctx.grid->at(Param3, ctx.leader_c, ctx.leader_r);
           }
-          p.pos = P + 1;
           break;
-        default: {
-          // Every other step goes on where the step table says; a question, an encounter, a
-          // payment of mana, a sale go both ways.
-          if (P + len > static_cast<int>(el.size())) {
-            running = false;
+        case Effect::kTravel: p.out.travel = operand(Arg::kMode); break;
+        case Effect::kQuit: p.out.quits = true; break;
+        case Effect::kBattle: p.out.battles.push_back(p.band); break;
+        case Effect::kValues:
+          p.values.clear();
+          for (int v : entries()) p.values.push_back(v);
+          break;
+        case Effect::kShopList:
+          p.shop.clear();
+          for (int k : entries()) p.shop.push_back(static_cast<int16_t>(k));
+          break;
+        case Effect::kBand: p.band = static_cast<int16_t>(operand(Arg::kGroup)); break;
+      }
+
+      // Where control passes.
+      switch (info.goes) {
+        case Goes::kStays: break;
+        case Goes::kScript: {
+          const int to = operand(Arg::kScript);
+          if (to == kFieldMenuScript) {  // back to the field menu: the place is done
+            go = -1;
             break;
           }
-          const NextPositions next = Successors(&el[static_cast<size_t>(P)], P);
-          if (next.count == 0) {
-            running = false;
-            break;
-          }
-          for (int k = 1; k < next.count; ++k) fork(p, p.script, next.at[static_cast<size_t>(k)]);
-          p.pos = next.at[0];
+          if (to == kVictoryScript) p.out.victory = true;
+          p.script = to;
+          go = 0;
           break;
         }
+        case Goes::kChosenValue: {
+          bool falls = p.values.empty();
+          for (int32_t v : p.values) {
+            if (v <= 0) {
+              falls = true;
+            } else if (v != kFieldMenuScript) {
+              Path q = p;
+              if (v == kVictoryScript) q.out.victory = true;
+              fork(q, v, 0);
+            }
+          }
+          if (!falls) go = -1;
+          break;
+        }
+        case Goes::kChosenSkill:  // a skill's script is not followed: the path goes on after it
+        case Goes::kBattleLoop:   // the battle is won: the path goes on after it
+          break;
+        case Goes::kCaller:  // the end of a battle's script or turn: the path is done
+        case Goes::kTurn:
+          go = -1;
+          break;
+      }
+      if (go < 0) {
+        running = false;
+      } else {
+        p.pos = go;
       }
     }
     done.push_back(std::move(p.out));
@@ -386,9 +454,14 @@ bool ContextFree(int script, std::set<int>& seen) {
   for (size_t p = 0; p < el.size();) {
     const int op = el[p];
     if (!IsOp(op)) return false;
-    if (op == op::IfFlag || op == op::IfFacing || op == op::SetCellFlag || op == op::GroupMove10) return false;
-    if (op == op::Chain && p + 1 < el.size() && !ContextFree(el[p + 1], seen)) return false;
-    const int len = Info(op).length + (Info(op).counted && p + 1 < el.size() ? el[p + 1] : 0);
+    const OpInfo& info = Info(op);
+    if (info.test == Test::kFlag || info.test == Test::kFacing || info.effect == Effect::kCellFlag ||
+        info.effect == Effect::kMoveByCell)
+      return false;
+    if (const int k = OperandOf(info, Arg::kScript); k > 0 && info.goes == Goes::kScript && p + static_cast<size_t>(k) < el.size() &&
+        !ContextFree(el[p + static_cast<size_t>(k)], seen))
+      return false;
+    const int len = info.length + (info.counted && p + 1 < el.size() ? el[p + 1] : 0);
     p += static_cast<size_t>(std::max(1, len));
   }
   return true;
@@ -900,76 +973,8 @@ class StoryWalker {
   std::map<int, std::string> open_;
 };
 
-// clang-format off
-using K = GoalKind;
-constexpr StoryGoal kGoals[] = {
-    // Act I: the first island and the cave.
-    {2,  "the trunk's gold in the village hall",     K::kAct,     0, 106, 46, 16,  0, {1}},
-    {8,  "AGRILIA's keeper tells of the theft",       K::kAct,     3, 100, 48, 52,  0, {2}},
-    {10, "ARVIUS joins",                              K::kAct,     2, 100, 49, 25,  0, {3}, 0, 2},
-    {13, "the red demons' den in the Gremlins cave",  K::kAct,     6, 155, 137, 61, 0, {7}},
-    {15, "the stairs up to the open world's north",   K::kStand,   1, 69, 11, 0,    0, {}},
-    {16, "COLIN in CURINIA's hospital",               K::kAct,     7, 100, 69, 71,  0, {}},
-    {16, "the patient who needs GABANIMBO MILK",      K::kAct,     7, 104, 73, 74,  0, {56}},
-    {17, "the FIREFLOWER SEED under the guest bed",   K::kAct,     3, 118, 61, 78,  0, {9}, 11},
-    {17, "the VELMORA POWDER on AGRILIA's altar",     K::kAct,     5, 100, 49, 80,  0, {11}, 12},
-    {17, "the farmer's GABANIMBO MILK",               K::kAct,     9, 106, 97, 84,  0, {13}, 13},
-    {17, "the man-eating plant's leaf",               K::kAct,     1, 73, 24, 86,   0, {14}, 14},
-    {17, "the FIREFLOWER SEED for COLIN",             K::kUseItem, 7, 100, 69, 0,  11, {10}},
-    {17, "the VELMORA POWDER for COLIN",              K::kUseItem, 7, 100, 69, 0,  12, {12}},
-    {17, "the GABANIMBO MILK for COLIN",              K::kUseItem, 7, 100, 69, 0,  13, {13}},
-    {17, "the CARNIVOROUS PLANT LEAF for COLIN",      K::kUseItem, 7, 100, 69, 0,  14, {15}},
-    {18, "COLIN joins",                               K::kAct,     7, 100, 69, 71,  0, {16}, 0, 3},
-    {20, "the fiend of the lava cave",                K::kAct,    10, 102, 99, 90,  0, {17}},
-    {21, "ELDEN's brother freed",                     K::kAct,    11, 106, 100, 91, 0, {18, 19}},
-    {22, "ELDEN joins",                               K::kAct,     0, 100, 49, 3,   0, {20}, 0, 4},
-    {23, "ELDEN's boatman makes the boat ready",      K::kAct,    12, 100, 90, 103, 0, {21}},
-    {24, "ELDEN's boat",                              K::kStepOn, 12, 100, 100, 105, 0, {22}},
-    // Act II: the seven stolen stars and the eighth.
-    {25, "GLOVA's keeper",                            K::kAct,    13, 100, 58, 110, 0, {}},
-    {26, "the ogre and the GLOVA STAR",               K::kAct,    34, 103, 99, 174, 0, {40}, 26},
-    {27, "the GLOVA STAR on its altar",               K::kUseItem, 14, 100, 49, 0, 26, {39}},
-    {27, "GLOVA's keeper gives the MISTIC ROBE",      K::kAct,    13, 100, 58, 110, 0, {47}, 42},
-    {28, "ARBUN's king",                              K::kAct,    15, 100, 24, 118, 0, {}},
-    {31, "the townsman of BRUDAN's refuge",           K::kAct,    25, 106, 97, 161, 0, {}},
-    {32, "the castle guards in the refuge's tunnel",  K::kAct,    25, 118, 84, 154, 0, {31}},
-    {33, "GORN and the BRUDAN STAR",                  K::kAct,    17, 88, 27, 158,  0, {32}, 21},
-    {34, "the BRUDAN STAR on its altar",              K::kUseItem, 18, 100, 49, 0, 21, {33}},
-    {35, "BRUDAN's king opens the treasure room",     K::kAct,    17, 100, 23, 157, 0, {34}},
-    {35, "the SWORD OF THE STAR",                     K::kAct,    17, 108, 28, 213, 0, {52}, 29},
-    {36, "TARDAN's king",                             K::kAct,    19, 100, 24, 150, 0, {}},
-    {37, "the stoneman and the TARDAN STAR",          K::kAct,    36, 103, 99, 59,  0, {28}, 20},
-    {38, "the TARDAN STAR on its altar",              K::kUseItem, 20, 100, 49, 0, 20, {29}},
-    {38, "TARDAN's king opens the treasure room",     K::kAct,    19, 100, 24, 150, 0, {30}},
-    {38, "the MISTIC LEATHER ARMOUR",                 K::kAct,    19, 108, 28, 58,  0, {55}, 45},
-    {39, "the staircase under the bed",               K::kAct,    21, 100, 95, 138, 0, {23}},
-    {40, "SUBARTA's keeper",                          K::kAct,    23, 100, 52, 212, 0, {}},
-    {41, "the PASS from the pirates' office",         K::kAct,    23, 117, 77, 184, 0, {}, 27},
-    {42, "GLUMB's neighbour",                         K::kAct,    23, 84, 92, 142,  0, {24}},
-    {42, "GLUMB hands over the ARBUN STAR",           K::kAct,    23, 82, 78, 141,  0, {25}, 19},
-    {43, "the six fiends and the SUBARTA STAR",       K::kAct,    30, 102, 97, 191, 0, {44}, 25},
-    {44, "the SUBARTA STAR on its altar",             K::kUseItem, 22, 100, 49, 0, 25, {38}},
-    {44, "SUBARTA's keeper gives the HELMET OF THE STAR", K::kAct, 23, 100, 52, 212, 0, {49}, 40},
-    {29, "the ARBUN STAR on its altar",               K::kUseItem, 16, 100, 49, 0, 19, {26}},
-    {29, "ARBUN's king opens the treasure room",      K::kAct,    15, 100, 24, 118, 0, {27}},
-    {29, "the shield of the star",                    K::kAct,    15, 108, 28, 60,  0, {48}, 37},
-    {45, "the PASS shown to the pirates' door guard", K::kUseItem, 13, 80, 74, 0,  27, {42}},
-    {46, "ARTUN's seventh trunk",                     K::kAct,    13, 80, 57, 183,  0, {41}, 22},
-    {47, "ELDEN'S VILLAGE STAR on its altar",         K::kUseItem, 4, 100, 49, 0,  22, {35}},
-    {48, "the MISTIC BRACELET in the dark castle",    K::kAct,    27, 84, 28, 65,   0, {59}, 46},
-    {49, "KROV and the AGRILIA STAR",                 K::kAct,    31, 112, 101, 196, 0, {45}, 24},
-    {50, "the AGRILIA STAR on its altar",             K::kUseItem, 5, 100, 49, 0,  24, {37}},
-    {50, "AGRILIA's keeper gives the ARMOUR OF THE STAR", K::kAct, 3, 100, 48, 52,  0, {67}, 34},
-    {51, "the SACRED MACE in the crystal castle",     K::kAct,    28, 108, 28, 67,  0, {62}, 48},
-    {52, "the crystal monster and the CURINIA STAR",  K::kAct,    32, 104, 99, 202, 0, {46}, 23},
-    {53, "the CURINIA STAR on its altar",             K::kUseItem, 8, 100, 49, 0,  23, {36}},
-    {55, "the sage summons SADRON",                   K::kAct,    33, 100, 48, 204, 0, {}, 0, 0, true},
-};
-// clang-format on
 
 }  // namespace
-
-std::span<const StoryGoal> StoryGoals() { return kGoals; }
 
 WalkReport WalkStory(std::span<const StoryGoal> goals) {
   WalkReport report;

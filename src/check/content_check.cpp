@@ -1,11 +1,13 @@
 // Checks of the world's content against the script table.
-#include "world/content_check.h"
+#include "check/content_check.h"
 
 #include "party/save_file.h"
+#include "party/text_table.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "script/opcodes.h"
@@ -13,6 +15,7 @@
 #include "shell/generico.h"
 #include "party/roster.h"
 #include "world/areas.h"
+#include "world/paint_table.h"
 
 namespace velmora {
 namespace {
@@ -32,58 +35,22 @@ void ForEachStep(std::span<const int16_t> e, F f) {
   }
 }
 
-// The flags that some script sets with SetFlag.
+// Operand k of the step at p, or nullopt past the end of the script.
+std::optional<int> OperandAt(std::span<const int16_t> e, size_t p, int k) {
+  if (k < 1 || p + static_cast<size_t>(k) >= e.size()) return std::nullopt;
+  return e[p + static_cast<size_t>(k)];
+}
+
+// The flags that some script sets with a step that sets its flag operand (SetFlag).
 std::set<int> FlagsSetByScripts() {
   std::set<int> flags;
   for (int n = kFirstScript; n <= kLastScript; ++n)
     ForEachStep(ScriptElements(n), [&](size_t p, std::span<const int16_t> e) {
-      if (e[p] == op::SetFlag && p + 1 < e.size()) flags.insert(e[p + 1]);
+      if (!IsOp(e[p]) || Info(e[p]).effect != Effect::kFlag) return;
+      if (const auto f = OperandAt(e, p, OperandOf(Info(e[p]), Arg::kFlag))) flags.insert(*f);
     });
   return flags;
 }
-
-// The scripts the quest needs placed as some cell's action script.
-constexpr int kRequired[] = {
-    // The story's people, fights, quest items and rewards.
-    3, 25, 52, 59, 61, 71, 74, 78, 80, 84, 86, 90, 91, 96, 103, 110, 118, 138, 141, 142, 150, 154, 157, 158,
-    161, 174, 181, 191, 196, 202, 204, 212,
-    // The short talks.
-    62, 102, 160, 164, 197,
-    // Shops, the inn, the library's saving, the selling shop, the beds.
-    26, 28, 94, 95, 113, 114, 115, 116, 184, 6, 18, 27, 17, 44,
-    // The chests.
-    16, 56, 57, 58, 60, 65, 66, 67, 68, 183, 188, 213,
-};
-
-// What each town offers.
-constexpr int kVillage[] = {6, 18, 26, 27, 28};
-constexpr int kAgrilia[] = {6, 18, 27, 28, 94, 52};
-constexpr int kCurinia[] = {6, 18, 27, 28, 95, 71};
-constexpr int kHarbour[] = {6, 28, 102, 103};
-constexpr int kGlova[] = {6, 18, 27, 28, 113, 110, 181};
-constexpr int kArbun[] = {6, 18, 28, 114, 118};
-constexpr int kBrudan[] = {157, 158, 160};
-constexpr int kTardan[] = {6, 18, 27, 28, 115, 150};
-constexpr int kSubarta[] = {6, 18, 28, 116, 184, 141, 142, 212};
-constexpr TownServices kTowns[] = {
-    {0, "ELDEN'S VILLAGE", kVillage}, {3, "AGRILIA", kAgrilia}, {7, "CURINIA", kCurinia},
-    {12, "the harbour", kHarbour},    {13, "GLOVA", kGlova},     {15, "ARBUN", kArbun},
-    {17, "BRUDAN", kBrudan},          {19, "TARDAN", kTardan},   {23, "SUBARTA", kSubarta},
-};
-
-// The encounter scripts of the closed areas' floors and passages.
-constexpr int kCave6[] = {36, 38};
-constexpr int kLava[] = {38};
-constexpr int kStoneman[] = {49};
-constexpr int kOgre[] = {41};
-constexpr int kDark[] = {54};
-constexpr int kCrystal[] = {55};
-constexpr int kFiends[] = {53};
-constexpr AreaEncounters kEncounters[] = {
-    {6, kCave6},     {10, kLava},  {11, kLava},    {24, kStoneman}, {35, kStoneman}, {36, kStoneman},
-    {26, kOgre},     {34, kOgre},  {27, kDark},    {31, kDark},     {28, kCrystal},  {32, kCrystal},
-    {29, kFiends},   {30, kFiends},
-};
 
 bool IsEncounterScript(int n) {
   const auto e = ScriptElements(n);
@@ -94,35 +61,13 @@ bool IsEncounterScript(int n) {
 
 std::vector<PlacedScript> ScriptsOfRows(int area, std::span<const Placement> rows) {
   std::vector<PlacedScript> out;
-  for (const Placement& p : rows) {
-    const auto a = p.Args();
-    auto at = [&](size_t i) -> int { return i < a.size() ? a[i] : 0; };
-    auto add = [&](int column, int row, int script, bool step) {
-      if (script != 0) out.push_back({area, column, row, script, step});
-    };
-    switch (p.op) {
-      case Paint::Fill: add(at(0), at(2), at(4), true); break;
-      case Paint::Object: add(at(0), at(1), at(5), false); add(at(0), at(1), at(7), true); break;
-      case Paint::ObjectRect: add(at(0), at(2), at(7), false); add(at(0), at(2), at(9), true); break;
-      case Paint::Chest:
-        add(at(0), at(1), at(2), false);
-        add(at(0), at(1), kEmptyChestScript, false);
-        break;
-      case Paint::FlagObject: add(at(0), at(1), at(3), false); add(at(0), at(1), at(4), false); break;
-      case Paint::Talker: add(at(0), at(1), kTalkerScript, false); break;
-      case Paint::Trigger: add(at(0), at(1), kTriggerScript, true); break;
-      case Paint::Boss: add(at(0), at(1), at(3), false); break;
-      case Paint::Room: add(at(0) + 1, at(2) + 1, at(4), true); add(at(8), at(9), at(10), true); break;
-      case Paint::House: add(at(0) + 1, at(2) + 1, at(4), true); add(at(8), at(9), kTriggerScript, true); break;
-      case Paint::Castle:
-        add(71, 21, at(0), true);
-        if (at(4) == 1) add(100, 55, kTriggerScript, true);
-        break;
-      case Paint::Island: add(at(0), at(2), at(4), true); break;
-      case Paint::BoatObject: add(-1, -1, at(3), false); add(-1, -1, at(5), true); break;
-      case Paint::Bounds: break;
+  for (const Placement& p : rows)
+    for (const PaintScript& ps : InfoOf(p.op).scripts) {
+      if (!RowMakes(p, ps.if_arg, ps.if_value)) continue;
+      const int script = ps.arg >= 0 ? ArgOf(p, ps.arg) : ps.script;
+      const auto [column, row] = SpotOf(p, ps.at);
+      if (script != 0) out.push_back({area, column, row, script, ps.step});
     }
-  }
   return out;
 }
 
@@ -146,8 +91,6 @@ std::vector<std::string> MissingScriptFaults(std::span<const PlacedScript> place
   return faults;
 }
 
-std::span<const int> RequiredScripts() { return kRequired; }
-
 std::vector<std::string> UnplacedFaults(std::span<const PlacedScript> placed, std::span<const int> required) {
   std::set<int> actions;
   for (const PlacedScript& p : placed)
@@ -157,8 +100,6 @@ std::vector<std::string> UnplacedFaults(std::span<const PlacedScript> placed, st
     if (!actions.count(s)) faults.push_back("script " + std::to_string(s) + " is the action script of no cell");
   return faults;
 }
-
-std::span<const TownServices> TownServiceTable() { return kTowns; }
 
 std::vector<std::string> TownServiceFaults(std::span<const PlacedScript> placed, std::span<const TownServices> towns) {
   std::map<int, std::set<int>> by_area;
@@ -179,9 +120,10 @@ std::vector<ChestPlace> ListedChests() {
     for (const AreaPlan* plan : AreaPlans(area))
       for (auto rows : {plan->groundwork, plan->terrain, plan->objects})
         for (const Placement& p : rows)
-          if (p.op == Paint::Chest && p.count >= 4) {
-            const auto a = p.Args();
-            out.push_back({area, a[0], a[1], a[2], a[3]});
+          if (p.op == Paint::Chest && p.count >= InfoOf(Paint::Chest).required) {
+            constexpr int8_t c = ArgNo(Paint::Chest, "column"), r = ArgNo(Paint::Chest, "row"),
+                             s = ArgNo(Paint::Chest, "script"), f = ArgNo(Paint::Chest, "flag");
+            out.push_back({area, ArgOf(p, c), ArgOf(p, r), ArgOf(p, s), ArgOf(p, f)});
           }
   return out;
 }
@@ -205,7 +147,7 @@ std::vector<std::string> ChestFaults(std::span<const ChestPlace> chests) {
       faults.push_back(at + " shares flag " + std::to_string(c.flag) + " with the chest at " +
                        Cell(it->second->area, it->second->column, it->second->row));
     const auto e = ScriptElements(c.script);
-    if (e.empty() || e[0] != op::SetCellFlag)
+    if (e.empty() || !IsOp(e[0]) || Info(e[0]).effect != Effect::kCellFlag)
       faults.push_back(at + " has script " + std::to_string(c.script) + ", which does not mark the chest opened");
   }
   return faults;
@@ -218,7 +160,12 @@ std::vector<std::string> FacedCellFaults() {
   std::vector<Faced> cells;
   for (int n = kFirstScript; n <= kLastScript; ++n)
     ForEachStep(ScriptElements(n), [&](size_t p, std::span<const int16_t> e) {
-      if (e[p] == op::IfFacing && p + 3 < e.size()) cells.push_back({n, e[p + 1], e[p + 2], e[p + 3]});
+      if (!IsOp(e[p]) || Info(e[p]).test != Test::kFacing) return;
+      const OpInfo& info = Info(e[p]);
+      const auto area = OperandAt(e, p, OperandOf(info, Arg::kArea));
+      const auto column = OperandAt(e, p, OperandOf(info, Arg::kColumn));
+      const auto row = OperandAt(e, p, OperandOf(info, Arg::kRow));
+      if (area && column && row) cells.push_back({n, *area, *column, *row});
     });
   std::vector<std::string> faults;
   std::map<int, std::unique_ptr<Generico>> built;
@@ -249,8 +196,6 @@ std::vector<std::string> FacedCellFaults() {
   return faults;
 }
 
-std::span<const AreaEncounters> EncounterTable() { return kEncounters; }
-
 std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, std::span<const AreaEncounters> table) {
   std::map<int, std::set<int>> allowed, found;
   for (const AreaEncounters& a : table) allowed[a.area].insert(a.scripts.begin(), a.scripts.end());
@@ -270,6 +215,63 @@ std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, s
   return faults;
 }
 
+std::vector<std::string> RowArgumentFaults(int area, std::span<const Placement> rows) {
+  std::vector<std::string> faults;
+  for (size_t n = 0; n < rows.size(); ++n) {
+    const Placement& p = rows[n];
+    const PaintInfo& info = InfoOf(p.op);
+    const std::string what = "area " + std::to_string(area) + ", row " + std::to_string(n) + " (" +
+                             std::string(info.name) + ")";
+    if (p.count < info.required || p.count > info.count()) {
+      faults.push_back(what + " gives " + std::to_string(p.count) + " arguments; the operation takes " +
+                       std::to_string(info.required) +
+                       (info.required == info.count() ? "" : ".." + std::to_string(info.count())));
+      continue;
+    }
+    for (int i = 0; i < p.count; ++i) {
+      const PaintArgInfo& a = info.args[static_cast<size_t>(i)];
+      const int v = ArgOf(p, i);
+      auto outside = [&](int lo, int hi) {
+        faults.push_back(what + ": " + std::string(a.name) + " " + std::to_string(v) + " is outside " +
+                         std::to_string(lo) + ".." + std::to_string(hi));
+      };
+      if ((v == MaxX && a.kind == PaintArg::kColumn) || (v == MaxY && a.kind == PaintArg::kRow)) continue;
+      switch (a.kind) {
+        case PaintArg::kColumn:
+          if (v < 0 || v >= kWorldColumns) outside(0, kWorldColumns - 1);
+          break;
+        case PaintArg::kRow:
+          if (v < 0 || v >= kWorldRows) outside(0, kWorldRows - 1);
+          break;
+        case PaintArg::kStepScript:
+        case PaintArg::kActionScript:
+          if (v != 0 && (v < kFirstScript || v > kLastScript)) outside(kFirstScript, kLastScript);
+          break;
+        case PaintArg::kFlag:
+          if (v < 0 || v >= kFlagCount) outside(0, kFlagCount - 1);
+          break;
+        case PaintArg::kArea:
+          if (v < 0 || v > kLastArea) outside(0, kLastArea);
+          break;
+        case PaintArg::kFacing:
+          if (v < 0 || v > 3) outside(0, 3);
+          break;
+        case PaintArg::kText:
+          if (v < 0 || v >= kTextRows) outside(0, kTextRows - 1);
+          break;
+        case PaintArg::kNone:
+        case PaintArg::kGround:
+        case PaintArg::kFrame:
+        case PaintArg::kPicture:
+        case PaintArg::kNumber:
+          if (v == MaxX || v == MaxY) faults.push_back(what + ": " + std::string(a.name) + " stands for a bound");
+          break;
+      }
+    }
+  }
+  return faults;
+}
+
 ContentReport CheckContent() {
   ContentReport r;
   const std::vector<PlacedScript> placed = PlacedScripts();
@@ -278,6 +280,13 @@ ContentReport CheckContent() {
   r.required = RequiredScripts().size();
   r.towns = TownServiceTable().size();
   r.chests = chests.size();
+  for (int area = 0; area <= kLastArea; ++area)
+    for (const AreaPlan* plan : AreaPlans(area))
+      for (auto rows : {plan->groundwork, plan->terrain, plan->objects}) {
+        r.rows += rows.size();
+        auto part = RowArgumentFaults(area, rows);
+        r.faults.insert(r.faults.end(), part.begin(), part.end());
+      }
   for (auto part : {MissingScriptFaults(placed), UnplacedFaults(placed, RequiredScripts()),
                     TownServiceFaults(placed, TownServiceTable()), ChestFaults(chests), FacedCellFaults(),
                     EncounterFaults(placed, EncounterTable())})
