@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_state.h"
+#include "world/paint_table.h"
 #include "world/painting.h"
 
 namespace velmora {
@@ -123,6 +124,11 @@ TEST(Painting, CellsOutsideTheGridAreNeverWritten) {
   EXPECT_EQ(s->Cell(Ground, 198, 199), 0);  // the boss's fill put ground 0 there
   EXPECT_EQ(s->Cell(ObjectKind, 198, 199), 3);
   EXPECT_EQ(s->Cell(Ground, 197, 199), 9);
+}
+
+// Every row of the table of painting operations names the function that paints it.
+TEST(Painting, EveryOperationOfThePaintTableHasItsFunction) {
+  for (int i = 0; i < kPaintCount; ++i) EXPECT_NE(kPaintInfo[i].paint, nullptr) << kPaintInfo[i].name;
 }
 
 }  // namespace
