@@ -78,7 +78,8 @@ Played Play(const std::vector<Run>& runs, SaveDirectory& dir) {
   const std::string& d = dir.Empty();
   for (const Run& run : runs) {
     headless::Session session(Options(run.seed, d));
-    for (const std::string& c : run.commands) benchmark::DoNotOptimize(session.Handle(c));
+    // As Serve answers: from the session's kept buffer.
+    for (const std::string& c : run.commands) benchmark::DoNotOptimize(session.Respond(c).data());
     p.virtual_ms += session.now_ms();
     p.ticks += session.game().ticks();
     p.commands += run.commands.size();

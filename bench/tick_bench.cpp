@@ -1,7 +1,8 @@
 // The cost of one tick. The figure that matters is a tick of a quest in progress: four members,
-// the status refresh, one script step. Beside it, measured in the same run: the idle map (the
-// refresh without a step) and, for reference, the title screen, where the title script stands
-// on its menu's wait and the status panel is off.
+// the status panel, one script step. Beside it, measured in the same run: the same tick with
+// the panel refreshed on every tick (as it was before the refresh followed what it shows: the
+// reference of the tick's budget), the idle map (the panel without a step) and the title
+// screen, where the title script stands on its menu's wait and the status panel is off.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,9 +58,11 @@ void TickPercentiles(benchmark::State& st, Generico& g, int samples = 20000) {
   st.counters["p99_ns"] = ns[ns.size() * 99 / 100];
 }
 
+// Argument: 1 to refresh the panel on every tick.
 void BM_TickQuestInProgress(benchmark::State& st) {
   auto g = QuestOfFour();
   if (!g) return st.SkipWithError("the quest did not begin");
+  g->panel_shown().every_tick = st.range(0) == 1;
   StartEndlessTalk(*g);
   for (auto _ : st) g->Tick();
   TickPercentiles(st, *g);
@@ -86,7 +89,7 @@ void BM_TickOnTitleScreen(benchmark::State& st) {
   st.SetItemsProcessed(static_cast<int64_t>(st.iterations()));
 }
 
-BENCHMARK(BM_TickQuestInProgress)->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.1);
+BENCHMARK(BM_TickQuestInProgress)->Arg(0)->Arg(1)->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.1);
 BENCHMARK(BM_TickIdleMap)->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.1);
 BENCHMARK(BM_TickOnTitleScreen)->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.1);
 

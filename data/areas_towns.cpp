@@ -528,6 +528,11 @@ constexpr Placement kArea23Terrain[] = {
     {Room, {76, 90, 88, 98, 0, 11, 13, 14, 90, 93, 0, 0}},     // his neighbour's
     {Room, {110, 124, 76, 86, 0, 11, 13, 14, 110, 81, 0, 1}},  // the pirates' office
     {Room, {110, 124, 88, 98, 0, 11, 13, 14, 110, 93, 0, 1}},  // the chemist
+    // Pillars in the temple's nave, more pillars of rock in the cavern.
+    {Fill, {92, 92, 46, 46, 0, 14, 1}}, {Fill, {92, 92, 50, 50, 0, 14, 1}}, {Fill, {92, 92, 54, 54, 0, 14, 1}},
+    {Fill, {108, 108, 46, 46, 0, 14, 1}}, {Fill, {108, 108, 50, 50, 0, 14, 1}},
+    {Fill, {108, 108, 54, 54, 0, 14, 1}},
+    {Fill, {106, 106, 84, 85, 0, 24, 1}},
 };
 constexpr Placement kArea23Objects[] = {
     {Trigger, {100, 100, 14, 21, 100, 96, 0}},
@@ -568,6 +573,40 @@ constexpr Placement kArea23Objects[] = {
     {Talker, {109, 92, 7, 0, 67, 0}},
     {Object, {117, 89, 1, 1, 1, 28, 1, 0}},
     {Object, {117, 90, 0, 1, 0, 28, 0, 0}},
+    // Furniture. The temple: the altar between two lecterns, more benches, shelves and a table
+    // in the east wing, a bench by the stairs.
+    {Object, {100, 47, 76, 1, 2, 0, 0, 0}},
+    {Object, {96, 48, 77, 1, 2, 0, 0, 0}}, {Object, {104, 48, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {94, 98, 55, 55, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {102, 106, 55, 55, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {115, 115, 45, 46, 44, 1, 2, 0, 0, 0}}, {Object, {112, 48, 77, 1, 2, 0, 0, 0}},
+    {ObjectRect, {111, 113, 54, 54, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {86, 89, 55, 55, 44, 1, 2, 0, 0, 0}},
+    // The blacksmith: the anvil, a tub, ore, a workbench.
+    {Object, {78, 66, 44, 1, 2, 0, 0, 0}}, {Object, {74, 64, 6, 1, 2, 0, 0, 0}},
+    {ObjectRect, {74, 75, 69, 69, 58, 1, 2, 0, 0, 0}}, {ObjectRect, {81, 83, 69, 69, 44, 1, 2, 0, 0, 0}},
+    // The library: three rows of shelves, shelves on the west wall, a reading table.
+    {ObjectRect, {101, 104, 65, 65, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {101, 104, 67, 67, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {101, 104, 69, 69, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {91, 91, 64, 65, 44, 1, 2, 0, 0, 0}},
+    {Object, {94, 65, 77, 1, 2, 0, 0, 0}},
+    // The inn: barrels behind the counter, two tables with benches, more beds and a sleeper.
+    {ObjectRect, {112, 113, 61, 61, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {125, 126, 61, 61, 44, 1, 2, 0, 0, 0}},
+    {Object, {119, 66, 77, 1, 2, 0, 0, 0}}, {Object, {118, 66, 44, 1, 2, 0, 0, 0}}, {Object, {120, 66, 44, 1, 2, 0, 0, 0}},
+    {Object, {119, 69, 77, 1, 2, 0, 0, 0}}, {Object, {118, 69, 44, 1, 2, 0, 0, 0}}, {Object, {120, 69, 44, 1, 2, 0, 0, 0}},
+    {Talker, {124, 68, 3, 0, 36, 0}}, {Talker, {124, 70, 3, 0, 36, 0}}, {Object, {116, 68, 22, 1, 2, 0, 0, 0}},
+    {ObjectRect, {127, 127, 63, 64, 44, 1, 2, 0, 0, 0}},
+    // GLUMB's house and his neighbour's: benches at the tables, a second table, cupboards.
+    {Object, {84, 78, 44, 1, 2, 0, 0, 0}}, {Object, {86, 78, 44, 1, 2, 0, 0, 0}},
+    {Object, {82, 82, 77, 1, 2, 0, 0, 0}}, {Object, {81, 82, 44, 1, 2, 0, 0, 0}}, {Object, {83, 82, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 78, 85, 85, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {88, 89, 85, 85, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {88, 89, 75, 75, 44, 1, 2, 0, 0, 0}},
+    {Object, {82, 95, 44, 1, 2, 0, 0, 0}}, {Object, {84, 95, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {77, 78, 97, 97, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {88, 89, 89, 89, 44, 1, 2, 0, 0, 0}},
+    // The pirates' office: a table of charts, shelves, crates.
+    {Object, {115, 82, 77, 1, 2, 0, 0, 0}}, {Object, {114, 82, 44, 1, 2, 0, 0, 0}}, {Object, {116, 82, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {123, 123, 79, 80, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {111, 112, 85, 85, 44, 1, 2, 0, 0, 0}},
+    // The chemist: shelves behind the counter and on the east wall, a table, a tub.
+    {ObjectRect, {112, 113, 89, 89, 44, 1, 2, 0, 0, 0}}, {ObjectRect, {121, 122, 89, 89, 44, 1, 2, 0, 0, 0}},
+    {ObjectRect, {123, 123, 91, 92, 44, 1, 2, 0, 0, 0}},
+    {Object, {116, 95, 77, 1, 2, 0, 0, 0}}, {Object, {121, 96, 6, 1, 2, 0, 0, 0}},
 };
 
 // The sage's hut on its island.

@@ -11,11 +11,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "headless/protocol.h"
+#include "screen/png.h"
 #include "util/json.h"
 #include "util/json_reader.h"
 
@@ -49,7 +52,11 @@ inline std::string Written(const headless::Command& c) {
   using headless::CommandKind;
   using headless::Condition;
   switch (c.kind) {
-    case CommandKind::Key: return "key " + std::to_string(c.code);
+    case CommandKind::Key: {
+      std::string line = "key " + std::to_string(c.code);
+      if (c.key_kind != driver::KeyKind::Press) line.append(" ").append(driver::KeyKindWord(c.key_kind));
+      return line;
+    }
     case CommandKind::Run: return "run " + std::to_string(c.ms);
     case CommandKind::Until:
       return std::string("until ") +
@@ -64,7 +71,35 @@ inline std::string Written(const headless::Command& c) {
 }
 
 inline bool SameCommand(const headless::Command& a, const headless::Command& b) {
-  return a.kind == b.kind && a.code == b.code && a.ms == b.ms && a.condition == b.condition && a.path == b.path;
+  return a.kind == b.kind && a.code == b.code && a.key_kind == b.key_kind && a.ms == b.ms &&
+         a.condition == b.condition && a.path == b.path;
+}
+
+// A screenshot function for the fuzzed sessions: a small picture of the screen written under
+// `dir` (which the caller makes and removes), the path's name with each '/' made '_' so that
+// nothing is written outside it. The name goes to the game's own file writer as it is, blanks,
+// odd bytes and all.
+inline std::string ShotName(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '_';
+  return path;
+}
+inline headless::ScreenshotFn ScreenshotInto(std::string dir) {
+  return [dir](const Generico& game, const driver::ScreenLayout&, const std::string& path, std::string* error) {
+    const std::string name = ShotName(path);
+    std::vector<uint8_t> rgba(8 * 8 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(game.screen().Revision() + i);
+    return WritePng(dir + "/" + name, 8, 8, rgba, error);
+  };
+}
+
+// The names in `dir`.
+inline std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 struct Verdict {
@@ -72,8 +107,11 @@ struct Verdict {
   std::string fault;  // empty when every line behaved
 };
 
-// The lines of `bytes`; with `session`, each is also carried out (see above).
-inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* session) {
+// The lines of `bytes`; with `session`, each is also carried out (see above). With
+// `screenshot_dir`, the directory the session's screenshots are written into (ScreenshotInto),
+// a screenshot may add its own file there and nothing else.
+inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* session,
+                                  const std::string& screenshot_dir = "") {
   using headless::CommandKind;
   Verdict v;
   auto fail = [&](std::string_view line, const std::string& what) {
@@ -116,15 +154,23 @@ inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* ses
       continue;
     if (parsed && c.kind == CommandKind::State) stated = session;
     const uint64_t before_ms = session->now_ms(), before_ticks = session->game().ticks();
+    const bool shot = parsed && c.kind == CommandKind::Screenshot && !screenshot_dir.empty();
+    const std::vector<std::string> before_shot = shot ? Listing(screenshot_dir) : std::vector<std::string>{};
     const std::string answer = session->Handle(line);
     if (answer.find('\n') != std::string::npos) return fail(line, "an answer of more than one line");
     int ok = -1;
     if (!JsonCheck(answer).Document(&ok)) return fail(line, "an answer that is not JSON: " + answer.substr(0, 200));
-    // A screenshot may fail (this session has no renderer); every other command is done.
+    // A screenshot may fail (no renderer, a name the system refuses); every other command is done.
     const bool may_fail = parsed && c.kind == CommandKind::Screenshot;
     if (ok != (parsed ? 1 : 0) && !(may_fail && ok == 0)) return fail(line, "answered " + answer.substr(0, 200));
     if (!parsed && (session->now_ms() != before_ms || session->game().ticks() != before_ticks))
       return fail(line, "a refused line moved the game on");
+    // A screenshot adds its own file at most (the leftovers of a killed writer may go).
+    if (shot) {
+      for (const std::string& n : Listing(screenshot_dir))
+        if (n != ShotName(c.path) && !std::binary_search(before_shot.begin(), before_shot.end(), n))
+          return fail(line, "a screenshot left another file: " + n);
+    }
   }
   return v;
 }

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/generico.h"
-#include "check/content_check.h"
-#include "check/world_check.h"
 #include "party/roster.h"
 #include "world/areas.h"
+#include "check/content_check.h"
+#include "check/world_check.h"
 
 namespace velmora {
 namespace {

@@ -13,6 +13,7 @@
 #include "shell/generico.h"
 #include "party/language.h"
 #include "script/interpreter.h"
+#include "world/areas.h"
 
 namespace velmora {
 namespace {

@@ -180,7 +180,7 @@ TEST(HeadlessProtocol, TwoKeysBeforeOneTickStartEitherTheWalkOrTheScript) {
         ended = true;
         break;
       }
-      for (int64_t o = now["AtualOpcao"].number(); now["Modo"].number() == 1 && o < now["MaximaOpcao"].number(); ++o) session->Handle("key down");
+      for (int64_t o = static_cast<int64_t>(now["AtualOpcao"].number()); now["Modo"].number() == 1 && o < now["MaximaOpcao"].number(); ++o) session->Handle("key down");
       session->Handle("key ctrl");
       session->Handle("run 1");
     }

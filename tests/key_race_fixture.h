@@ -13,9 +13,9 @@
 
 #include "script_position.h"
 #include "shell/generico.h"
-#include "soak_monkey.h"
 #include "world/areas.h"
 #include "world/movement.h"
+#include "soak_monkey.h"
 
 namespace velmora::testing {
 

@@ -13,8 +13,15 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include <sstream>
+
+#include "driver/live_clock.h"
+#include "headless/protocol.h"
+#include "headless/recording.h"
+#include "headless/state_json.h"
 #include "key_race_fixture.h"
 #include "party/records.h"
+#include "shell/bindings.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "driver/walk_pacer.h"
@@ -503,6 +510,184 @@ TEST_F(ControllerPlay, EveryButtonGivesItsKey) {
         c.code < 0 ? std::vector<Action>{} : std::vector<Action>{Action{Action::GameKey, c.code}};
     EXPECT_EQ(got, want) << SDL_GameControllerGetStringForButton(c.button);
   }
+}
+
+// A session played as in the window: synthetic key events through the input path with the
+// default bindings (Enter acts, Escape opens the menu), the real clock made up, time at rest and
+// with Tab held, recorded as it goes. Played again headless from the file, and in the window's
+// replay with the player's keys ignored, it ends in the same state and the same picture.
+class RecordedPlay : public ::testing::Test {
+ protected:
+  struct Live {
+    explicit Live(const headless::Recording* replay = nullptr) : clock(0) {
+      game = std::make_unique<Generico>(
+          Host{640, 480, "/nonexistent/velmora-test-dir", kSeed, [this] { return clock.game_ms(); }});
+      clock.set_game(game.get());
+      if (replay) clock.set_replay(replay);
+      input.set_bindings(&bindings);
+      game->Inicializar();
+    }
+    // `ms` of real time in steps of `step` ms (the window wakes every 50 ms at rest).
+    void Run(int ms, int step = 1) {
+      for (int i = 0; i < ms; i += step) {
+        now += static_cast<uint64_t>(step);
+        std::vector<Action> actions;
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) input.Handle(ev, now, &actions);
+        input.Repeat(now, &actions);
+        for (const Action& a : actions) {
+          driver::KeyEvent key;
+          if (platform::KeyOfAction(a, &key)) clock.PlayerKey(key);
+        }
+        clock.RunDue(now, input.clock_speed());
+      }
+    }
+    // A key held `ms`, the keyboard repeating it every 33 ms after its first 250: an arrow walks
+    // at the game's pace meanwhile.
+    void Hold(SDL_Keycode sym, SDL_Scancode scan, int ms) {
+      SDL_Event down = KeyEvent(SDL_KEYDOWN, sym, scan);
+      SDL_PushEvent(&down);
+      for (int t = 0; t < ms; ++t) {
+        if (t >= 250 && (t - 250) % 33 == 0) {
+          SDL_Event again = KeyEvent(SDL_KEYDOWN, sym, scan, KMOD_NONE, 1);
+          SDL_PushEvent(&again);
+        }
+        Run(1);
+      }
+      SDL_Event up = KeyEvent(SDL_KEYUP, sym, scan);
+      SDL_PushEvent(&up);
+      Run(1);
+    }
+    void Key(SDL_Keycode sym, SDL_Scancode scan, int ms_after) {
+      SDL_Event down = KeyEvent(SDL_KEYDOWN, sym, scan), up = KeyEvent(SDL_KEYUP, sym, scan);
+      SDL_PushEvent(&down);
+      SDL_PushEvent(&up);
+      Run(ms_after);
+    }
+    Bindings bindings;
+    Input input;
+    driver::LiveClock clock;
+    std::unique_ptr<Generico> game;
+    uint64_t now = 0;
+  };
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << "no SDL events: " << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+
+  // The opening to the village and a few steps, keys at waits and while scripts run.
+  static void Play(Live& live) {
+    live.Run(20);
+    live.Key(SDLK_RETURN, SDL_SCANCODE_RETURN, 40);  // ENGLISH, by Enter
+    live.Key(SDLK_DOWN, SDL_SCANCODE_DOWN, 30);
+    live.Key(SDLK_UP, SDL_SCANCODE_UP, 30);
+    live.Key(SDLK_LCTRL, SDL_SCANCODE_LCTRL, 7);     // NEW QUEST
+    SDL_Event tab = KeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB);
+    // The opening speech, page by page, until the party stands in the village.
+    for (int page = 0; page < 30 && !(live.game->state().StatusPanelOn && !live.game->state().AtualDNA); ++page) {
+      live.Key(SDLK_RETURN, SDL_SCANCODE_RETURN, 3 + 97 * page % 400);  // some while the text runs
+      if (page == 2) {
+        // Passes of 100 ms four times as fast while a script runs: ticks fall behind and are
+        // dropped, and a key comes in the middle of it.
+        SDL_PushEvent(&tab);
+        live.Run(200, 100);
+        live.Key(SDLK_RETURN, SDL_SCANCODE_RETURN, 100);
+        tab = KeyEvent(SDL_KEYUP, SDLK_TAB, SDL_SCANCODE_TAB);
+        SDL_PushEvent(&tab);
+      }
+      live.Run(1500, 50);  // read at rest, as the window sleeps
+    }
+    tab = KeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB);
+    SDL_PushEvent(&tab);
+    live.Key(SDLK_LEFT, SDL_SCANCODE_LEFT, 90);  // walked with the clock four times as fast
+    live.Key(SDLK_KP_4, SDL_SCANCODE_KP_4, 120);
+    // Keys that come while the party walks are taken or not by the tick they come after.
+    for (int ms : {1, 3, 6, 10, 15, 21, 28, 36, 45, 55})
+      live.Key(ms % 2 ? SDLK_RIGHT : SDLK_LEFT, ms % 2 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT, ms);
+    tab = KeyEvent(SDL_KEYUP, SDLK_TAB, SDL_SCANCODE_TAB);
+    SDL_PushEvent(&tab);
+    live.Key(SDLK_KP_2, SDL_SCANCODE_KP_2, 200);
+    live.Hold(SDLK_DOWN, SDL_SCANCODE_DOWN, 700);  // walks at its pace; its repeats do not
+    live.Run(300);
+    live.Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 300);  // the field menu
+    live.Key(SDLK_DOWN, SDL_SCANCODE_DOWN, 200);
+    live.Run(2000, 50);
+  }
+
+  static std::string StateOf(const Generico& game) {
+    std::ostringstream out;
+    {
+      JsonWriter j(out);
+      j.BeginObject();
+      headless::WriteStateMembers(j, game);
+      j.EndObject();
+    }
+    return out.str();
+  }
+  static std::vector<uint8_t> PictureOf(const Generico& game) {
+    std::string error;
+    auto offscreen = platform::Offscreen::Create(640, 480, &error);
+    std::vector<uint8_t> rgba;
+    if (!offscreen || !offscreen->Render(game.screen(), game.pictures(), &rgba, &error)) ADD_FAILURE() << error;
+    return rgba;
+  }
+
+  static constexpr uint64_t kSeed = 3;
+};
+
+TEST_F(RecordedPlay, AWindowSessionPlaysAgainHeadlessAndInTheWindowToTheSameStateAndPicture) {
+  Live original;
+  std::ostringstream file;
+  headless::Recorder recorder(&file);
+  recorder.Begin(kSeed);
+  original.clock.set_recorder(&recorder);
+  Play(original);
+  original.clock.Finish();
+  const Generico& played = *original.game;
+  ASSERT_EQ(played.state().StatusPanelOn, 1) << "the session did not reach the village";
+  ASSERT_GT(played.state().AtualDNA, 0) << "the field menu is not open";
+
+  headless::Recording recording;
+  std::string error;
+  ASSERT_TRUE(headless::ParseRecording(file.str(), &recording, &error)) << error << "\n" << file.str();
+  EXPECT_EQ(recording.seed, kSeed);
+  // The held arrow's walking steps and the keyboard's repeats are there as what they were; Enter
+  // and Escape reached the game as the keys they are bound to.
+  for (const char* line : {"\nkey 40 walk\n", "\nkey 40 repeat\n", "\nkey 17\n", "\nkey 32\n"})
+    EXPECT_NE(file.str().find(line), std::string::npos) << line;
+  for (const char* line : {"\nkey 13\n", "\nkey 27\n"}) EXPECT_EQ(file.str().find(line), std::string::npos) << line;
+  EXPECT_EQ(static_cast<uint64_t>(recording.total_ms), original.clock.game_ms());
+  EXPECT_GT(original.clock.game_ms(), 10000u);  // the time at rest is in it
+
+  // Headless, from the file as `velmora --headless < FILE` reads it.
+  headless::Options o;
+  o.save_dir = "/nonexistent/velmora-test-dir";
+  headless::Session session(o);
+  std::istringstream in(file.str());
+  std::ostringstream answers;
+  headless::Serve(session, in, answers);
+  EXPECT_EQ(answers.str().find("\"ok\":false"), std::string::npos) << answers.str();
+  EXPECT_EQ(StateOf(session.game()), StateOf(played));
+  EXPECT_EQ(session.game().ticks(), played.ticks());
+  EXPECT_TRUE(PictureOf(session.game()) == PictureOf(played)) << "the pictures differ";
+
+  // In the window's replay, at a real pace of its own; keys of the player's are ignored until
+  // it is over, then reach the game.
+  Live replay(&recording);
+  replay.Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0);
+  while (replay.clock.replaying() && replay.now < 200000) replay.Run(25, 25);
+  EXPECT_FALSE(replay.clock.replaying());
+  EXPECT_LE(replay.clock.game_ms(), original.clock.game_ms());
+  EXPECT_EQ(StateOf(*replay.game), StateOf(played));
+  EXPECT_TRUE(PictureOf(*replay.game) == PictureOf(played)) << "the pictures differ";
+  const int option = replay.game->state().AtualOpcao;
+  replay.Key(SDLK_DOWN, SDL_SCANCODE_DOWN, 100);
+  EXPECT_NE(replay.game->state().AtualOpcao, option) << "the player's key did not reach the game after the replay";
 }
 
 #endif  // VELMORA_TESTS_HAVE_PLATFORM

@@ -15,13 +15,14 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "party/language.h"
+#include "party/status_panel.h"
 #include "party/text_table.h"
 #include "platform/icon.h"
 #include "dialog/dialog.h"
+#include "world/areas.h"
 #include "world/area_lists.h"
 #include "platform/platform.h"
-#include "party/language.h"
-#include "party/status_panel.h"
 #endif
 
 namespace velmora {

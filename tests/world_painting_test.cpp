@@ -33,6 +33,10 @@ struct Case {
   Layers after;
 };
 
+TEST(Painting, EveryRowOfTheTableHasItsPaintingFunction) {
+  for (const PaintInfo& row : kPaintInfo) EXPECT_NE(row.paint, nullptr) << row.name;
+}
+
 TEST(Painting, EachOperationWritesItsLayersAndKeepsTheOthers) {
   const Case cases[] = {
       {"fill of a single cell", kPerson, [](GameState& s) { Numerar_Rapido_Coordenadas(s, {10, 10, 20, 20, 36, 25, 0}); },
@@ -124,11 +128,6 @@ TEST(Painting, CellsOutsideTheGridAreNeverWritten) {
   EXPECT_EQ(s->Cell(Ground, 198, 199), 0);  // the boss's fill put ground 0 there
   EXPECT_EQ(s->Cell(ObjectKind, 198, 199), 3);
   EXPECT_EQ(s->Cell(Ground, 197, 199), 9);
-}
-
-// Every row of the table of painting operations names the function that paints it.
-TEST(Painting, EveryOperationOfThePaintTableHasItsFunction) {
-  for (int i = 0; i < kPaintCount; ++i) EXPECT_NE(kPaintInfo[i].paint, nullptr) << kPaintInfo[i].name;
 }
 
 }  // namespace

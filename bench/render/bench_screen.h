@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/fonts.h"
+#include "driver/presentation.h"
 #include "platform/renderer.h"
 #include "shell/generico.h"
 
@@ -64,6 +65,7 @@ class BenchScreen {
     SDL_RenderPresent(sdl_);
   }
   const platform::Renderer& renderer() const { return *renderer_; }
+  void set_placement(const driver::Placement& p) { renderer_->set_placement(p); }
   const std::string& renderer_name() const { return name_; }
 
  private:

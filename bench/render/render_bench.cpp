@@ -48,12 +48,16 @@ int VisibleFoes(const Generico& g) {
   return n;
 }
 
-// Arguments: the screen's width and height (the play area itself, and a desktop).
+// Arguments: the output's width and height. The play area is drawn on it at the factor the
+// window uses there (the largest that fits: 1x on 640 x 480, 2x on 1920 x 1080, 3x on
+// 2560 x 1440), the game centred on the output divided by that factor.
 void BM_SteadyBattleFrame(benchmark::State& st) {
   const int width = static_cast<int>(st.range(0)), height = static_cast<int>(st.range(1));
-  auto g = BusyBattle(width, height);
+  const driver::ScreenLayout layout = driver::LayoutFor(width, height);
+  auto g = BusyBattle(layout.logical_width, layout.logical_height);
   if (!g) return st.SkipWithError("the battle did not reach the action menu");
   BenchScreen screen(width, height);
+  screen.set_placement(driver::PlaceOn(layout));
   screen.Frame(*g);  // the first frame makes the textures
   screen.Frame(*g);
   const platform::RenderCounters before = screen.renderer().counters();
@@ -64,6 +68,7 @@ void BM_SteadyBattleFrame(benchmark::State& st) {
   st.counters["rasterisations/frame"] = static_cast<double>(after.rasterisations - before.rasterisations) / frames;
   st.counters["foes"] = VisibleFoes(*g);
   st.counters["textures"] = static_cast<double>(screen.renderer().cached_textures());
+  st.counters["scale"] = layout.scale;
   st.SetLabel(screen.renderer_name());
 }
 
@@ -77,13 +82,17 @@ void BM_EmptyFrame(benchmark::State& st) {
 
 // The child: what the window does from the start of the process to its first frame (SDL, the
 // fonts, the window and its renderer, the game's startup, the first tick, the first frame), or
-// with `empty` only SDL, the window and one empty frame. Writes one byte to `fd` once the frame
+// with `empty` only SDL, the window and one empty frame: the minimal SDL program, the
+// reference. Without a display both use SDL's dummy driver and software renderer; with
+// VELMORA_BENCH_WINDOW=1 the display's driver and the window's renderer. Writes one byte to `fd` once the frame
 // is presented.
 int FirstFrame(bool empty, int fd) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return 2;
   SDL_Window* window = SDL_CreateWindow("VELMORA", 0, 0, kWidth, kHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window) return 3;
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // The window's own renderer under a display (VELMORA_BENCH_WINDOW=1), as BenchScreen.
+  SDL_Renderer* sdl = WindowMode() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) return 4;
   {
     std::unique_ptr<platform::Fonts> fonts;
@@ -124,7 +133,7 @@ double TimeToFirstFrame(bool empty) {
   if (pid == 0) {
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!WindowMode()) setenv("SDL_VIDEODRIVER", "dummy", 1);  // else the display's own driver
     execl("/proc/self/exe", "velmora_render_bench", empty ? "--first-frame-empty" : "--first-frame", fd.c_str(),
           static_cast<char*>(nullptr));
     _exit(127);
@@ -149,8 +158,8 @@ void StartToFrame(benchmark::State& st, bool empty) {
 void BM_StartToFirstFrame(benchmark::State& st) { StartToFrame(st, false); }
 void BM_StartToEmptyFrame(benchmark::State& st) { StartToFrame(st, true); }
 
-BENCHMARK(BM_SteadyBattleFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EmptyFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SteadyBattleFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Args({2560, 1440})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Args({2560, 1440})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartToEmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 

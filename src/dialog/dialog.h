@@ -28,6 +28,12 @@ void ShowOption(Generico& g);
 // A note as the player sees it: decimal, or nothing.
 std::string NoteText(const MenuNote& note);
 
+// The keys of the dialog strip: the menu step (`backward` for up), the number step, and the
+// action key on a wait.
+void Escolher(Generico& g, int16_t backward);
+void Muda_Numero(Generico& g, int16_t change);
+void AcknowledgeWait(Generico& g);
+
 // The dialog lines. Texto(0) shows the first text from the top of the box, wrapped in its width;
 // Texto(1) shows the second below the first text's last line (at its own place when the first
 // takes one line), wrapped too. A second text with a run of blanks is a column header: it
@@ -61,11 +67,5 @@ struct DialogLayout {
 // with the option row taken or free.
 DialogLayout LayOutDialogPage(const Screen& sc, TextMetrics& metrics, const std::string& first,
                               const std::string& second, bool option_row);
-
-// The keys of the dialog strip: the menu step (`backward` for up), the number step, and the
-// action key on a wait.
-void Escolher(Generico& g, int16_t backward);
-void Muda_Numero(Generico& g, int16_t change);
-void AcknowledgeWait(Generico& g);
 
 }  // namespace velmora

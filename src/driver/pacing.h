@@ -33,6 +33,10 @@ class GameTimer {
 
   // A tick is due at the current game time.
   bool Due() const { return next_tick_ <= game_; }
+  // At rest every tick falls due a millisecond after the one before: how many are due now.
+  uint64_t DueAtRest() const { return Due() ? game_ - next_tick_ + 1 : 0; }
+  // `count` of those were counted at rest (not run).
+  void TickedAtRest(uint64_t count) { next_tick_ += count; }
   // The due tick ran and left `interval_ms` until the next one.
   void Ticked(int interval_ms);
   // Real milliseconds until the next tick falls due at `speed` (0 when it is due).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <iterator>
 #include <istream>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/recording.h"
 #include "headless/state_json.h"
 #include "util/json.h"
 
@@ -46,6 +48,14 @@ bool ParseNumber(std::string_view s, int64_t lo, int64_t hi, int64_t* out) {
   if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) return false;
   *out = v;
   return true;
+}
+
+// A word of the line as an error quotes it: at most kQuotedBytes of it, so an answer stays
+// short whatever the line held.
+constexpr size_t kQuotedBytes = 40;
+std::string Quoted(std::string_view word) {
+  if (word.size() <= kQuotedBytes) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, kQuotedBytes)) + "...' (" + std::to_string(word.size()) + " bytes)";
 }
 
 bool Fail(std::string* error, std::string message) {
@@ -87,14 +97,25 @@ using OperandsFn = bool (*)(std::string_view text, const std::vector<std::string
                             std::string* error);
 
 bool KeyOperands(std::string_view, const std::vector<std::string_view>& w, Command* c, std::string* error) {
+  // After the code, how the key came: the keyboard's repeat of a held key, or the next walking
+  // step of a held arrow (a recording of the window says so).
+  if (w.size() == 3) {
+    if (w[2] == "repeat") {
+      c->key_kind = driver::KeyKind::Repeat;
+    } else if (w[2] == "walk") {
+      c->key_kind = driver::KeyKind::Walk;
+    } else {
+      return Fail(error, "key: " + Quoted(w[2]) + " is neither repeat nor walk");
+    }
+  }
   int64_t code = 0;
   if (const int named = KeyCodeOfName(w[1]); named >= 0) {
     c->code = named;
   } else if (ParseNumber(w[1], 0, 255, &code)) {
     c->code = static_cast<int>(code);
   } else {
-    return Fail(error, "key: '" + std::string(w[1]) +
-                           "' is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
+    return Fail(error, "key: " + Quoted(w[1]) +
+                           " is neither a key name (up, down, left, right, kp8, kp2, kp4, kp6, ctrl, "
                            "space) nor a virtual-key code 0..255");
   }
   return true;
@@ -114,7 +135,7 @@ bool UntilOperands(std::string_view, const std::vector<std::string_view>& w, Com
   } else if (w[1] == "quit") {
     c->condition = Condition::Quit;
   } else {
-    return Fail(error, "until: unknown condition '" + std::string(w[1]) + "' (idle, wait or quit)");
+    return Fail(error, "until: unknown condition " + Quoted(w[1]) + " (idle, wait or quit)");
   }
   if (!ParseNumber(w[2], 0, kMaxMilliseconds, &c->ms))
     return Fail(error, "until: MAXMS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
@@ -124,8 +145,11 @@ bool UntilOperands(std::string_view, const std::vector<std::string_view>& w, Com
 bool NoOperands(std::string_view, const std::vector<std::string_view>&, Command*, std::string*) { return true; }
 
 // The path is the rest of the line, so it may hold blanks.
-bool ScreenshotOperands(std::string_view text, const std::vector<std::string_view>& w, Command* c, std::string*) {
+bool ScreenshotOperands(std::string_view text, const std::vector<std::string_view>& w, Command* c,
+                        std::string* error) {
   c->path = std::string(Trim(text.substr(w[0].size())));
+  // No file name holds a NUL byte: the system would see only what stands before it.
+  if (c->path.find('\0') != std::string::npos) return Fail(error, "screenshot: PATH holds a NUL byte");
   return true;
 }
 
@@ -135,13 +159,14 @@ struct VerbRow {
   Verb verb;
   int operands;  // the words after the verb, or kRestOfLine
   OperandsFn read;
+  int optional = 0;  // words that may follow those
 };
 
 // Every verb of the protocol, in the order an unknown command lists them. Its rows are all
 // there is to know about a verb before it runs (Session::Execute carries it out); the tests hold
 // them to docs/automation.md and to the fuzz corpus.
 constexpr VerbRow kVerbRows[] = {
-    {{"key", "key NAME|CODE", "key up", CommandKind::Key}, 1, KeyOperands},
+    {{"key", "key NAME|CODE [repeat|walk]", "key up walk", CommandKind::Key}, 1, KeyOperands, 1},
     {{"run", "run MS", "run 10", CommandKind::Run}, 1, RunOperands},
     {{"until", "until idle|wait|quit MAXMS", "until idle 100", CommandKind::Until}, 2, UntilOperands},
     {{"state", "state", "state", CommandKind::State}, 0, NoOperands},
@@ -174,9 +199,11 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
   if (w.empty()) return Fail(error, "empty command");
   const VerbRow* row = std::find_if(std::begin(kVerbRows), std::end(kVerbRows),
                                     [&](const VerbRow& r) { return r.verb.name == w[0]; });
-  if (row == std::end(kVerbRows)) return Fail(error, "unknown command '" + std::string(w[0]) + "' (" + VerbNames() + ")");
+  if (row == std::end(kVerbRows)) return Fail(error, "unknown command " + Quoted(w[0]) + " (" + VerbNames() + ")");
   const size_t given = w.size() - 1;
-  if (row->operands == kRestOfLine ? given == 0 : given != static_cast<size_t>(row->operands))
+  if (row->operands == kRestOfLine ? given == 0
+                                   : given < static_cast<size_t>(row->operands) ||
+                                         given > static_cast<size_t>(row->operands + row->optional))
     return Fail(error, "usage: " + std::string(row->verb.usage));
   Command c;
   c.kind = row->verb.kind;
@@ -186,17 +213,31 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
 }
 
 Session::Session(const Options& options, ScreenshotFn screenshot)
-    : screenshot_(std::move(screenshot)),
+    : options_(options),
+      screenshot_(std::move(screenshot)),
       layout_(driver::LayoutFor(options.screen_width, options.screen_height, options.scale)) {
+  Start();
+}
+
+void Session::Start() {
+  now_ = 0;
+  next_due_ = 1;
+  finished_ = false;
   Host host;
   host.screen_width = layout_.logical_width;
   host.screen_height = layout_.logical_height;
-  host.save_dir = options.save_dir;
-  host.seed_base = options.seed;
+  host.save_dir = options_.save_dir;
+  host.seed_base = options_.seed;
   host.now_ms = [this] { return now_; };
-  host.text_metrics = options.text_metrics;
+  host.text_metrics = options_.text_metrics;
+  game_.reset();
   game_ = std::make_unique<Generico>(std::move(host));
   game_->Inicializar();
+}
+
+void Session::Restart(uint64_t seed) {
+  options_.seed = seed;
+  Start();
 }
 
 void Session::TickDue() {
@@ -261,7 +302,8 @@ std::string Session::Execute(const Command& c) {
   JsonWriter j(out);
   switch (c.kind) {
     case CommandKind::Key:
-      game_->KeyDown(c.code);
+      if (on_key_) on_key_(now_, driver::KeyEvent{c.key_kind, c.code});
+      driver::GiveKey(*game_, c.key_kind, c.code);
       return OkAnswer();
     case CommandKind::Run: {
       const uint64_t ticks = Advance(c.ms);
@@ -297,20 +339,87 @@ std::string Session::Execute(const Command& c) {
   return ErrorAnswer("unknown command");
 }
 
-std::string Session::Handle(std::string_view line) {
+const std::string& Session::Respond(std::string_view line) {
   Command c;
   std::string error;
-  if (!ParseCommand(line, &c, &error)) return ErrorAnswer(error);
-  return Execute(c);
+  if (!ParseCommand(line, &c, &error)) {
+    answer_.assign(ErrorAnswer(error));
+  } else if (c.kind == CommandKind::State) {
+    return state_.Write(*game_);  // written straight into its own kept buffer
+  } else if (c.kind == CommandKind::World) {
+    answer_.clear();  // a few megabytes: written straight into the kept buffer
+    JsonWriter j(&answer_);
+    j.BeginObject().Key("ok").Value(true);
+    WriteWorldMembers(j, *game_);
+    j.EndObject();
+  } else {
+    answer_.assign(Execute(c));  // into the kept buffer, which keeps its capacity
+  }
+  return answer_;
 }
 
-int Serve(Session& session, std::istream& in, std::ostream& out) {
-  std::string line;
-  while (!session.finished() && std::getline(in, line)) {
-    out << session.Handle(line) << '\n';
-    out.flush();
+std::string Session::Handle(std::string_view line) { return Respond(line); }
+
+bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
+  line->clear();
+  *too_long = false;
+  std::streambuf& buf = *in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buf.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line->size() < kMaxLineBytes) {
+      line->push_back(static_cast<char>(c));
+    } else {
+      *too_long = true;
+    }
   }
+}
+
+int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& diagnostics, Recorder* recorder) {
+  if (recorder) {
+    recorder->Begin(session.options().seed);
+    session.set_key_observer([recorder](uint64_t now, driver::KeyEvent key) { recorder->Key(now, key); });
+  }
+  std::string line;
+  bool too_long = false;
+  while (!session.finished() && ReadLine(in, &line, &too_long)) {
+    if (!too_long && !line.empty() && line[0] == '#') {
+      uint64_t seed = 0;
+      if (ParseSeedLine(line, &seed)) {
+        if (recorder) recorder->EndRun(session.now_ms());
+        session.Restart(seed);
+        if (recorder) recorder->Begin(seed);
+      }
+      continue;
+    }
+    if (too_long) {
+      out << ErrorAnswer("line too long: a command line holds at most " + std::to_string(kMaxLineBytes) +
+                         " bytes (this one was skipped)")
+          << '\n';
+    } else {
+      const std::string& answer = session.Respond(line);
+      out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
+      out.put('\n');
+    }
+    out.flush();
+    if (!out) {
+      diagnostics << "velmora: the answer could not be written to standard output; the session ends\n";
+      return 1;
+    }
+    if (recorder) recorder->Tick(session.now_ms());
+  }
+  if (recorder) recorder->Finish(session.now_ms());
   return 0;
+}
+
+int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder) {
+  return Serve(session, in, out, std::cerr, recorder);
 }
 
 }  // namespace velmora::headless

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "driver/presentation.h"
+#include "driver/replay.h"
+#include "headless/state_json.h"
 #include "shell/generico.h"
 
 namespace velmora::headless {
@@ -25,6 +27,7 @@ enum class Condition { Idle, Wait, Quit };
 struct Command {
   CommandKind kind = CommandKind::State;
   int code = 0;              // key
+  driver::KeyKind key_kind = driver::KeyKind::Press;
   int64_t ms = 0;            // run MS, until ... MAXMS
   Condition condition = Condition::Idle;
   std::string path;          // screenshot
@@ -77,14 +80,24 @@ class Session {
 
   // Carries out one line and returns its one-line JSON answer (without the newline).
   std::string Handle(std::string_view line);
+  // The same answer in a buffer the session keeps, valid until the next command.
+  const std::string& Respond(std::string_view line);
   // True once a `quit` command has been handled.
   bool finished() const { return finished_; }
+  // A new run of the program with `seed`: the game is started again at virtual time 0 with the
+  // same screen and save directory (what an earlier run saved is still there).
+  void Restart(uint64_t seed);
+  // Called with the virtual time and every key the game is given.
+  void set_key_observer(std::function<void(uint64_t now_ms, driver::KeyEvent key)> observer) {
+    on_key_ = std::move(observer);
+  }
 
   Generico& game() { return *game_; }
   // The physical screen, its factor and the logical size the game was started with.
   const driver::ScreenLayout& layout() const { return layout_; }
   const Generico& game() const { return *game_; }
   uint64_t now_ms() const { return now_; }
+  const Options& options() const { return options_; }
 
   // The clock, for drivers and tests: advances by `ms`, running the ticks that fall due; returns
   // how many ran. After the game's own quit no tick runs, but the clock still moves.
@@ -101,7 +114,13 @@ class Session {
   // game is not at rest).
   uint64_t CountRestUntil(uint64_t end);
 
+  void Start();
+
+  Options options_;
   ScreenshotFn screenshot_;
+  std::function<void(uint64_t, driver::KeyEvent)> on_key_;
+  StateAnswer state_;
+  std::string answer_;
   driver::ScreenLayout layout_;
   uint64_t now_ = 0;       // virtual milliseconds since startup
   uint64_t next_due_ = 1;  // when the next tick falls due
@@ -109,8 +128,26 @@ class Session {
   bool finished_ = false;
 };
 
+class Recorder;
+
+// The longest command line read whole; a longer one is answered with an error and skipped,
+// so a line costs at most this much memory.
+inline constexpr size_t kMaxLineBytes = 8192;
+
+// Reads one line (without its '\n') into *line. A line longer than kMaxLineBytes is read to
+// its end but keeps only its first kMaxLineBytes, with *too_long set. False at the end of
+// input with nothing read.
+bool ReadLine(std::istream& in, std::string* line, bool* too_long);
+
 // Reads commands from `in` until `quit` or the end of input, answering each on `out` (flushed
-// after every answer). Returns the process exit status (0).
-int Serve(Session& session, std::istream& in, std::ostream& out);
+// after every answer). A line starting with # is a note and gets no answer, except that
+// "#! seed N" starts a new run of the program with seed N (a recording's first line). With a
+// `recorder`, the session is recorded as it goes: every key with its virtual time, and the time
+// up to the end. Returns the process exit status: 0, or 1 when an answer cannot be written (the
+// session then ends at once with a message on `diagnostics`).
+int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& diagnostics,
+          Recorder* recorder = nullptr);
+// The same with the message on standard error.
+int Serve(Session& session, std::istream& in, std::ostream& out, Recorder* recorder = nullptr);
 
 }  // namespace velmora::headless

@@ -2,6 +2,9 @@
 // name (World apart), the timer, the tick count, the quit flag and the screen elements.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "shell/generico.h"
 #include "util/json.h"
 
@@ -9,6 +12,29 @@ namespace velmora::headless {
 
 // The answer body of `state`: the members of one object, written into an open object.
 void WriteStateMembers(JsonWriter& json, const Generico& g);
+// The whole `state` answer, {"ok":true, ...members...}, as WriteStateMembers writes them. The
+// constant tables (the texts, the class and equipment tables, the skills, classes and scripts,
+// the encounters and monsters, the kind multipliers; some 31 KB of an answer) and the screen's
+// elements are written once and their bytes reused for as long as they hold the same values;
+// the answer is written straight into a buffer kept from one answer to the next.
+class StateAnswer {
+ public:
+  enum Table { kTexts, kClassTables, kSkillAndScriptTables, kMonsterTables, kMultipliers, kScreen, kMapCells,
+              kTableCount };
+
+  // The answer; valid until the next call.
+  const std::string& Write(const Generico& g);
+
+ private:
+  struct Kept {
+    bool valid = false;
+    std::string source;  // the table's values as bytes, when `bytes` were written
+    std::string bytes;   // its members as written (with the comma before the first, if any)
+  };
+  std::array<Kept, kTableCount> kept_{};
+  std::string answer_;
+};
+
 // The answer body of `world`: MaximoX, MaximoY and the 11 layers, rows 0..MaximoY of columns
 // 0..MaximoX, written into an open object.
 void WriteWorldMembers(JsonWriter& json, const Generico& g);

@@ -3,12 +3,7 @@
 
 #include "party/save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
+#include <iostream>
 
 #include "party/classes.h"
 #include "party/equipment.h"
@@ -16,6 +11,7 @@
 #include "party/status_panel.h"
 #include "party/text_table.h"
 #include "shell/generico.h"
+#include "util/files.h"
 #include "world/area_lists.h"
 
 namespace velmora {
@@ -89,67 +85,6 @@ std::string SlotPath(const Generico& g, const std::string& name) {
   const std::string& dir = g.host().save_dir;
   if (dir.empty()) return name;
   return dir.back() == '/' ? dir + name : dir + "/" + name;
-}
-
-std::string DirectoryOf(const Generico& g) { return g.host().save_dir.empty() ? "." : g.host().save_dir; }
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Writes `bytes` to a new file beside `path`, syncs it, and renames it over `path`.
-bool ReplaceFile(const std::string& dir, const std::string& path, std::string_view bytes) {
-  static unsigned counter = 0;
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable; a file system that cannot sync a directory still has the
-  // complete file in place.
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
-// The contents of a regular file, at most `limit` bytes; nothing if it cannot be read.
-std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
-  // Non-blocking, so that a pipe in the slot's place is refused instead of waited on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::string bytes;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  char buf[1024];
-  while (ok && bytes.size() < limit) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  if (!ok) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace
@@ -279,16 +214,28 @@ bool Salvar(Generico& g, int slot) {
   const SavedQuest q = CaptureQuest(g.state());
   // Never write a quest that could not be opened again.
   if (!QuestValuesValid(q)) return false;
-  return ReplaceFile(DirectoryOf(g), SlotPath(g, name), FormatQuest(q));
+  std::string error;
+  if (ReplaceFile(SlotPath(g, name), FormatQuest(q), &error)) return true;
+  // The game shows its own notice; the reason is for the player's terminal or the packager.
+  std::cerr << "velmora: the quest was not saved: " << error << "\n";
+  return false;
 }
 
 bool Abrir(Generico& g, int slot) {
   const std::string name = QuestFileName(g.state(), slot);
   if (name.empty()) return false;
-  const std::optional<std::string> bytes = ReadFile(SlotPath(g, name), kQuestFileMaxSize + 1);
-  if (!bytes) return false;
+  const std::string path = SlotPath(g, name);
+  std::string error;
+  const std::optional<std::string> bytes = ReadRegularFile(path, kQuestFileMaxSize + 1, &error);
+  if (!bytes) {
+    std::cerr << "velmora: the quest was not opened: " << error << "\n";
+    return false;
+  }
   const std::optional<SavedQuest> q = ParseQuest(*bytes);
-  if (!q) return false;
+  if (!q) {
+    std::cerr << "velmora: the quest was not opened: " << path << ": not a quest file of this game\n";
+    return false;
+  }
   RestoreQuest(*q, g.state());
   for (int m = 0; m < 4; ++m)
     if (g.state().Party[static_cast<size_t>(m)][MemberRecord::SpriteSet] > 0) Posicionar_Icones(g, m);

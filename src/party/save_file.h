@@ -10,7 +10,10 @@
 // A file is opened only if it is exactly this layout and every value is one the game can hold
 // (see QuestValuesValid); otherwise it is refused whole and nothing of the game changes. A quest
 // is saved only if it can be opened again, and always through a temporary file that is synced
-// to disk and then renamed over the slot, so a failed save leaves the slot's file as it was.
+// to disk and then renamed over the slot (util/files.h: a linked slot is saved to its target
+// with its mode kept, a slot without its write bit is not saved over), so a failed save leaves
+// the slot's file as it was. A failed save or open writes its reason to standard error; the
+// game shows its own notice.
 #pragma once
 
 #include <array>

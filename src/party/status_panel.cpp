@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "party/classes.h"
 #include "party/text_table.h"
@@ -93,16 +94,12 @@ void LayOutStatusPanel(Screen& sc) {
   sc.At(Ids::kPalavra + kGoldLabel) = PanelLabel(kGoldLabel, 552, 448, 89, Align::Right, 9.0f);
   // The language-dependent captions start in Portuguese.
   for (const PanelCaption& c : kPanelCaptions) sc.At(Ids::kPalavra + c.label).text = c.pt;
-  // The captions stand over the numbers beside them: after the panel's other labels, in their
-  // own order, in the stacking order.
-  int top = -1;
-  for (int label = 0; label < kPanelLabels; ++label)
-    if (!IsPanelCaption(label)) top = label;
-  for (int label = 0; label < kPanelLabels; ++label) {
-    if (!IsPanelCaption(label)) continue;
-    sc.StackAbove(Ids::kPalavra + label, Ids::kPalavra + top);
-    top = label;
-  }
+  // The captions lie over the numbers beside them.
+  std::vector<int> numbers_then_captions;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int label = 0; label < kPanelLabels; ++label)
+      if (IsPanelCaption(label) == (pass == 1)) numbers_then_captions.push_back(Ids::kPalavra + label);
+  sc.Restack(numbers_then_captions);
 }
 
 bool IsPanelCaption(int label) {
@@ -124,7 +121,7 @@ void Posicionar_Icones(Generico& g, int member) {
   g.screen().SetPicture(Ids::kPCVisivel + member, PortraitOf(m[MemberRecord::SpriteSet]));
 }
 
-void Planilha(Generico& g) {
+void RefreshStatusPanel(Generico& g) {
   GameState& s = g.state();
   Screen& sc = g.screen();
   for (int member = 0; member < 4; ++member) {
@@ -148,6 +145,41 @@ void Planilha(Generico& g) {
   sc.SetVisible(Ids::kPalavra + kGoldCaptionLabel, true);
   sc.SetVisible(Ids::kPalavra + kGoldLabel, true);
   sc.SetText(Ids::kPalavra + kGoldLabel, std::to_string(s.Gold));
+  PanelShown& shown = g.panel_shown();
+  shown.valid = true;
+  shown.party = s.Party;
+  shown.gold = s.Gold;
+}
+
+namespace {
+
+// True while a refresh would change nothing: the member records (what the rules derive from
+// and the labels show) and the gold are as the last refresh left them, the panel has not been
+// hidden since (hiding it hides the gold line), and each present member's name is the text
+// of its row in the current language.
+bool PanelUpToDate(Generico& g) {
+  const PanelShown& shown = g.panel_shown();
+  const GameState& s = g.state();
+  if (!shown.valid || shown.every_tick || s.Gold != shown.gold) return false;
+  for (size_t m = 0; m < 4; ++m)
+    if (s.Party[m].f != shown.party[m].f) return false;
+  const Screen& sc = g.screen();
+  if (!sc.At(Ids::kPalavra + kGoldLabel).visible) return false;
+  for (int member = 0; member < 4; ++member) {
+    const MemberRecord& m = s.Party[static_cast<size_t>(member)];
+    const int c = m[MemberRecord::Class], name = m[MemberRecord::NameText];
+    if (c < 1 || c >= kClassCount) continue;
+    const std::string& text = sc.At(Ids::kPalavra + kPanelBlockLabels * member).text;
+    if (name >= 0 && name < static_cast<int>(s.Texts.size()) ? text != s.Texts[static_cast<size_t>(name)] : !text.empty())
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Planilha(Generico& g) {
+  if (!PanelUpToDate(g)) RefreshStatusPanel(g);
 }
 
 }  // namespace velmora

@@ -1,8 +1,12 @@
 // The status panel right of the map: four member blocks of 21 labels and the gold line, the
-// member portraits, and the refresh that recomputes and shows every present member each tick.
+// member portraits, and the refresh that recomputes and shows every present member.
 #pragma once
 
 #include "screen/screen.h"
+
+namespace velmora {
+class Generico;
+}
 
 namespace velmora {
 
@@ -17,6 +21,11 @@ static_assert(kGoldLabel + 1 == kPanelLabels, "the panel's labels are its member
 // centring), with their fonts, alignment, colours and initial Portuguese captions; all hidden.
 // The game lays the panel out when it is made (Generico's constructor).
 void LayOutStatusPanel(Screen& sc);
+
+// The whole refresh: the level and statistics rules applied to the members, every label of
+// the panel written, the portraits kept to the classes' sprite sets. `Planilha` (each tick of
+// a quest) runs it only when what the panel shows can have changed.
+void RefreshStatusPanel(Generico& g);
 
 // The captions of the panel (the level, life, mana, attack, defense and next-level captions of
 // each block and the gold caption). A caption is drawn whole, however wide its text: its box is

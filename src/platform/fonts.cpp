@@ -27,16 +27,44 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The file of `family` at the weight asked for, when fontconfig really has that family.
-std::string Match(const std::string& family, bool bold, bool* is_bold) {
+// The font directories and caches of the usual configuration, without the rest of it (the
+// dozens of rule files that FcInit reads, none of which the game's exact lookups need: the
+// families it accepts are listed above). Built once; nullptr when it cannot be.
+constexpr char kFontDirectories[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+</fontconfig>
+)";
+
+FcConfig* DirectoriesOnly() {
+  static FcConfig* const config = [] {
+    FcConfig* c = FcConfigCreate();
+    if (c && FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kFontDirectories), FcFalse) &&
+        FcConfigBuildFonts(c))
+      return c;
+    if (c) FcConfigDestroy(c);
+    return static_cast<FcConfig*>(nullptr);
+  }();
+  return config;
+}
+
+// The file of `family` at the weight asked for, when `config` really has that family.
+std::string Match(FcConfig* config, const std::string& family, bool bold, bool* is_bold) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return {};
   std::string file;
@@ -59,16 +87,25 @@ std::string Match(const std::string& family, bool bold, bool* is_bold) {
 int PixelSize(float points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
+  const Face& f = FaceOf(face);
+  auto find = [&](FcConfig* config) -> std::string {
+    for (const std::string& family : f.families) {
+      bool is_bold = false;
+      std::string file = Match(config, family, bold, &is_bold);
+      if (!file.empty() && (is_bold || !bold)) return file;
+    }
+    return {};
+  };
+  // First in the font directories alone; where the fonts stand somewhere only the system's
+  // own configuration names, through that configuration.
+  if (FcConfig* quick = DirectoriesOnly()) {
+    if (std::string file = find(quick); !file.empty()) return file;
+  }
   if (!FcInit()) {
     *error = "fontconfig could not be initialised";
     return {};
   }
-  const Face& f = FaceOf(face);
-  for (const std::string& family : f.families) {
-    bool is_bold = false;
-    std::string file = Match(family, bold, &is_bold);
-    if (!file.empty() && (is_bold || !bold)) return file;
-  }
+  if (std::string file = find(nullptr); !file.empty()) return file;
   *error = std::string("no font for ") + f.name + (bold ? " bold" : "") + " (looked for " + f.families[0] + ", " +
            f.families[1] + ", " + f.families[2] + "): install the package fonts-liberation " +
            "(sudo apt-get install fonts-liberation)";

@@ -15,15 +15,22 @@ void Emit(std::vector<Action>* out, Action::Kind kind, int code = 0) { out->push
 
 }  // namespace
 
-bool GiveToGame(const Action& a, Generico& game) {
+bool KeyOfAction(const Action& a, driver::KeyEvent* key) {
   switch (a.kind) {
-    case Action::GameKey: game.KeyDown(a.code); return true;
-    case Action::KeyRepeat: game.KeyRepeat(a.code); return true;
-    case Action::Walk: game.WalkKey(a.code); return true;
+    case Action::GameKey: *key = {driver::KeyKind::Press, a.code}; return true;
+    case Action::KeyRepeat: *key = {driver::KeyKind::Repeat, a.code}; return true;
+    case Action::Walk: *key = {driver::KeyKind::Walk, a.code}; return true;
     case Action::ToggleFullscreen:
     case Action::Screenshot: return false;
   }
   return false;
+}
+
+bool GiveToGame(const Action& a, Generico& game) {
+  driver::KeyEvent key;
+  if (!KeyOfAction(a, &key)) return false;
+  driver::GiveKey(game, key.kind, key.code);
+  return true;
 }
 
 KeyUse UseOfKey(const SDL_Keysym& key) {
@@ -76,6 +83,11 @@ void Input::Update(Pad& pad, uint64_t now_ms, std::vector<Action>* out) {
   pad.next = now_ms + kPadRepeatDelayMs;
 }
 
+int Input::GameCode(const SDL_Keysym& key) const {
+  const int code = VirtualKeyCode(key.scancode, key.sym);
+  return bindings_ && code >= 0 ? bindings_->Translate(code) : code;
+}
+
 void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* out) {
   switch (ev.type) {
     case SDL_KEYDOWN: {
@@ -91,7 +103,7 @@ void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* ou
           return;
         case KeyUse::Game: break;
       }
-      const int code = VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
+      const int code = GameCode(ev.key.keysym);
       if (code < 0) return;
       if (!keys::IsArrow(code)) {
         Emit(out, Action::GameKey, code);
@@ -105,7 +117,7 @@ void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* ou
     }
     case SDL_KEYUP:
       if (UseOfKey(ev.key.keysym) == KeyUse::FastClock) tab_held_ = false;
-      walk_.Release(VirtualKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym));
+      walk_.Release(GameCode(ev.key.keysym));
       return;
     case SDL_CONTROLLERDEVICEADDED:
       Open(ev.cdevice.which);

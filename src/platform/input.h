@@ -22,7 +22,9 @@
 #include <map>
 #include <vector>
 
+#include "driver/replay.h"
 #include "driver/walk_pacer.h"
+#include "shell/bindings.h"
 
 namespace velmora {
 class Generico;
@@ -39,6 +41,8 @@ struct Action {
   bool operator==(const Action&) const = default;
 };
 
+// The key a key action gives the game; false for the platform's own actions.
+bool KeyOfAction(const Action& a, driver::KeyEvent* key);
 // Hands a key action to the game's key handler (KeyDown, KeyRepeat or WalkKey); false for
 // the platform's own actions, which it leaves alone.
 bool GiveToGame(const Action& a, Generico& game);
@@ -72,6 +76,10 @@ class Input {
   int clock_speed() const { return tab_held_ ? kFastClock : 1; }
   // The window lost the keyboard: Tab, every held arrow key and direction count as released.
   void ReleaseAll();
+  // The keyboard's keys give the game keys these bindings give them (and a key bound to none
+  // gives nothing); null, the default: each key gives its own virtual-key code. Controllers
+  // give the game keys as they are.
+  void set_bindings(const Bindings* bindings) { bindings_ = bindings; }
   size_t controller_count() const { return pads_.size(); }
 
  private:
@@ -88,10 +96,14 @@ class Input {
   static int StickDirection(const Pad& pad);
   void Update(Pad& pad, uint64_t now_ms, std::vector<Action>* out);
   void Open(int device_index);
+  // The game key a key of the keyboard gives: its virtual-key code through the bindings; -1
+  // for none.
+  int GameCode(const SDL_Keysym& key) const;
 
   std::map<SDL_JoystickID, Pad> pads_;
   driver::WalkPacer walk_;  // the arrow keys held on the keyboard
   bool tab_held_ = false;
+  const Bindings* bindings_ = nullptr;
 };
 
 }  // namespace velmora::platform

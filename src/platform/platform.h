@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "driver/presentation.h"
+#include "headless/recording.h"
 #include "platform/renderer.h"
+#include "shell/bindings.h"
 #include "shell/generico.h"
 
 namespace velmora::platform {
@@ -21,12 +23,17 @@ struct WindowOptions {
   std::string screenshot_dir = ".";  // where F12 writes its pictures
   int scale = 0;                 // the drawing factor 1..16; 0: the largest that fits
   bool windowed = false;         // start in a window sized to the play area at the factor
+  const Bindings* bindings = nullptr;         // the keyboard's keys; null: the keys as they are
+  headless::Recorder* recorder = nullptr;     // records the session as it goes (begun with `seed`)
+  const headless::Recording* replay = nullptr;  // played first, at its own pace (its seed is `seed`)
+  std::function<void(bool fullscreen)> mode_changed;  // the player switched the window mode
 };
 
 // Opens the game's window (full screen on the desktop, or with `windowed` a window of the play
 // area at the factor), starts the game and runs it until its quit step or until the window is
 // closed. Alt+Enter and F11 switch between full screen and the window, Tab held runs the game
-// clock four times faster, F12 writes a screenshot. Returns the process exit status; on
+// clock four times faster, F12 writes a screenshot. With a replay, its keys reach the game at
+// their game times and the player's are ignored until it is over. Returns the process exit status; on
 // failure (no display, no font) writes a message saying what to do to stderr and returns 1.
 int RunWindow(const WindowOptions& options);
 

@@ -20,7 +20,7 @@ bool Renderer::PictureKey::operator<(const PictureKey& o) const {
       l[static_cast<size_t>(i)] = {static_cast<int>(k.ref.layers[static_cast<size_t>(i)].list),
                                    k.ref.layers[static_cast<size_t>(i)].set,
                                    k.ref.layers[static_cast<size_t>(i)].number};
-    return std::make_tuple(k.ref.count, l, k.masked);
+    return std::make_tuple(k.ref.count, l, k.masked, k.scale);
   };
   return tie(*this) < tie(o);
 }
@@ -98,17 +98,18 @@ Renderer::TexturePtr Renderer::PictureTexture(const PictureLists& lists, const P
   const Picture* p = Resolve(lists, key.ref);
   TexturePtr t;
   if (p && p->width > 0 && p->height > 0) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, p->width, p->height, 32, key.masked ? blended_format_ : opaque_format_);
+    const int f = std::max(key.scale, 1);  // each pixel becomes f x f pixels
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p->width * f, p->height * f, 32,
+                                                    key.masked ? blended_format_ : opaque_format_);
     if (s) {
       uint32_t colours[16];
       for (int c = 0; c < 16; ++c)
         colours[c] = SDL_MapRGBA(s->format, kPalette[c].r, kPalette[c].g, kPalette[c].b,
                                  key.masked && c == kMaskColour ? 0 : 255);
       SDL_LockSurface(s);
-      for (int y = 0; y < p->height; ++y) {
+      for (int y = 0; y < p->height * f; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
-        for (int x = 0; x < p->width; ++x) row[x] = colours[p->At(x, y) & 15];
+        for (int x = 0; x < p->width * f; ++x) row[x] = colours[p->At(x / f, y / f) & 15];
       }
       SDL_UnlockSurface(s);
       t = Upload(s, key.masked, true);
@@ -344,7 +345,9 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
 
 void Renderer::DrawPicture(int id, const Element& e, const PictureLists& lists) {
   ElementMemo& m = memo_[static_cast<size_t>(id)];
-  const PictureKey key{e.picture, DrawnMasked(e.picture)};
+  const int s = placement_.scale;
+  const int made = s <= kMaxMadeScale ? s : 1;
+  const PictureKey key{e.picture, DrawnMasked(e.picture), made};
   if (!m.has_picture || !(m.picture == key)) {
     m.picture = key;
     m.has_picture = true;
@@ -353,8 +356,9 @@ void Renderer::DrawPicture(int id, const Element& e, const PictureLists& lists) 
   }
   if (!m.texture || !m.texture->texture) return;
   m.texture->used = counters_.frames;
-  const int s = placement_.scale;
-  const SDL_Rect dst{placement_.X(e.left), placement_.Y(e.top), m.texture->width * s, m.texture->height * s};
+  const int stretch = s / made;
+  const SDL_Rect dst{placement_.X(e.left), placement_.Y(e.top), m.texture->width * stretch,
+                     m.texture->height * stretch};
   SDL_RenderCopy(renderer_, m.texture->texture, nullptr, &dst);
 }
 

@@ -92,11 +92,15 @@ class Renderer {
   };
   using TexturePtr = std::shared_ptr<Texture>;
 
+  // A picture's texture is made at the output's factor (up to kMaxMadeScale; above it, at 1x
+  // and stretched as it is drawn), so a frame copies its rows instead of stretching them.
+  static constexpr int kMaxMadeScale = 4;
   struct PictureKey {
     PictureRef ref;
     bool masked = false;
+    int scale = 1;  // the factor the texture is made at
     bool operator<(const PictureKey& o) const;
-    bool operator==(const PictureKey& o) const { return ref == o.ref && masked == o.masked; }
+    bool operator==(const PictureKey& o) const { return ref == o.ref && masked == o.masked && scale == o.scale; }
   };
   struct TextKey {
     std::string text;

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "driver/live_clock.h"
 #include "driver/pacing.h"
 #include "driver/text_entry.h"
 #include "platform/icon.h"
@@ -54,7 +55,6 @@ struct WindowSession {
 };
 
 constexpr int kTitleBarAllowance = 64;  // room left for the window's frame and the desktop's panels
-constexpr int kMaxTicksPerPass = 2000;
 constexpr uint64_t kMaxSleepMs = 50;
 
 void NoDisplay(const char* what) {
@@ -197,7 +197,7 @@ bool OpenWindow(const WindowOptions& options, Fonts& fonts, WindowSession* sessi
 
 // What the game is given: the screen it centres on is the output it starts with, divided by
 // the factor of that output.
-Host HostFor(const WindowOptions& options, const WindowSession& session) {
+Host HostFor(const WindowOptions& options, const WindowSession& session, const driver::LiveClock& clock) {
   int out_w = session.fullscreen ? session.desktop.w : session.window_w;
   int out_h = session.fullscreen ? session.desktop.h : session.window_h;
   SDL_GetRendererOutputSize(session.renderer, &out_w, &out_h);
@@ -207,7 +207,7 @@ Host HostFor(const WindowOptions& options, const WindowSession& session) {
   host.screen_height = layout.logical_height;
   host.save_dir = options.save_dir;
   host.seed_base = options.seed;
-  host.now_ms = NowMs;
+  host.now_ms = [&clock] { return clock.game_ms(); };
   return host;
 }
 
@@ -223,13 +223,16 @@ void ShowWindow(const WindowSession& session) {
 // The real-time loop of one game in its window.
 class WindowLoop {
  public:
-  WindowLoop(const WindowOptions& options, WindowSession& session, Fonts& fonts, Generico& game)
+  WindowLoop(const WindowOptions& options, WindowSession& session, Fonts& fonts, Generico& game,
+             driver::LiveClock& clock)
       : options_(options),
         session_(session),
         game_(game),
+        clock_(clock),
         renderer_(session.renderer, fonts),
-        pacer_(session.desktop.refresh_rate),
-        timer_(NowMs()) {}
+        pacer_(session.desktop.refresh_rate) {
+    input_.set_bindings(options.bindings);
+  }
   ~WindowLoop() {
     if (text_input_) SDL_StopTextInput();
   }
@@ -239,10 +242,10 @@ class WindowLoop {
   // Until the game's quit step or until the window is closed.
   void Run() {
     while (!game_.quit()) {
-      if (!TakeEvents()) return;  // the window was closed
+      if (!TakeEvents()) break;  // the window was closed
       CarryOutActions();
       RunDueTicks();
-      if (game_.quit()) return;
+      if (game_.quit()) break;
       FollowTextEntry();
       const bool changed = exposed_ || game_.screen().Revision() != drawn_revision_;
       if (changed && pacer_.Due(NowMs())) {
@@ -251,6 +254,7 @@ class WindowLoop {
       }
       Sleep(changed);
     }
+    clock_.Finish();
   }
 
  private:
@@ -284,7 +288,11 @@ class WindowLoop {
 
   void CarryOutActions() {
     for (const Action& a : actions_) {
-      if (GiveToGame(a, game_)) continue;
+      driver::KeyEvent key;
+      if (KeyOfAction(a, &key)) {
+        clock_.PlayerKey(key);
+        continue;
+      }
       switch (a.kind) {
         case Action::GameKey:
         case Action::KeyRepeat:
@@ -293,6 +301,7 @@ class WindowLoop {
           session_.fullscreen = !session_.fullscreen;
           ApplyMode(session_.window, session_.fullscreen, session_.window_w, session_.window_h);
           exposed_ = true;
+          if (options_.mode_changed) options_.mode_changed(session_.fullscreen);
           break;
         case Action::Screenshot: {
           int w = 0, h = 0;
@@ -304,17 +313,13 @@ class WindowLoop {
     }
   }
 
-  // The ticks due in game time, at the interval each tick leaves. While the game was at rest
-  // the loop slept until an event came; that time is not made up.
+  // The ticks due in game time, at the interval each tick leaves (counted, not run, while the
+  // game is at rest), and the keys of a replay at their times.
   void RunDueTicks() {
     speed_ = input_.clock_speed();
-    if (resting_) timer_.Rest(NowMs());
-    resting_ = false;
-    timer_.Advance(NowMs(), speed_);
-    for (int n = 0; n < kMaxTicksPerPass && timer_.Due() && !game_.quit(); ++n) {
-      game_.Tick();
-      timer_.Ticked(game_.timer_interval());
-    }
+    const bool replaying = clock_.replaying();
+    clock_.RunDue(NowMs(), speed_);
+    if (replaying && !clock_.replaying()) std::cerr << "velmora: the recording is over: the keys are yours\n";
   }
 
   // The platform's text input is on while the entry box takes text.
@@ -344,8 +349,8 @@ class WindowLoop {
   // rest, when only a key can move the game on, until an event alone.
   void Sleep(bool changed) {
     const uint64_t now = NowMs();
-    resting_ = game_.AtRest();
-    uint64_t wake = resting_ ? now + kMaxSleepMs : now + timer_.RealMsUntilTick(speed_);
+    const bool resting = game_.AtRest();
+    uint64_t wake = resting ? now + kMaxSleepMs : now + clock_.RealMsUntilTick(speed_);
     if (changed) wake = std::min(wake, pacer_.next());
     wake = std::min(wake, input_.next_repeat());
     if (wake > now) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wake - now, kMaxSleepMs)));
@@ -361,14 +366,13 @@ class WindowLoop {
   const WindowOptions& options_;
   WindowSession& session_;
   Generico& game_;
+  driver::LiveClock& clock_;
   Renderer renderer_;
   std::unique_ptr<Offscreen> screenshots_;  // made at the first F12
   Input input_;
   driver::FramePacer pacer_;
-  driver::GameTimer timer_;
   std::vector<Action> actions_;
   int speed_ = 1;                // the game clock's factor of this pass
-  bool resting_ = false;         // the game was at rest when the loop last went to sleep
   bool text_input_ = false;      // the platform's text input is on
   bool exposed_ = true;          // the window needs its picture again
   uint64_t drawn_revision_ = 0;  // the screen's revision the last frame showed
@@ -384,15 +388,22 @@ int RunWindow(const WindowOptions& options) {
   WindowSession session;
   Fonts fonts;
   if (!OpenWindow(options, fonts, &session)) return 1;
+  driver::LiveClock clock(NowMs());
   // The dialog pages are laid out with the fonts the window draws with.
   FontMetrics metrics(fonts);
-  Host host = HostFor(options, session);
+  Host host = HostFor(options, session, clock);
   host.text_metrics = &metrics;
   Generico game(std::move(host));
+  clock.set_game(&game);
+  if (options.recorder) {
+    options.recorder->Begin(options.seed);
+    clock.set_recorder(options.recorder);
+  }
+  if (options.replay) clock.set_replay(options.replay);
   game.Inicializar();
   SetIcon(session.window, game.pictures());
   ShowWindow(session);
-  WindowLoop loop(options, session, fonts, game);
+  WindowLoop loop(options, session, fonts, game, clock);
   loop.Run();
   return 0;
 }

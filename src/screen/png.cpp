@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "screen/palette.h"
+#include "util/files.h"
 
 namespace velmora {
 
@@ -20,12 +21,21 @@ bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
   image.width = static_cast<png_uint_32>(w);
   image.height = static_cast<png_uint_32>(h);
   image.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+  // Encoded in memory, then written beside `path` and renamed over it (util/files.h), so a
+  // failed write leaves what stood at `path` as it was.
+  png_alloc_size_t size = 0;
+  std::vector<uint8_t> bytes;
+  bool ok = png_image_write_get_memory_size(image, size, 0, rgba.data(), 0, nullptr) != 0;
+  if (ok) {
+    bytes.resize(size);
+    ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr) != 0;
+  }
+  if (!ok) {
     if (error) *error = path + ": " + image.message;
     png_image_free(&image);
     return false;
   }
-  return true;
+  return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size), error);
 }
 
 bool ReadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,

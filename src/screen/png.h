@@ -9,8 +9,9 @@
 
 namespace velmora {
 
-// Writes a w x h RGBA image. False, with *error set, when the file can't be written or the
-// buffer does not hold w * h * 4 bytes.
+// Writes a w x h RGBA image, replacing the file at `path` whole (util/files.h: through a
+// temporary file beside it; a pipe, a device or a name holding NUL is refused). False, with
+// *error set, when the file can't be written or the buffer does not hold w * h * 4 bytes.
 bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba,
               std::string* error);
 

@@ -120,8 +120,7 @@ Screen::Screen() {
   for (int i = 0; i < kMapCells; ++i) order_.push_back(Ids::kImgPC + i);
   for (int id : ids_in_order) order_.push_back(id);
   for (int i = 0; i < kPortraits; ++i) order_.push_back(Ids::kPCVisivel + i);
-  // The panel's labels in label order; the panel puts its captions over its numbers.
-  for (int i = 0; i < kPanelLabels; ++i) order_.push_back(Ids::kPalavra + i);
+  for (int i = 0; i < kPanelLabels; ++i) order_.push_back(Ids::kPalavra + i);  // the panel restacks them
   order_.push_back(Ids::kTexto + 0);
   order_.push_back(Ids::kTexto + 1);
   order_.push_back(Ids::kOpcao);
@@ -198,24 +197,24 @@ void Screen::SetEnabled(int id, bool enabled) {
   Touch(e);
 }
 
-void Screen::StackAbove(int id, int below) {
-  const size_t from = static_cast<size_t>(position_[static_cast<size_t>(id)]);
-  const size_t under = static_cast<size_t>(position_[static_cast<size_t>(below)]);
-  if (id == below || from == under + 1) return;
-  order_.erase(order_.begin() + static_cast<long>(from));
-  const size_t to = from < under ? under : under + 1;  // right above `below`, wherever it now stands
-  order_.insert(order_.begin() + static_cast<long>(to), id);
-  for (size_t i = std::min(from, to); i < order_.size(); ++i)
-    position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
-  ++revision_;
-}
-
 void Screen::BringToFront(int id) {
   const size_t from = static_cast<size_t>(position_[static_cast<size_t>(id)]);
   if (from + 1 == order_.size()) return;
   order_.erase(order_.begin() + static_cast<long>(from));
   order_.push_back(id);
   for (size_t i = from; i < order_.size(); ++i) position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+  ++revision_;
+}
+
+void Screen::Restack(const std::vector<int>& ids) {
+  std::vector<int> places;
+  places.reserve(ids.size());
+  for (int id : ids) places.push_back(position_[static_cast<size_t>(id)]);
+  std::sort(places.begin(), places.end());
+  for (size_t k = 0; k < ids.size(); ++k) {
+    order_[static_cast<size_t>(places[k])] = ids[k];
+    position_[static_cast<size_t>(ids[k])] = places[k];
+  }
   ++revision_;
 }
 

@@ -158,8 +158,9 @@ class Screen {
 
   // Stacking: the last id in the order is drawn on top.
   void BringToFront(int id);
-  // `id` moves to stand right above `below`; the others keep their order.
-  void StackAbove(int id, int below);
+  // The elements `ids` keep the places in the stacking order they hold among themselves and
+  // take them in the order given (every other element stays where it is).
+  void Restack(const std::vector<int>& ids);
   const std::vector<int>& StackingOrder() const { return order_; }
 
   // Bumped whenever anything on screen changes: an unchanged screen needs no redraw.

@@ -41,45 +41,51 @@ struct MenuNote {
   bool operator==(const MenuNote&) const = default;
 };
 
-struct GameState {
-  // The 26 scalars kept together, in this order.
-  int16_t Modo = 0;
-  int16_t DNAX = 0;
-  int16_t BaseX = 0;
-  int16_t MaximoX = 0;
-  int16_t MaximoY = 0;
-  int16_t Lado = 0;
-  int16_t Movendo = 0;
-  int16_t AtualDNA = 0;
-  int16_t AtualBase = 0;
-  int16_t AtualOpcao = 0;
-  int16_t MaximaOpcao = 0;
-  int16_t AtualSorteio = 0;
-  int16_t MaximoNumero = 0;
-  int16_t MinimoNumero = 0;
-  int16_t AtualAlvo = 0;
-  int16_t XFala = 0;
-  int16_t YFala = 0;
-  int16_t Terreno = 0;
-  int16_t Combatendo = 0;
-  int16_t Lutou = 0;
-  int16_t AtualBando = 0;
-  int16_t Xalvo = 0;
-  int16_t Yalvo = 0;
-  int16_t InimigoAlvo = 0;
-  int16_t AtualTurno = 0;
-  int16_t AtualPC = 0;
+// The scalars of the game state, each once, in their order: X(type, name). GameState declares
+// them from this list and the headless `state` answer writes them from it. The first 26 are
+// the game's own variables kept together; the rest were added beside them.
+#define VELMORA_STATE_SCALARS(X) \
+  X(int16_t, Modo) \
+  X(int16_t, DNAX) \
+  X(int16_t, BaseX) \
+  X(int16_t, MaximoX) \
+  X(int16_t, MaximoY) \
+  X(int16_t, Lado) \
+  X(int16_t, Movendo) \
+  X(int16_t, AtualDNA) \
+  X(int16_t, AtualBase) \
+  X(int16_t, AtualOpcao) \
+  X(int16_t, MaximaOpcao) \
+  X(int16_t, AtualSorteio) \
+  X(int16_t, MaximoNumero) \
+  X(int16_t, MinimoNumero) \
+  X(int16_t, AtualAlvo) \
+  X(int16_t, XFala) \
+  X(int16_t, YFala) \
+  X(int16_t, Terreno) \
+  X(int16_t, Combatendo) \
+  X(int16_t, Lutou) \
+  X(int16_t, AtualBando) \
+  X(int16_t, Xalvo) \
+  X(int16_t, Yalvo) \
+  X(int16_t, InimigoAlvo) \
+  X(int16_t, AtualTurno) \
+  X(int16_t, AtualPC) \
+  X(int16_t, ActionLatch) \
+  X(int16_t, StatusPanelOn) \
+  X(int16_t, TravelMode) \
+  X(int16_t, EquipSlot) \
+  X(int32_t, Gold) \
+  X(int16_t, AreaNo) \
+  X(int16_t, BoatX) \
+  X(int16_t, BoatY) \
+  X(int16_t, SkillNo) \
+  X(int32_t, EffectAmount)
 
-  int16_t ActionLatch = 0;
-  int16_t StatusPanelOn = 0;
-  int16_t TravelMode = 0;
-  int16_t EquipSlot = 0;
-  int32_t Gold = 0;
-  int16_t AreaNo = 0;
-  int16_t BoatX = 0;
-  int16_t BoatY = 0;
-  int16_t SkillNo = 0;
-  int32_t EffectAmount = 0;
+struct GameState {
+#define VELMORA_DECLARE_SCALAR(type, name) type name = 0;
+  VELMORA_STATE_SCALARS(VELMORA_DECLARE_SCALAR)
+#undef VELMORA_DECLARE_SCALAR
   // The second text of a dialog page that did not fit below the first: the next page, shown
   // when the action key acknowledges the wait.
   std::string DialogHeld;

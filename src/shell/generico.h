@@ -4,6 +4,7 @@
 // is due and KeyDown() for each key-down event, never at the same time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,16 @@ constexpr bool IsArrow(int code) {
   return (code >= kLeft && code <= kDown) || code == kPad2 || code == kPad4 || code == kPad6 || code == kPad8;
 }
 }  // namespace keys
+
+// What the status panel showed after its last refresh (party/status_panel.cpp): the refresh
+// is left out while none of it has changed. `every_tick` makes it run on every tick of a
+// quest as it once did (the tests compare both).
+struct PanelShown {
+  bool valid = false;
+  bool every_tick = false;
+  std::array<MemberRecord, 4> party{};
+  int32_t gold = 0;
+};
 
 // What the game needs from whoever drives it.
 struct Host {
@@ -86,6 +97,7 @@ class Generico {
   uint64_t ticks() const { return ticks_; }
   // `n` ticks at rest that a driver counted without running them (they would change nothing).
   void CountTicksAtRest(uint64_t n) { ticks_ += n; }
+  PanelShown& panel_shown() { return panel_shown_; }
 
  private:
   Host host_;
@@ -96,6 +108,7 @@ class Generico {
   int timer_interval_ = 1;
   bool quit_ = false;
   uint64_t ticks_ = 0;
+  PanelShown panel_shown_;
 };
 
 }  // namespace velmora

@@ -1,7 +1,8 @@
 // A small streaming JSON writer: the headless protocol's answers and the tool's table dumps.
 // It gathers the text of each top-level value and hands it to the stream whole once the value
 // is complete (a `state` answer holds some ten thousand numbers, and an automated player asks
-// for tens of thousands of them), so write nothing else to the stream in between.
+// for tens of thousands of them), so write nothing else to the stream in between. Given a
+// string instead of a stream, it appends to that string and nothing else.
 #pragma once
 
 #include <charconv>
@@ -16,7 +17,8 @@ namespace velmora {
 
 class JsonWriter {
  public:
-  explicit JsonWriter(std::ostream& out) : out_(*out.rdbuf()) { pending_.reserve(4096); }
+  explicit JsonWriter(std::ostream& out) : out_(out.rdbuf()), text_(&pending_) { pending_.reserve(4096); }
+  explicit JsonWriter(std::string* text) : text_(text) {}
   ~JsonWriter() { Flush(); }
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
@@ -53,6 +55,27 @@ class JsonWriter {
   JsonWriter& Value(float f) { return Shortest(f); }
   JsonWriter& Null() { Sep(); Put("null"); return Done(); }
 
+  // An array of whole numbers, written a row at a time (the world's layers, the state's
+  // tables): the same text as Value() for each, with less work per number.
+  template <typename T>
+  JsonWriter& IntegerArray(const T* v, size_t n) {
+    Sep();
+    char buf[1024];
+    size_t used = 0;
+    buf[used++] = '[';
+    for (size_t i = 0; i < n; ++i) {
+      if (used > sizeof buf - 24) {
+        Put(std::string_view(buf, used));
+        used = 0;
+      }
+      if (i > 0) buf[used++] = ',';
+      used = static_cast<size_t>(std::to_chars(buf + used, buf + sizeof buf, static_cast<int64_t>(v[i])).ptr - buf);
+    }
+    buf[used++] = ']';
+    Put(std::string_view(buf, used));
+    return Done();
+  }
+
   template <typename T>
   JsonWriter& Array(const std::vector<T>& v) {
     BeginArray();
@@ -65,6 +88,16 @@ class JsonWriter {
     for (const auto& x : v) Value(x);
     return EndArray();
   }
+
+  // Text already written by a writer (complete members of the open object, each with the
+  // comma before it), such as bytes kept from an earlier answer.
+  JsonWriter& Raw(std::string_view members) {
+    if (!members.empty() && !first_.empty()) first_.back() = 0;
+    Put(members);
+    return *this;
+  }
+  // The length of the text written so far (only for a writer given a string).
+  size_t written() const { return text_->size(); }
 
   static std::string Escape(std::string_view s) {
     std::string r;
@@ -160,25 +193,26 @@ class JsonWriter {
   }
   void WriteString(std::string_view s) {
     Put('"');
-    AppendEscaped(s, &pending_);
+    AppendEscaped(s, text_);
     Put('"');
   }
-  void Put(char c) { pending_ += c; }
-  void Put(std::string_view s) { pending_.append(s); }
+  void Put(char c) { *text_ += c; }
+  void Put(std::string_view s) { text_->append(s); }
   // A complete top-level value goes to the stream (and a long one now and then).
   JsonWriter& Done() {
     if (first_.empty() || pending_.size() >= kFlushBytes) Flush();
     return *this;
   }
   void Flush() {
-    if (pending_.empty()) return;
-    out_.sputn(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    if (!out_ || pending_.empty()) return;
+    out_->sputn(pending_.data(), static_cast<std::streamsize>(pending_.size()));
     pending_.clear();
   }
 
   static constexpr size_t kFlushBytes = size_t{1} << 20;
-  std::streambuf& out_;
+  std::streambuf* out_ = nullptr;  // nullptr: the text stays in *text_
   std::string pending_;
+  std::string* text_;
   std::vector<char> first_;  // per open container: nothing written in it yet
   bool after_key_ = false;
 };

@@ -207,8 +207,8 @@ constexpr bool RowsConsistent() {
   for (int i = 0; i < kPaintCount; ++i) {
     const PaintInfo& r = kPaintInfo[i];
     const int n = r.count();
-    // (That every row has its function is a test: with the undefined-behaviour sanitizer GCC does
-    // not take a function's address for non-null while compiling.)
+    // (That each row has its painting function is a test's: with the undefined-behaviour
+    // sanitizer GCC does not take the address of a function of another file for a constant.)
     if (static_cast<int>(r.op) != i || r.name.empty() || r.required < 0 || r.required > n) return false;
     for (int k = n; k < Placement::kMaxArgs; ++k)
       if (r.args[static_cast<size_t>(k)].kind != PaintArg::kNone) return false;
