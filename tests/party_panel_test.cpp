@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "party/status_panel.h"
 #include "party_fixture.h"
+#include "shell/generico.h"
 
 namespace velmora {
 namespace {
@@ -154,6 +157,24 @@ TEST(PartyPanel, NewQuestAfterTheWholeStartup) {
   EXPECT_EQ(g.screen().Palavra(20).text, "20");
   EXPECT_EQ(g.screen().Palavra(85).text, "0");
   EXPECT_FALSE(g.screen().Palavra(21).visible);
+}
+
+// The captions stand over the numbers beside them: in the stacking order the panel's labels
+// follow the portraits, the numbers first, then the captions, each in label order, and the
+// dialog lines come after them.
+TEST(PartyPanel, CaptionsAreStackedOverTheNumbers) {
+  Generico g(Host{});
+  const std::vector<int>& order = g.screen().StackingOrder();
+  std::vector<int> want;  // the numbers, then the captions
+  for (int pass = 0; pass < 2; ++pass)
+    for (int label = 0; label < kPanelLabels; ++label)
+      if (IsPanelCaption(label) == (pass == 1)) want.push_back(Ids::kPalavra + label);
+  const auto start = std::find(order.begin(), order.end(), want.front());
+  ASSERT_NE(start, order.end());
+  ASSERT_GE(order.end() - start, static_cast<long>(want.size()) + 1);
+  EXPECT_EQ(std::vector<int>(start, start + static_cast<long>(want.size())), want);
+  EXPECT_EQ(*(start - 1), Ids::kPCVisivel + kPortraits - 1);
+  EXPECT_EQ(*(start + static_cast<long>(want.size())), Ids::kTexto + 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/generico.h"
-#include "shell/startup.h"
 #include "world/view.h"
 
 namespace velmora {

@@ -13,6 +13,7 @@
 #include "headless/recording.h"
 #include "headless/state_json.h"
 #include "util/json.h"
+#include "util/text.h"
 
 namespace velmora::headless {
 
@@ -54,8 +55,8 @@ bool ParseNumber(std::string_view s, int64_t lo, int64_t hi, int64_t* out) {
 // short whatever the line held.
 constexpr size_t kQuotedBytes = 40;
 std::string Quoted(std::string_view word) {
-  if (word.size() <= kQuotedBytes) return "'" + std::string(word) + "'";
-  return "'" + std::string(word.substr(0, kQuotedBytes)) + "...' (" + std::to_string(word.size()) + " bytes)";
+  if (word.size() <= kQuotedBytes) return Concat({"'", word, "'"});
+  return Concat({"'", word.substr(0, kQuotedBytes), "...' (", std::to_string(word.size()), " bytes)"});
 }
 
 bool Fail(std::string* error, std::string message) {
