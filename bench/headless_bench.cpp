@@ -28,7 +28,8 @@ struct Run {
 
 std::vector<Run> SessionRuns() {
   const char* named = std::getenv("VELMORA_BENCH_SESSION");
-  std::ifstream in(named && *named ? std::string(named) : std::string(VELMORA_SOURCE_DIR) + "/bench/session.txt");
+  std::ifstream in(named && *named ? std::string(named)
+                                   : std::string(VELMORA_SOURCE_DIR) + "/bench/session.txt");
   std::vector<Run> runs;
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("#! seed ", 0) == 0) {

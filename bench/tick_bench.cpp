@@ -82,7 +82,7 @@ void BM_TickOnTitleScreen(benchmark::State& st) {
   velmora::headless::Session session(options);
   int64_t elapsed = 0;
   session.RunUntil(Condition::Wait, 60000, &elapsed);  // the opening's language question
-  session.Handle("key ctrl");                           // Portuguese
+  session.Handle("key ctrl");                          // Portuguese
   session.Handle("run 5");
   session.RunUntil(Condition::Wait, 60000, &elapsed);  // the title menu
   for (auto _ : st) session.game().Tick();

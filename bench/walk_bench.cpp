@@ -38,7 +38,8 @@ std::unique_ptr<Generico> Party(int area, int column, int row, int travel) {
 }
 
 // Steps back and forth along a free stretch: `lado` one way, then the other.
-void Walk(benchmark::State& state, int area, int column, int row, int travel, int lado, int back, int length) {
+void Walk(benchmark::State& state, int area, int column, int row, int travel, int lado, int back,
+          int length) {
   auto g = Party(area, column, row, travel);
   GameState& s = g->state();
   const uint64_t composed = ViewCompositionCount();
@@ -53,7 +54,8 @@ void Walk(benchmark::State& state, int area, int column, int row, int travel, in
     ++n;
     g->Tick();
     // The picture of every changed cell, as the renderer resolves it.
-    for (int i = 0; i < kMapCells; ++i) benchmark::DoNotOptimize(Resolve(g->pictures(), g->screen().ImgPC(i).picture));
+    for (int i = 0; i < kMapCells; ++i)
+      benchmark::DoNotOptimize(Resolve(g->pictures(), g->screen().ImgPC(i).picture));
     ++steps;
   }
   state.counters["compositions/step"] =

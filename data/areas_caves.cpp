@@ -391,8 +391,9 @@ constexpr Placement kArea32Objects[] = {
 // clang-format on
 
 constexpr AreaPlan kPlans[] = {
-    {24, kArea24Terrain, kArea24Objects}, {26, kArea26Terrain, kArea26Objects}, {29, kArea29Terrain, kArea29Objects},
-    {30, kArea30Terrain, {}},             {32, kArea32Terrain, kArea32Objects}, {34, kArea34Terrain, kArea34Objects},
+    {24, kArea24Terrain, kArea24Objects}, {26, kArea26Terrain, kArea26Objects},
+    {29, kArea29Terrain, kArea29Objects}, {30, kArea30Terrain, {}},
+    {32, kArea32Terrain, kArea32Objects}, {34, kArea34Terrain, kArea34Objects},
     {35, kArea35Terrain, kArea35Objects}, {36, kArea36Terrain, kArea36Objects},
 };
 

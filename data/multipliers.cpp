@@ -5,8 +5,8 @@
 namespace velmora {
 
 namespace {
-constexpr float k3rd = 1.0f / 3.0f;   // 0.33333334
-constexpr float k2_3 = 2.0f / 3.0f;   // 0.6666667
+constexpr float k3rd = 1.0f / 3.0f;  // 0.33333334
+constexpr float k2_3 = 2.0f / 3.0f;  // 0.6666667
 }  // namespace
 
 // clang-format off

@@ -60,8 +60,10 @@ inline std::string Written(const headless::Command& c) {
     case CommandKind::Run: return "run " + std::to_string(c.ms);
     case CommandKind::Until:
       return std::string("until ") +
-             (c.condition == Condition::Idle ? "idle" : c.condition == Condition::Wait ? "wait" : "quit") + " " +
-             std::to_string(c.ms);
+             (c.condition == Condition::Idle   ? "idle"
+              : c.condition == Condition::Wait ? "wait"
+                                               : "quit") +
+             " " + std::to_string(c.ms);
     case CommandKind::State: return "state";
     case CommandKind::World: return "world";
     case CommandKind::Screenshot: return "screenshot " + c.path;
@@ -85,19 +87,21 @@ inline std::string ShotName(std::string path) {
   return path;
 }
 inline headless::ScreenshotFn ScreenshotInto(std::string dir) {
-  return [dir](const Generico& game, const driver::ScreenLayout&, const std::string& path, std::string* error) {
-    const std::string name = ShotName(path);
-    std::vector<uint8_t> rgba(8 * 8 * 4);
-    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(game.screen().Revision() + i);
-    return WritePng(dir + "/" + name, 8, 8, rgba, error);
-  };
+  return
+      [dir](const Generico& game, const driver::ScreenLayout&, const std::string& path, std::string* error) {
+        const std::string name = ShotName(path);
+        std::vector<uint8_t> rgba(8 * 8 * 4);
+        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(game.screen().Revision() + i);
+        return WritePng(dir + "/" + name, 8, 8, rgba, error);
+      };
 }
 
 // The names in `dir`.
 inline std::vector<std::string> Listing(const std::string& dir) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -132,8 +136,10 @@ inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* ses
     const bool parsed = headless::ParseCommand(line, &c, &error);
     if (parsed) {
       ++v.accepted;
-      if (c.kind == CommandKind::Key && (c.code < 0 || c.code > 255)) return fail(line, "key code out of range");
-      if ((c.kind == CommandKind::Run || c.kind == CommandKind::Until) && (c.ms < 0 || c.ms > headless::kMaxMilliseconds))
+      if (c.kind == CommandKind::Key && (c.code < 0 || c.code > 255))
+        return fail(line, "key code out of range");
+      if ((c.kind == CommandKind::Run || c.kind == CommandKind::Until) &&
+          (c.ms < 0 || c.ms > headless::kMaxMilliseconds))
         return fail(line, "milliseconds out of range");
       if (c.kind == CommandKind::Screenshot && c.path.empty()) return fail(line, "screenshot without a path");
       headless::Command again;
@@ -150,7 +156,8 @@ inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* ses
     // (the headless tests read those), and writing and reading it costs a hundred other lines.
     static const headless::Session* stated = nullptr;
     const bool long_run = (c.kind == CommandKind::Run || c.kind == CommandKind::Until) && c.ms > kMaxRunMs;
-    if (parsed && (c.kind == CommandKind::World || long_run || (c.kind == CommandKind::State && stated == session)))
+    if (parsed &&
+        (c.kind == CommandKind::World || long_run || (c.kind == CommandKind::State && stated == session)))
       continue;
     if (parsed && c.kind == CommandKind::State) stated = session;
     const uint64_t before_ms = session->now_ms(), before_ticks = session->game().ticks();
@@ -159,10 +166,12 @@ inline Verdict CheckProtocolBytes(std::string_view bytes, headless::Session* ses
     const std::string answer = session->Handle(line);
     if (answer.find('\n') != std::string::npos) return fail(line, "an answer of more than one line");
     int ok = -1;
-    if (!JsonCheck(answer).Document(&ok)) return fail(line, "an answer that is not JSON: " + answer.substr(0, 200));
+    if (!JsonCheck(answer).Document(&ok))
+      return fail(line, "an answer that is not JSON: " + answer.substr(0, 200));
     // A screenshot may fail (no renderer, a name the system refuses); every other command is done.
     const bool may_fail = parsed && c.kind == CommandKind::Screenshot;
-    if (ok != (parsed ? 1 : 0) && !(may_fail && ok == 0)) return fail(line, "answered " + answer.substr(0, 200));
+    if (ok != (parsed ? 1 : 0) && !(may_fail && ok == 0))
+      return fail(line, "answered " + answer.substr(0, 200));
     if (!parsed && (session->now_ms() != before_ms || session->game().ticks() != before_ticks))
       return fail(line, "a refused line moved the game on");
     // A screenshot adds its own file at most (the leftovers of a killed writer may go).

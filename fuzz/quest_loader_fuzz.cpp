@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velmora;
   static const std::unique_ptr<GameState> state = [] {
     auto s = std::make_unique<GameState>();
-    for (int c = 0; c < kClassCount; ++c) s->ClassStats[static_cast<size_t>(c)] = kClassTable[static_cast<size_t>(c)];
-    for (int e = 0; e < kEquipmentRows; ++e) s->Equipment[static_cast<size_t>(e)] = kEquipmentTable[static_cast<size_t>(e)];
+    for (int c = 0; c < kClassCount; ++c)
+      s->ClassStats[static_cast<size_t>(c)] = kClassTable[static_cast<size_t>(c)];
+    for (int e = 0; e < kEquipmentRows; ++e)
+      s->Equipment[static_cast<size_t>(e)] = kEquipmentTable[static_cast<size_t>(e)];
     return s;
   }();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -40,7 +40,9 @@ class Bytes {
     return v;
   }
   // A value lo..hi.
-  int32_t In(int64_t lo, int64_t hi, int n = 4) { return static_cast<int32_t>(lo + Next(n) % static_cast<uint64_t>(hi - lo + 1)); }
+  int32_t In(int64_t lo, int64_t hi, int n = 4) {
+    return static_cast<int32_t>(lo + Next(n) % static_cast<uint64_t>(hi - lo + 1));
+  }
   std::string_view Rest() const { return b_.substr(std::min(i_, b_.size())); }
 
  private:
@@ -57,7 +59,8 @@ inline SavedQuest BuildQuest(Bytes& in) {
   q.boat_x = static_cast<int16_t>(in.In(0, 125, 2));
   q.boat_y = static_cast<int16_t>(in.In(0, 110, 2));
   for (int16_t& f : q.flags) f = static_cast<int16_t>(in.Next(1) & 1);
-  const int last_column = q.area == 1 ? 125 : kWorldColumns - 1, last_row = q.area == 1 ? 110 : kWorldRows - 1;
+  const int last_column = q.area == 1 ? 125 : kWorldColumns - 1,
+            last_row = q.area == 1 ? 110 : kWorldRows - 1;
   for (size_t k = 0; k < q.party.size(); ++k) {
     MemberRecord& m = q.party[k];
     for (int32_t& v : m.f) v = in.In(-99999, 999999);  // the derived fields: anything a field holds
@@ -117,8 +120,8 @@ inline std::string CheckQuestPlay(std::string_view bytes, const std::filesystem:
   if (opened.gold != q.gold || opened.area != q.area || opened.flags != q.flags || opened.counts != q.counts)
     return "the opened quest is not the saved one";
 
-  static constexpr int kKeys[] = {keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kCtrl, keys::kSpace,
-                                  keys::kCtrl, keys::kDown};
+  static constexpr int kKeys[] = {keys::kUp,   keys::kDown,  keys::kLeft, keys::kRight,
+                                  keys::kCtrl, keys::kSpace, keys::kCtrl, keys::kDown};
   int pressed = 0;
   for (char c : in.Rest()) {
     if (++pressed > kMaxPlayedKeys || play.game().quit()) break;
@@ -127,7 +130,8 @@ inline std::string CheckQuestPlay(std::string_view bytes, const std::filesystem:
     play.Ticks(1 + (b >> 3));
     if (s.Gold < 0 || s.Gold > kMaxGold) return "gold outside what a quest file holds";
     for (const ItemRecord& item : s.Items)
-      if (item[ItemRecord::Count] < 0 || item[ItemRecord::Count] > kMaxItemCount) return "an item count out of range";
+      if (item[ItemRecord::Count] < 0 || item[ItemRecord::Count] > kMaxItemCount)
+        return "an item count out of range";
   }
   if (play.game().quit()) return "";
   const SavedQuest now = CaptureQuest(s);

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     std::string error;
-    if (!velmora::WritePng((dir / (name + ".png")).string(), size, size, velmora::platform::IconRgba(*star, size),
-                           &error)) {
+    if (!velmora::WritePng((dir / (name + ".png")).string(), size, size,
+                           velmora::platform::IconRgba(*star, size), &error)) {
       std::cerr << "velmora_make_icons: " << error << "\n";
       return 1;
     }

@@ -103,7 +103,8 @@ void EnterDataDirectory() {
   } else if (home && home[0] == '/') {
     dir = std::filesystem::path(home) / ".local" / "share" / "velmora";
   } else {
-    std::cerr << "velmora: neither XDG_DATA_HOME nor HOME names a directory; quests go to the working directory\n";
+    std::cerr
+        << "velmora: neither XDG_DATA_HOME nor HOME names a directory; quests go to the working directory\n";
     return;
   }
   std::error_code ec;
@@ -186,7 +187,8 @@ int main(int argc, char** argv) {
   }
 
   if (o.windowed && o.fullscreen) return Bad("--windowed and --fullscreen: choose one");
-  if (o.headless && (o.windowed || o.fullscreen)) return Bad("--windowed and --fullscreen are for the window; --headless opens none");
+  if (o.headless && (o.windowed || o.fullscreen))
+    return Bad("--windowed and --fullscreen are for the window; --headless opens none");
   if (!o.record.empty() && !o.replay.empty()) return Bad("--record and --replay: one at a time");
   if (o.headless && !o.replay.empty())
     return Bad("--replay plays in the window; to play a recording headless: velmora --headless < FILE");
@@ -250,7 +252,8 @@ int main(int argc, char** argv) {
     }
     w.seed = replay.seed;
     w.replay = &replay;
-    std::cerr << "velmora: playing " << o.replay << " (Tab held speeds it up); the keys are yours at its end\n";
+    std::cerr << "velmora: playing " << o.replay
+              << " (Tab held speeds it up); the keys are yours at its end\n";
   }
   std::unique_ptr<velmora::headless::Recorder> recorder;
   if (!o.record.empty()) {

@@ -1,4 +1,6 @@
 // The picture text parser, the embedded pictures the game needs, and PNG files.
+#include "screen/assets.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "screen/asset_text.h"
-#include "screen/assets.h"
 #include "screen/palette.h"
 #include "screen/png.h"
 
@@ -44,8 +45,7 @@ TEST(AssetText, FormatParsesBackToTheSamePicture) {
   Picture p{4, 2, {0, 1, 2, 3, 12, 13, 14, 15}};
   AssetCatalog catalog;
   std::string error;
-  ASSERT_TRUE(ParseAssetText("x", FormatAssetPicture("L3", 77, "a table", p), catalog, &error))
-      << error;
+  ASSERT_TRUE(ParseAssetText("x", FormatAssetPicture("L3", 77, "a table", p), catalog, &error)) << error;
   EXPECT_EQ(FindAsset(catalog, "L3", 77)->pixels, p.pixels);
   EXPECT_EQ(catalog.entries.at({"L3", 77}).description, "a table");
 }
@@ -132,8 +132,7 @@ TEST(Png, RoundTripKeepsEveryPaletteColourAndAlpha) {
       rgba.insert(rgba.end(), {c.r, c.g, c.b, static_cast<uint8_t>(y == 2 ? 0 : 255)});
     }
   }
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "velmora_png_round_trip.png").string();
+  const std::string path = (std::filesystem::temp_directory_path() / "velmora_png_round_trip.png").string();
   std::string error;
   ASSERT_TRUE(WritePng(path, w, h, rgba, &error)) << error;
   int rw = 0, rh = 0;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
-#include "script/opcodes.h"
 #include "battle/battle.h"
 #include "battle/damage.h"
+#include "battle_fixture.h"
 #include "script/interpreter.h"
+#include "script/opcodes.h"
 
 namespace velmora {
 namespace {
@@ -168,7 +168,7 @@ TEST(BattleAnimation, LargeFoeMovesAndStrikesWithItsOwnPictures) {
 }
 
 TEST(BattleAnimation, GiantFoeStrikesTheWholePartyFromItsOwnCell) {
-  Arena a(40, 3);  // the final fiend (giant pictures 1 and 2) in slot 0, column 6, row 2
+  Arena a(40, 3);            // the final fiend (giant pictures 1 and 2) in slot 0, column 6, row 2
   a.Member(1)[P::Life] = 0;  // fell during the blow
   a.FoeStrikes(0, 0);
   Atacar(a.g, 12);
@@ -204,8 +204,8 @@ TEST(BattleAnimation, SpellAndSummoningStyles) {
     const char* name;
     int skill;
     int effect_step, end_step;
-    const char* cast;         // home after step 8
-    const char* foe_effect;   // the foe after the effect step
+    const char* cast;        // home after step 8
+    const char* foe_effect;  // the foe after the effect step
     const char* beside_effect;
   };
   const Case cases[] = {
@@ -238,7 +238,8 @@ TEST(BattleAnimation, EveryFoeStepShowsNothingOnEmptySlots) {
   a.Load({AnimateAllFoes, 14, End});
   Ativar_DNAs(a.g);
   for (int slot = 0; slot < kFoeSlots; ++slot) {
-    const int x = a.s().Foes[static_cast<size_t>(slot)][FoeRecord::Column] - 1, y = a.s().Foes[static_cast<size_t>(slot)][FoeRecord::Row];
+    const int x = a.s().Foes[static_cast<size_t>(slot)][FoeRecord::Column] - 1,
+              y = a.s().Foes[static_cast<size_t>(slot)][FoeRecord::Row];
     EXPECT_EQ(a.Shows(x, y), slot % 2 == 0 ? "L2:25+L3:33" : "L2:25") << "slot " << slot;
   }
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "battle/battle.h"
 #include "battle/damage.h"
 #include "battle/monsters.h"
+#include "battle_fixture.h"
 #include "party/items.h"
 #include "script/opcodes.h"
-#include "battle/battle.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +39,8 @@ struct Fight : Battle {
   // Slot `slot` holds monster `m` at full life.
   void Put(int slot, int m) {
     s().Foes[static_cast<size_t>(slot)][FoeRecord::Monster] = m;
-    s().Foes[static_cast<size_t>(slot)][FoeRecord::Life] = s().Monsters[static_cast<size_t>(m)][MonsterRecord::Life];
+    s().Foes[static_cast<size_t>(slot)][FoeRecord::Life] =
+        s().Monsters[static_cast<size_t>(m)][MonsterRecord::Life];
   }
   const Element& Amount(int i) { return sc().At(Ids::kEfeito + i); }
 };
@@ -47,11 +48,11 @@ struct Fight : Battle {
 struct DamageCase {
   const char* name;
   int mode;
-  int monster;                  // in slot 4: the target (modes 1, 3) or the striker (mode 2)
+  int monster;  // in slot 4: the target (modes 1, 3) or the striker (mode 2)
   // The member: the striker (modes 1, 3) or the target (mode 2).
   int accuracy, attack, evasion, defense, level, right_hand;
-  int skill;                    // mode 3
-  std::vector<double> draws;    // hit roll, dodge roll, spread
+  int skill;                  // mode 3
+  std::vector<double> draws;  // hit roll, dodge roll, spread
   int32_t expected;
 };
 
@@ -61,7 +62,18 @@ TEST(BattleDamage, AmountsFollowTheFormulaWithPinnedDraws) {
   const DamageCase cases[] = {
       // 50 against 20 with multiplier 1: B = 30, a hit deals 1 + Int(24 + Rnd x 6).
       {"blow, 50 against 20, lowest spread", 1, kTestMonster, 100, 50, 0, 0, 1, 0, 0, {0.5, 0.0, 0.0}, 25},
-      {"blow, 50 against 20, highest spread", 1, kTestMonster, 100, 50, 0, 0, 1, 0, 0, {0.5, 0.0, 0.9999999}, 30},
+      {"blow, 50 against 20, highest spread",
+       1,
+       kTestMonster,
+       100,
+       50,
+       0,
+       0,
+       1,
+       0,
+       0,
+       {0.5, 0.0, 0.9999999},
+       30},
       // A dagger (piercing) on a skeleton (monster 5, defense 45): multiplier 1/3, B = 10.
       {"piercing on a skeleton, lowest", 1, 5, 100, 75, 0, 0, 1, kDagger, 0, {0.5, 0.0, 0.0}, 9},
       {"piercing on a skeleton, highest", 1, 5, 100, 75, 0, 0, 1, kDagger, 0, {0.5, 0.0, 0.9999999}, 10},
@@ -70,7 +82,18 @@ TEST(BattleDamage, AmountsFollowTheFormulaWithPinnedDraws) {
       {"defense above attack still deals 1", 1, kTestMonster, 100, 5, 0, 0, 1, 0, 0, {0.5, 0.0, 0.9}, 1},
       {"accuracy 0 always misses", 1, kTestMonster, 0, 500, 0, 0, 1, 0, 0, {0.99, 0.0, 0.5}, 0},
       // Hit roll Int(0.1 x 10) = 1; the dodge roll misses from 10 on: Int(0.25 x 40) = 10.
-      {"dodge roll at ten times the hit roll misses", 1, kTestMonster, 10, 50, 0, 0, 1, 0, 0, {0.1, 0.25, 0.0}, 0},
+      {"dodge roll at ten times the hit roll misses",
+       1,
+       kTestMonster,
+       10,
+       50,
+       0,
+       0,
+       1,
+       0,
+       0,
+       {0.1, 0.25, 0.0},
+       0},
       {"dodge roll just below it hits", 1, kTestMonster, 10, 50, 0, 0, 1, 0, 0, {0.1, 0.24, 0.0}, 25},
       // Monster 1 (attack 65, piercing) on a member of defense 25: multiplier 2, B = 80.
       {"foe blow on a member", 2, 1, 0, 0, 10, 25, 1, 0, 0, {0.5, 0.0, 0.0}, 65},
@@ -89,10 +112,14 @@ TEST(BattleDamage, AmountsFollowTheFormulaWithPinnedDraws) {
     Fight f;
     MonsterRecord& test = f.s().Monsters[kTestMonster];
     test = MonsterRecord{};
-    for (auto [field, v] : {std::pair{MonsterRecord::Picture, 4}, {MonsterRecord::Life, 500},
-                            {MonsterRecord::Accuracy, 50}, {MonsterRecord::Attack, 50},
-                            {MonsterRecord::Evasion, 40}, {MonsterRecord::Defense, 20},
-                            {MonsterRecord::PictureList, 2}, {MonsterRecord::TurnScript, 5}})
+    for (auto [field, v] : {std::pair{MonsterRecord::Picture, 4},
+                            {MonsterRecord::Life, 500},
+                            {MonsterRecord::Accuracy, 50},
+                            {MonsterRecord::Attack, 50},
+                            {MonsterRecord::Evasion, 40},
+                            {MonsterRecord::Defense, 20},
+                            {MonsterRecord::PictureList, 2},
+                            {MonsterRecord::TurnScript, 5}})
       test[field] = static_cast<int16_t>(v);
     f.Put(4, c.monster);
     MemberRecord& m = f.Member(0);

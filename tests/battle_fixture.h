@@ -66,7 +66,9 @@ struct Battle {
   }
 
   // What map cell (x, y) shows, as "L2:25+L1.15:4".
-  std::string Shows(int x, int y) const { return g.screen().At(Ids::kImgPC + Lugar(x, y)).picture.Describe(); }
+  std::string Shows(int x, int y) const {
+    return g.screen().At(Ids::kImgPC + Lugar(x, y)).picture.Describe();
+  }
   std::string Line(int i) const { return g.screen().At(Ids::kTexto + i).text; }
 
   void Ticks(int n) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "battle_fixture.h"
 #include "party/items.h"
 #include "script/opcodes.h"
-#include "battle/battle.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +20,7 @@ using testing::Battle;
 using P = MemberRecord;
 using Group = std::array<int16_t, kFoeSlots>;
 
-constexpr int kCustomGroup = 100;  // overwritten by the tests that need their own group
+constexpr int kCustomGroup = 100;    // overwritten by the tests that need their own group
 constexpr int kEncounterScript = 4;  // EncounterCheck 0 0 0 1 2 3; BattleStart 9; GroupMove4; End
 
 // The action key at the wait the script stands on, then the tick that moves on.
@@ -68,7 +68,8 @@ TEST(BattleFlow, GroupsFillOnlyTheirSlotsAndTheFiendStandsAlone) {
   for (int i = 0; i < kFoeSlots; ++i) {
     const FoeRecord& foe = b.s().Foes[static_cast<size_t>(i)];
     EXPECT_EQ(foe[FoeRecord::Life], i % 2 == 0 ? 40 : 0) << "slot " << i;
-    EXPECT_EQ(b.Shows(foe[FoeRecord::Column], foe[FoeRecord::Row]), i % 2 == 0 ? "L2:25+L3:20" : "L2:25") << "slot " << i;
+    EXPECT_EQ(b.Shows(foe[FoeRecord::Column], foe[FoeRecord::Row]), i % 2 == 0 ? "L2:25+L3:20" : "L2:25")
+        << "slot " << i;
   }
   Battle fiend;
   fiend.Join(0, 1, 5, 300);
@@ -148,8 +149,14 @@ TEST(BattleFlow, TargetFrameStepsOverGapsAndWraps) {
   };
   const int R = keys::kRight, L = keys::kLeft, U = keys::kUp, D = keys::kDown;
   const Case cases[] = {
-      {"even slots only", {3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0}, {R, D, L, U, U, keys::kPad6}, {0, 2, 4, 2, 0, 10, 0}},
-      {"slot 0 empty: opens on the first living slot", {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {R, L}, {4, 4, 4}},
+      {"even slots only",
+       {3, 0, 3, 0, 3, 0, 3, 0, 3, 0, 3, 0},
+       {R, D, L, U, U, keys::kPad6},
+       {0, 2, 4, 2, 0, 10, 0}},
+      {"slot 0 empty: opens on the first living slot",
+       {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+       {R, L},
+       {4, 4, 4}},
       {"slots 3 and 4 only", {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {D, U, keys::kPad8, R}, {3, 4, 3, 4, 3}},
       {"slot 11 wraps to slot 0", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {L, R, R}, {0, 11, 0, 11}},
   };
@@ -251,7 +258,8 @@ TEST(BattleFlow, RandomBattleByKeysFromTheEncounterToTheAwardsAndBackToTheMap) {
   EXPECT_EQ(b.Member(0)[P::Experience], experience + 1);
   EXPECT_EQ(b.Member(0)[P::Column], column);
   EXPECT_EQ(b.Member(0)[P::Row], row);
-  EXPECT_NE(b.Shows(7, 5).find("L1.15:"), std::string::npos) << "the map is back with the leader in the middle";
+  EXPECT_NE(b.Shows(7, 5).find("L1.15:"), std::string::npos)
+      << "the map is back with the leader in the middle";
 
   // The next three checks start no battle and draw nothing; the fourth draws again.
   b.g.random().PinNext({0.0, 0.0});  // draws that would start a battle
@@ -318,7 +326,8 @@ TEST(BattleFlow, SkillMenuOffersTheClassSkillsUsableHereAndRefusesWithoutMana) {
   PressAndSettle(b, keys::kCtrl);
   ASSERT_EQ(b.s().AtualDNA, 11);
   EXPECT_EQ(b.s().MaximaOpcao, 3);
-  EXPECT_EQ((std::vector<int>{b.s().MenuTextIds[0], b.s().MenuTextIds[1], b.s().MenuTextIds[2], b.s().MenuTextIds[3]}),
+  EXPECT_EQ((std::vector<int>{b.s().MenuTextIds[0], b.s().MenuTextIds[1], b.s().MenuTextIds[2],
+                              b.s().MenuTextIds[3]}),
             (std::vector<int>{59, 29, 30, 32}));
   for (int i = 0; i < 3; ++i) b.Key(keys::kDown);  // STAR, 15 mana
   PressAndSettle(b, keys::kCtrl);
@@ -335,7 +344,7 @@ TEST(BattleFlow, HealOnTheMapRestoresAMember) {
   b.Ticks(1);
   b.s().AtualDNA = 12;  // the field menu's skill entry
   b.s().AtualBase = 0;
-  ASSERT_TRUE(b.TickToWait());  // who?
+  ASSERT_TRUE(b.TickToWait());     // who?
   PressAndSettle(b, keys::kCtrl);  // GALIAN
   EXPECT_EQ(b.s().MaximaOpcao, 2) << "STAR is for battle only";
   b.Key(keys::kDown);  // HEAL

@@ -41,7 +41,8 @@ TEST(BattleTables, EveryPictureTheBattleNamesExists) {
     EXPECT_NE(PictureLists::Get(lists.list3, skill.EffectPicture), nullptr) << "skill " << k;
   }
   for (int set : {5, 12, 15, 16})  // the class sprite sets stand (4) and strike (9)
-    for (int n : {4, 9}) EXPECT_NE(PictureLists::Get(lists.list1[static_cast<size_t>(set)], n), nullptr) << set;
+    for (int n : {4, 9})
+      EXPECT_NE(PictureLists::Get(lists.list1[static_cast<size_t>(set)], n), nullptr) << set;
 }
 
 TEST(BattleTables, TurnScriptsMatchTheSizeOfTheFoe) {
@@ -63,7 +64,8 @@ TEST(BattleTables, LargeAndGiantFoesHaveTheSlotBelowThemEmpty) {
   for (int group = 0; group < kEncounterGroups; ++group) {
     const auto& slots = game.s().Encounters[static_cast<size_t>(group)];
     for (int i = 0; i < kFoeSlots; ++i) {
-      const int list = game.s().Monsters[static_cast<size_t>(slots[static_cast<size_t>(i)])][MonsterRecord::PictureList];
+      const int list =
+          game.s().Monsters[static_cast<size_t>(slots[static_cast<size_t>(i)])][MonsterRecord::PictureList];
       if (list != kLargeFoeList && list != kGiantFoeList) continue;
       if (i % 4 != 3) {
         EXPECT_EQ(slots[static_cast<size_t>(i + 1)], 0) << "group " << group << " slot " << i + 1;

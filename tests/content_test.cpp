@@ -1,16 +1,16 @@
 // The world's content against the script table: what every area's lists name, what the quest
 // needs placed, the towns' services, the chests' flags and the cells that IfFacing steps face.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "shell/generico.h"
-#include "party/roster.h"
-#include "world/areas.h"
 #include "check/content_check.h"
 #include "check/world_check.h"
+#include "party/roster.h"
+#include "shell/generico.h"
+#include "world/areas.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 using enum Paint;
 
 bool Mentions(const std::vector<std::string>& faults, const std::string& part) {
-  return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
+  return std::any_of(faults.begin(), faults.end(),
+                     [&](const std::string& f) { return f.find(part) != std::string::npos; });
 }
 
 TEST(Content, TheAreasAsBuiltPassEveryCheck) {
@@ -31,23 +32,23 @@ TEST(Content, TheAreasAsBuiltPassEveryCheck) {
 
 TEST(Content, RowsNameTheScriptsTheirOperationsGiveTheirCells) {
   const Placement rows[] = {
-      {Object, {10, 11, 1, 1, 1, 52, 14, 7}},          // action 52, step 7
-      {Chest, {12, 13, 56, 8}},                        // 56, and 15 once open
-      {Talker, {14, 15, 7, 0, 64, 0}},                 // 35
-      {Trigger, {16, 17, 13, 5, 100, 53, 3}},          // step 32
-      {Boss, {18, 19, 11, 59}},                        // 59
-      {FlagObject, {20, 21, 7, 102, 103, 22}},         // 102 and 103
-      {ObjectRect, {1, 3, 4, 6, 1, 1, 1, 160, 8, 0}},  // 160 at the first cell
+      {Object, {10, 11, 1, 1, 1, 52, 14, 7}},                  // action 52, step 7
+      {Chest, {12, 13, 56, 8}},                                // 56, and 15 once open
+      {Talker, {14, 15, 7, 0, 64, 0}},                         // 35
+      {Trigger, {16, 17, 13, 5, 100, 53, 3}},                  // step 32
+      {Boss, {18, 19, 11, 59}},                                // 59
+      {FlagObject, {20, 21, 7, 102, 103, 22}},                 // 102 and 103
+      {ObjectRect, {1, 3, 4, 6, 1, 1, 1, 160, 8, 0}},          // 160 at the first cell
       {Room, {30, 40, 30, 40, 49, 25, 24, 24, 35, 40, 0, 0}},  // floor 49 inside the walls
-      {Fill, {0, 9, 0, 9, 0, 9, 0}},                   // no script
+      {Fill, {0, 9, 0, 9, 0, 9, 0}},                           // no script
   };
   const auto placed = ScriptsOfRows(7, rows);
   struct Want {
     int column, row, script;
     bool step;
   };
-  const Want want[] = {{10, 11, 52, false}, {10, 11, 7, true},  {12, 13, 56, false}, {12, 13, 15, false},
-                       {14, 15, 35, false}, {16, 17, 32, true}, {18, 19, 59, false}, {20, 21, 102, false},
+  const Want want[] = {{10, 11, 52, false},  {10, 11, 7, true},  {12, 13, 56, false}, {12, 13, 15, false},
+                       {14, 15, 35, false},  {16, 17, 32, true}, {18, 19, 59, false}, {20, 21, 102, false},
                        {20, 21, 103, false}, {1, 4, 160, false}, {31, 31, 49, true}};
   ASSERT_EQ(placed.size(), std::size(want));
   for (size_t i = 0; i < placed.size(); ++i) {
@@ -69,10 +70,12 @@ TEST(Content, ShapesNameTheScriptsOfTheCellsTheyCompute) {
     std::vector<PlacedScript> want;
   };
   const Case cases[] = {
-      {"a house", {House, {77, 123, 40, 100, 44, 9, 13, 14, 100, 100, 1, 40, 40, 0, 0}},
+      {"a house",
+       {House, {77, 123, 40, 100, 44, 9, 13, 14, 100, 100, 1, 40, 40, 0, 0}},
        {{5, 78, 41, 44, true}, {5, 100, 100, 32, true}}},
       {"a castle with a plain gate", {Castle, {49, 25, 24, 24, 0}}, {{5, 71, 21, 49, true}}},
-      {"a castle with a trigger gate", {Castle, {49, 25, 24, 24, 1, 1, 40, 40, 0}},
+      {"a castle with a trigger gate",
+       {Castle, {49, 25, 24, 24, 1, 1, 40, 40, 0}},
        {{5, 71, 21, 49, true}, {5, 100, 55, 32, true}}},
       {"the boat", {BoatObject, {1, 1, 1, 106, 0, 39}}, {{5, -1, -1, 106, false}, {5, -1, -1, 39, true}}},
       {"the bounds", {Bounds, {125, 110}}, {}},
@@ -84,7 +87,8 @@ TEST(Content, ShapesNameTheScriptsOfTheCellsTheyCompute) {
       const PlacedScript &got = placed[i], &want = c.want[i];
       EXPECT_TRUE(got.area == want.area && got.column == want.column && got.row == want.row &&
                   got.script == want.script && got.step == want.step)
-          << c.what << " " << i << ": script " << got.script << " at (" << got.column << ", " << got.row << ")";
+          << c.what << " " << i << ": script " << got.script << " at (" << got.column << ", " << got.row
+          << ")";
     }
   }
 }
@@ -128,7 +132,8 @@ TEST(Content, RowArgumentsOutsideTheRangeOfTheirKindAreFaults) {
 }
 
 TEST(Content, AScriptOutsideTheTableOrNeverPlacedIsAFault) {
-  const PlacedScript placed[] = {{3, 1, 2, 52, false}, {3, 4, 5, 218, false}, {3, 6, 7, 0 - 1, true}, {3, 8, 9, 71, true}};
+  const PlacedScript placed[] = {
+      {3, 1, 2, 52, false}, {3, 4, 5, 218, false}, {3, 6, 7, 0 - 1, true}, {3, 8, 9, 71, true}};
   const auto missing = MissingScriptFaults(placed);
   EXPECT_EQ(missing.size(), 2u);
   EXPECT_TRUE(Mentions(missing, "area 3 (4, 5) names action script 218"));
@@ -206,8 +211,7 @@ TEST(Content, GroundworkOfEveryPlanComesBeforeTheTerrainOfAny) {
       {21, 100, 100, 32},  // the house's door
       {33, 100, 55, 32},   // the sage's door
       {15, 100, 55, 0},    // ARBUN's castle gate, in the town's top wall
-      {19, 100, 55, 0},
-      {17, 100, 55, 0},
+      {19, 100, 55, 0},   {17, 100, 55, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);

@@ -2,17 +2,18 @@
 // every page of the game fits. The measures here are a fixed-width stand-in for the fonts
 // (10 px a character, lines 27 px high every 28 px, as the dialog font's are), so each case
 // reads in characters; the render tests measure with the real fonts.
+#include "dialog/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dialog/dialog.h"
 #include "check/dialog_check.h"
-#include "script/opcodes.h"
-#include "shell/generico.h"
 #include "party/language.h"
 #include "script/interpreter.h"
+#include "script/opcodes.h"
+#include "shell/generico.h"
 #include "world/areas.h"
 
 namespace velmora {
@@ -39,14 +40,15 @@ TEST(Dialog, TheSecondTextStandsBelowTheFirstsLastLineOrWaitsForTheNextPage) {
     const char* name;
     std::string first, second;
     bool option_row;
-    double second_top;   // Texto(1)'s top
+    double second_top;  // Texto(1)'s top
     size_t second_lines;
     bool waits;
   };
   const Case cases[] = {
       {"two short lines keep their places", "HELLO", "THERE", false, 392, 1, false},
       {"a first text of two lines pushes the second down", Lines(2), "THERE", false, 416, 1, false},
-      {"a long second text wraps and rises to the first's line pitch", "HELLO", Lines(3), false, 388, 3, false},
+      {"a long second text wraps and rises to the first's line pitch", "HELLO", Lines(3), false, 388, 3,
+       false},
       {"two and two lines fill the box", Lines(2), Lines(2), false, 416, 2, false},
       {"three and two lines are two pages", Lines(3), Lines(2), false, 392, 0, true},
       {"with a menu open, one and one line fit above the option row", "HELLO", "THERE", true, 392, 1, false},
@@ -187,14 +189,15 @@ TEST(DialogCheck, PagesThatDoNotFitAreFaults) {
   FixedWidth metrics;
   const Screen sc;
   auto faults = [&](std::string first, std::string second, bool option_row) {
-    return DialogPageFaults(sc, metrics, DialogPage{std::move(first), std::move(second), option_row, "a page"});
+    return DialogPageFaults(sc, metrics,
+                            DialogPage{std::move(first), std::move(second), option_row, "a page"});
   };
   EXPECT_TRUE(faults(Lines(2), Lines(2), false).empty());
-  EXPECT_TRUE(faults(Lines(3), Lines(2), false).empty());  // two pages
-  EXPECT_EQ(faults(Lines(5), "", false).size(), 1u);       // below the box
-  EXPECT_EQ(faults(Lines(3), "", true).size(), 1u);        // on the option row
+  EXPECT_TRUE(faults(Lines(3), Lines(2), false).empty());         // two pages
+  EXPECT_EQ(faults(Lines(5), "", false).size(), 1u);              // below the box
+  EXPECT_EQ(faults(Lines(3), "", true).size(), 1u);               // on the option row
   EXPECT_EQ(faults(std::string(50, 'W'), "", false).size(), 1u);  // one word wider than the box
-  EXPECT_EQ(faults("HELLO", Lines(5), false).size(), 1u);  // its own page is too short for it
+  EXPECT_EQ(faults("HELLO", Lines(5), false).size(), 1u);         // its own page is too short for it
 }
 
 TEST(DialogCheck, ThePagesIncludeTheTalkersTheShopsAndTheJoinedMessagesInBothLanguages) {

@@ -1,5 +1,7 @@
 // Whole-file replacement (util/files.h) as the quest slots and the screenshots use it: what a
 // failed write, a pipe, a device, a link, a protected file and a killed writer's leftovers do.
+#include "util/files.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +17,6 @@
 
 #include "party_fixture.h"
 #include "screen/png.h"
-#include "util/files.h"
 
 namespace velmora {
 namespace {
@@ -28,7 +29,9 @@ class Files : public testing::SaveDirectory {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  void Write(const fs::path& p, const std::string& bytes) const { std::ofstream(p, std::ios::binary) << bytes; }
+  void Write(const fs::path& p, const std::string& bytes) const {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
@@ -120,10 +123,12 @@ TEST_F(Files, LinksAreFollowedModesKeptAndProtectedFilesRefused) {
 // stop the next write nor outlive it; files that only look alike stay.
 TEST_F(Files, LeftoverTemporariesDoNotBlockAndAreRemoved) {
   const fs::path slot = dir_ / "QUEST1";
-  std::vector<std::string> kept = {"QUEST1",          "QUEST1.tmp",         "QUEST10.tmp.1",      "QUEST2.tmp.7",
-                                   "QUEST1.tmp.notes", "QUEST1.tmp.1.2.txt", "QUEST1.tmp.abcdefg", "QUEST1.tmp.1."};
+  std::vector<std::string> kept = {
+      "QUEST1",           "QUEST1.tmp",         "QUEST10.tmp.1",      "QUEST2.tmp.7",
+      "QUEST1.tmp.notes", "QUEST1.tmp.1.2.txt", "QUEST1.tmp.abcdefg", "QUEST1.tmp.1."};
   for (const std::string& n : kept) Write(dir_ / n, "x");
-  for (int n = 1; n <= 16; ++n) Write(dir_ / ("QUEST1.tmp." + std::to_string(::getpid()) + "." + std::to_string(n)), "x");
+  for (int n = 1; n <= 16; ++n)
+    Write(dir_ / ("QUEST1.tmp." + std::to_string(::getpid()) + "." + std::to_string(n)), "x");
   Write(dir_ / "QUEST1.tmp.Ab3xYz", "x");
   std::string error;
   ASSERT_TRUE(ReplaceFile(slot.string(), "quest", &error)) << error;

@@ -43,14 +43,22 @@ TEST(HeadlessParse, ReadsEveryCommandForm) {
     int64_t ms;
   };
   const Case cases[] = {
-      {"key up", CommandKind::Key, 38, 0},        {"key down", CommandKind::Key, 40, 0},
-      {"key left", CommandKind::Key, 37, 0},      {"key right", CommandKind::Key, 39, 0},
-      {"key kp8", CommandKind::Key, 104, 0},      {"key kp2", CommandKind::Key, 98, 0},
-      {"key kp4", CommandKind::Key, 100, 0},      {"key kp6", CommandKind::Key, 102, 0},
-      {"key ctrl", CommandKind::Key, 17, 0},      {"key space", CommandKind::Key, 32, 0},
-      {"key 65", CommandKind::Key, 65, 0},        {"  run 0 \r", CommandKind::Run, 0, 0},
-      {"run 2147483647", CommandKind::Run, 0, 2147483647}, {"until wait 250", CommandKind::Until, 0, 250},
-      {"state", CommandKind::State, 0, 0},        {"world", CommandKind::World, 0, 0},
+      {"key up", CommandKind::Key, 38, 0},
+      {"key down", CommandKind::Key, 40, 0},
+      {"key left", CommandKind::Key, 37, 0},
+      {"key right", CommandKind::Key, 39, 0},
+      {"key kp8", CommandKind::Key, 104, 0},
+      {"key kp2", CommandKind::Key, 98, 0},
+      {"key kp4", CommandKind::Key, 100, 0},
+      {"key kp6", CommandKind::Key, 102, 0},
+      {"key ctrl", CommandKind::Key, 17, 0},
+      {"key space", CommandKind::Key, 32, 0},
+      {"key 65", CommandKind::Key, 65, 0},
+      {"  run 0 \r", CommandKind::Run, 0, 0},
+      {"run 2147483647", CommandKind::Run, 0, 2147483647},
+      {"until wait 250", CommandKind::Until, 0, 250},
+      {"state", CommandKind::State, 0, 0},
+      {"world", CommandKind::World, 0, 0},
       {"quit", CommandKind::Quit, 0, 0},
   };
   for (const Case& c : cases) {
@@ -78,11 +86,34 @@ TEST(HeadlessProtocol, MalformedCommandsAnswerAnErrorAndChangeNothing) {
   session->Handle("run 7");
   const std::string before = session->Handle("state");
   const uint64_t clock = session->now_ms();
-  for (const char* line :
-       {"", "   ", "jump", "KEY up", "key", "key UP", "key up down", "key 256", "key -1", "key 3.5", "key 0x20",
-        "run", "run -5", "run 1e3", "run abc", "run 2147483648", "run 99999999999999999999", "run 5 5",
-        "until", "until idle", "until sleep 10", "until idle -1", "until idle 10 more", "state now", "world 1",
-        "quit now", "screenshot", "screenshot   "}) {
+  for (const char* line : {"",
+                           "   ",
+                           "jump",
+                           "KEY up",
+                           "key",
+                           "key UP",
+                           "key up down",
+                           "key 256",
+                           "key -1",
+                           "key 3.5",
+                           "key 0x20",
+                           "run",
+                           "run -5",
+                           "run 1e3",
+                           "run abc",
+                           "run 2147483648",
+                           "run 99999999999999999999",
+                           "run 5 5",
+                           "until",
+                           "until idle",
+                           "until sleep 10",
+                           "until idle -1",
+                           "until idle 10 more",
+                           "state now",
+                           "world 1",
+                           "quit now",
+                           "screenshot",
+                           "screenshot   "}) {
     const Json answer = Parse(session->Handle(line));
     EXPECT_EQ(answer["ok"].type(), Json::kBool) << '"' << line << '"';
     EXPECT_FALSE(answer["ok"].boolean()) << '"' << line << '"';
@@ -116,12 +147,12 @@ TEST(HeadlessProtocol, ADelayStepStretchesOneIntervalOfVirtualTime) {
   s.AtualBase = 0;
   EXPECT_EQ(Parse(session->Handle("run 50"))["ticks"].number(), 1);  // at 1 ms; the next is due at 51
   EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].number(), 50);
-  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);   // at 51 ms; the next at 61
+  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);  // at 51 ms; the next at 61
   Json a = Parse(session->Handle("until wait 100"));
   EXPECT_TRUE(a["met"].boolean());
   EXPECT_EQ(a["ms"].number(), 0);
   EXPECT_EQ(Parse(session->Handle("run 9"))["ticks"].number(), 0);
-  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);   // at 61 ms, and every ms again
+  EXPECT_EQ(Parse(session->Handle("run 1"))["ticks"].number(), 1);  // at 61 ms, and every ms again
   EXPECT_EQ(Parse(session->Handle("run 5"))["ticks"].number(), 5);
   EXPECT_EQ(Parse(session->Handle("state"))["TimerInterval"].number(), 1);
 }
@@ -154,7 +185,10 @@ TEST(HeadlessProtocol, KeysReachTheKeyHandler) {
 // the key taken first wins, and every script the keys started runs to its end.
 TEST(HeadlessProtocol, TwoKeysBeforeOneTickStartEitherTheWalkOrTheScript) {
   auto name = [](int code) {
-    return code == keys::kDown ? "down" : code == keys::kLeft ? "left" : code == keys::kSpace ? "space" : "ctrl";
+    return code == keys::kDown    ? "down"
+           : code == keys::kLeft  ? "left"
+           : code == keys::kSpace ? "space"
+                                  : "ctrl";
   };
   for (const testing::RaceCase& c : testing::EveryRace()) {
     SCOPED_TRACE(c.Name());
@@ -180,7 +214,9 @@ TEST(HeadlessProtocol, TwoKeysBeforeOneTickStartEitherTheWalkOrTheScript) {
         ended = true;
         break;
       }
-      for (int64_t o = static_cast<int64_t>(now["AtualOpcao"].number()); now["Modo"].number() == 1 && o < now["MaximaOpcao"].number(); ++o) session->Handle("key down");
+      for (int64_t o = static_cast<int64_t>(now["AtualOpcao"].number());
+           now["Modo"].number() == 1 && o < now["MaximaOpcao"].number(); ++o)
+        session->Handle("key down");
       session->Handle("key ctrl");
       session->Handle("run 1");
     }
@@ -247,17 +283,19 @@ TEST(HeadlessProtocol, StateNamesEveryMemberWithItsShape) {
   s.View[3][10][14] = 21;
   s.ScreenPos[2][1] = 6;
   s.Gold = 123456789;
-  session->game().screen().SetPicture(Ids::kImgPC + 17,
-                                      PictureRef::Of(PicList::L2, 9).Over(PictureRef::Of(PicList::L1, 1, 15)));
+  session->game().screen().SetPicture(
+      Ids::kImgPC + 17, PictureRef::Of(PicList::L2, 9).Over(PictureRef::Of(PicList::L1, 1, 15)));
   const Json j = Parse(session->Handle("state"));
   ASSERT_EQ(j.type(), Json::kObject);
   EXPECT_TRUE(j["ok"].boolean());
   for (const char* name :
-       {"Modo", "DNAX", "BaseX", "MaximoX", "MaximoY", "Lado", "Movendo", "AtualDNA", "AtualBase", "AtualOpcao",
-        "MaximaOpcao", "AtualSorteio", "MaximoNumero", "MinimoNumero", "AtualAlvo", "XFala", "YFala", "Terreno",
-        "Combatendo", "Lutou", "AtualBando", "Xalvo", "Yalvo", "InimigoAlvo", "AtualTurno", "AtualPC",
-        "ActionLatch", "StatusPanelOn", "TravelMode", "EquipSlot", "Gold", "AreaNo", "BoatX", "BoatY", "SkillNo",
-        "EffectAmount", "TimerInterval", "Ticks"})
+       {"Modo",          "DNAX",         "BaseX",       "MaximoX",       "MaximoY",     "Lado",
+        "Movendo",       "AtualDNA",     "AtualBase",   "AtualOpcao",    "MaximaOpcao", "AtualSorteio",
+        "MaximoNumero",  "MinimoNumero", "AtualAlvo",   "XFala",         "YFala",       "Terreno",
+        "Combatendo",    "Lutou",        "AtualBando",  "Xalvo",         "Yalvo",       "InimigoAlvo",
+        "AtualTurno",    "AtualPC",      "ActionLatch", "StatusPanelOn", "TravelMode",  "EquipSlot",
+        "Gold",          "AreaNo",       "BoatX",       "BoatY",         "SkillNo",     "EffectAmount",
+        "TimerInterval", "Ticks"})
     EXPECT_EQ(j[name].type(), Json::kNumber) << name;
   EXPECT_FALSE(j.contains("World"));
   EXPECT_EQ(j["Gold"].number(), 123456789);

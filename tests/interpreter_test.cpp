@@ -1,5 +1,7 @@
 // The script interpreter, one step at a time: a tiny fixture script per case is installed in a
 // free slot of a started game, one step runs, and the position and state it leaves are checked.
+#include "script/interpreter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "party/items.h"
 #include "dialog/dialog.h"
+#include "party/items.h"
+#include "party/language.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/generico.h"
-#include "party/language.h"
-#include "script/interpreter.h"
 
 namespace velmora {
 namespace {
@@ -70,8 +71,8 @@ struct NextCase {
   std::vector<int16_t> script;
   int base;
   std::function<void(GameState&)> setup;
-  int next;             // AtualBase after the step
-  int dna = kSlot;      // AtualDNA after the step
+  int next;         // AtualBase after the step
+  int dna = kSlot;  // AtualDNA after the step
 };
 
 TEST(Interpreter, EveryStepGoesOnWhereTheStepTableSays) {
@@ -106,25 +107,58 @@ TEST(Interpreter, EveryStepGoesOnWhereTheStepTableSays) {
       {"ExperienceAward", {ExperienceAward, Wait}, 0, none, 1},
       {"SetValues of three", {SetValues, 2, 215, 19, 14, End}, 0, none, 5},
       {"RunChoice on value 0 goes on", {RunChoice, End}, 0, option(0), 1},
-      {"RunChoice on a script", {RunChoice, End}, 0, [](GameState& st) { st.MenuValues[1] = 12; st.AtualOpcao = 1; },
-       0, 12},
+      {"RunChoice on a script",
+       {RunChoice, End},
+       0,
+       [](GameState& st) {
+         st.MenuValues[1] = 12;
+         st.AtualOpcao = 1;
+       },
+       0,
+       12},
       {"PickFoe", {PickFoe, Wait}, 0, none, 1},
       {"SetNotes of two", {SetNotes, 1, 5, 9, End}, 0, none, 4},
       {"SaveChoice option 0 skips the page", {SaveChoice, Say, 5, 0, Wait, End}, 0, option(0), 5},
       {"OpenChoice option 0 skips the opening", {OpenChoice, GameScreen, GroupMove5, End}, 0, option(0), 3},
       {"GiveGold", {GiveGold, 100, Wait}, 0, none, 2},
       {"GroupMove2", {GroupMove2, End}, 0, none, 1},
-      {"EncounterCheck after a battle", {EncounterCheck, 0, 0, 0, 1, 2, 3, BattleStart, 9, GroupMove4, End}, 0,
-       [](GameState& st) { st.Lutou = 2; }, 10},
+      {"EncounterCheck after a battle",
+       {EncounterCheck, 0, 0, 0, 1, 2, 3, BattleStart, 9, GroupMove4, End},
+       0,
+       [](GameState& st) { st.Lutou = 2; },
+       10},
       {"GoldAward", {GoldAward, Wait}, 0, none, 1},
-      {"Return", {Return}, 0, [](GameState& st) { st.DNAX = 59; st.BaseX = 8; }, 8, 59},
+      {"Return",
+       {Return},
+       0,
+       [](GameState& st) {
+         st.DNAX = 59;
+         st.BaseX = 8;
+       },
+       8,
+       59},
       {"PayMana paid", {PayMana, RunSkill, Chain, 9, Say, 60, 0}, 0, none, 1},
-      {"PayMana short", {PayMana, RunSkill, Chain, 9, Say, 60, 0}, 0,
-       [](GameState& st) { st.Skills[4].ManaCost = 11; st.MenuValues[1] = 4; st.AtualOpcao = 1;
-                           st.Party[0][MemberRecord::Mana] = 10; }, 4},
+      {"PayMana short",
+       {PayMana, RunSkill, Chain, 9, Say, 60, 0},
+       0,
+       [](GameState& st) {
+         st.Skills[4].ManaCost = 11;
+         st.MenuValues[1] = 4;
+         st.AtualOpcao = 1;
+         st.Party[0][MemberRecord::Mana] = 10;
+       },
+       4},
       {"RunSkill option 0", {RunSkill, Chain, 9}, 0, option(0), 1},
-      {"RunSkill", {RunSkill, Chain, 9}, 0,
-       [](GameState& st) { st.Skills[4].Script = 24; st.MenuValues[1] = 4; st.AtualOpcao = 1; }, 0, 24},
+      {"RunSkill",
+       {RunSkill, Chain, 9},
+       0,
+       [](GameState& st) {
+         st.Skills[4].Script = 24;
+         st.MenuValues[1] = 4;
+         st.AtualOpcao = 1;
+       },
+       0,
+       24},
       {"SetActor", {SetActor, End}, 0, none, 1},
       {"MemberMenu", {MemberMenu, Wait}, 0, none, 1},
       {"Equip", {Equip, End}, 0, none, 1},
@@ -250,7 +284,8 @@ TEST(Interpreter, EveryStepChangesOnlyWhatItsEffectInTheStepTableSays) {
     if (a.AreaNo != b.AreaNo || a.TravelMode != b.TravelMode) changed |= kPlace;
     for (size_t m = 0; m < a.Party.size(); ++m) {
       const MemberRecord &x = a.Party[m], &y = b.Party[m];
-      if (x[MemberRecord::Class] != y[MemberRecord::Class] || x[MemberRecord::NameText] != y[MemberRecord::NameText])
+      if (x[MemberRecord::Class] != y[MemberRecord::Class] ||
+          x[MemberRecord::NameText] != y[MemberRecord::NameText])
         changed |= kRoster;
       if (x[MemberRecord::Column] != y[MemberRecord::Column] || x[MemberRecord::Row] != y[MemberRecord::Row])
         changed |= kPlace;
@@ -282,18 +317,20 @@ TEST(Interpreter, EveryStepChangesOnlyWhatItsEffectInTheStepTableSays) {
     game.RunOne(script, 8);
     const unsigned changed = parts(before, s);
     seen |= changed;
-    EXPECT_EQ(changed & ~allowed(info.effect), 0u) << "changes what its effect does not name (" << changed << ")";
+    EXPECT_EQ(changed & ~allowed(info.effect), 0u)
+        << "changes what its effect does not name (" << changed << ")";
   }
   // The fixture is one in which the steps do change the quest.
-  EXPECT_EQ(seen & (kFlags | kGold | kItems | kRoster | kPlace | kMembers), kFlags | kGold | kItems | kRoster | kPlace | kMembers);
+  EXPECT_EQ(seen & (kFlags | kGold | kItems | kRoster | kPlace | kMembers),
+            kFlags | kGold | kItems | kRoster | kPlace | kMembers);
 }
 
 TEST(Interpreter, GroupMovesWithOperandsStepPastThem) {
   // Mover_Grupo modes 1 and 3 read the four operands and step past them; the step's own
   // advance then lands on the next opcode.
-  for (const std::vector<int16_t>& step : {std::vector<int16_t>{GroupMove3, 6, 8, 4, 6, End},
-                                           std::vector<int16_t>{GroupMove3, 4, 10, 2, 8, End},
-                                           std::vector<int16_t>{GroupMove1, 1, 40, 46, 0, End}}) {
+  for (const std::vector<int16_t>& step :
+       {std::vector<int16_t>{GroupMove3, 6, 8, 4, 6, End}, std::vector<int16_t>{GroupMove3, 4, 10, 2, 8, End},
+        std::vector<int16_t>{GroupMove1, 1, 40, 46, 0, End}}) {
     Game game;
     game.RunOne(step);
     EXPECT_EQ(game.s().AtualBase, 5) << step[0];
@@ -409,11 +446,19 @@ TEST(Interpreter, GoldAtTheCapSaysWhatWasReallyAdded) {
   };
   const Case cases[] = {
       {"a chest below the cap", {GiveGold, 100, Wait}, 1000, "GANHOU 100 MOEDAS DE OURO.", 1100},
-      {"a chest just under the cap", {GiveGold, 100, Wait}, kMaxGold - 49, "GANHOU 49 MOEDAS DE OURO.", kMaxGold},
+      {"a chest just under the cap",
+       {GiveGold, 100, Wait},
+       kMaxGold - 49,
+       "GANHOU 49 MOEDAS DE OURO.",
+       kMaxGold},
       {"a chest at the cap", {GiveGold, 100, Wait}, kMaxGold, "GANHOU 0 MOEDAS DE OURO.", kMaxGold},
       {"a victory below the cap", {GoldAward, Wait}, 1000, "GANHOU 40 MOEDAS DE OURO.", 1040},
       {"a victory just under the cap", {GoldAward, Wait}, kMaxGold - 7, "GANHOU 7 MOEDAS DE OURO.", kMaxGold},
-      {"a victory one piece under the cap", {GoldAward, Wait}, kMaxGold - 1, "GANHOU 1 MOEDA DE OURO.", kMaxGold},
+      {"a victory one piece under the cap",
+       {GoldAward, Wait},
+       kMaxGold - 1,
+       "GANHOU 1 MOEDA DE OURO.",
+       kMaxGold},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -525,7 +570,8 @@ TEST(Interpreter, DrawReseedsFromTheClockEachTime) {
 TEST(Interpreter, EncounterCheckSkipsThreeChecksAfterABattle) {
   Game game;
   GameState& s = game.s();
-  const std::vector<int16_t> terrain = {EncounterCheck, 41, 42, 43, 44, 45, 46, BattleStart, 9, GroupMove4, End};
+  const std::vector<int16_t> terrain = {EncounterCheck, 41, 42,         43, 44, 45, 46,
+                                        BattleStart,    9,  GroupMove4, End};
   s.Lutou = 3;
   s.AtualBando = 99;
   for (int lutou = 2; lutou >= 0; --lutou) {
@@ -863,14 +909,33 @@ TEST(Interpreter, ArrowKeysDriveTheOpenMenuOnly) {
     std::vector<Press> presses;
   };
   const std::vector<Case> cases = {
-      {"five options", {Menu, 4, 16, 17, 18, 49, 50, Wait, End}, nullptr,
-       {{keys::kUp, "NADA"}, {keys::kDown, "ATAQUE"}, {keys::kLeft, "NADA"}, {keys::kPad8, "SAIR"},
-        {keys::kRight, "NADA"}, {keys::kPad2, "ATAQUE"}, {keys::kPad6, "HABILIDADE"}, {keys::kPad4, "ATAQUE"}}},
-      {"one option", {Menu, 0, 47, Wait, End}, nullptr,
+      {"five options",
+       {Menu, 4, 16, 17, 18, 49, 50, Wait, End},
+       nullptr,
+       {{keys::kUp, "NADA"},
+        {keys::kDown, "ATAQUE"},
+        {keys::kLeft, "NADA"},
+        {keys::kPad8, "SAIR"},
+        {keys::kRight, "NADA"},
+        {keys::kPad2, "ATAQUE"},
+        {keys::kPad6, "HABILIDADE"},
+        {keys::kPad4, "ATAQUE"}}},
+      {"one option",
+       {Menu, 0, 47, Wait, End},
+       nullptr,
        {{keys::kUp, "SIM"}, {keys::kDown, "SIM"}, {keys::kLeft, "SIM"}, {keys::kRight, "SIM"}}},
-      {"numbers 1..20", {NumberMenu, 1, 20, Wait, End}, "5",
-       {{keys::kLeft, "1"}, {keys::kRight, "11"}, {keys::kRight, "20"}, {keys::kDown, "19"}, {keys::kPad8, "20"},
-        {keys::kPad4, "10"}, {keys::kPad2, "9"}, {keys::kPad6, "19"}, {keys::kUp, "20"}}},
+      {"numbers 1..20",
+       {NumberMenu, 1, 20, Wait, End},
+       "5",
+       {{keys::kLeft, "1"},
+        {keys::kRight, "11"},
+        {keys::kRight, "20"},
+        {keys::kDown, "19"},
+        {keys::kPad8, "20"},
+        {keys::kPad4, "10"},
+        {keys::kPad2, "9"},
+        {keys::kPad6, "19"},
+        {keys::kUp, "20"}}},
   };
   for (const Case& c : cases) {
     Game game;

@@ -13,9 +13,9 @@
 
 #include "script_position.h"
 #include "shell/generico.h"
+#include "soak_monkey.h"
 #include "world/areas.h"
 #include "world/movement.h"
-#include "soak_monkey.h"
 
 namespace velmora::testing {
 
@@ -30,12 +30,12 @@ inline std::ostream& operator<<(std::ostream& o, const Cell& c) {
 struct Spot {
   const char* name;
   Cell at;
-  int facing;          // towards the cell whose action script Ctrl starts
-  int arrow;           // the key that walks from `at`
+  int facing;  // towards the cell whose action script Ctrl starts
+  int arrow;   // the key that walks from `at`
   Cell walked_to;
-  int step_script;     // of `walked_to`
-  int action_script;   // of the faced cell (0: none)
-  int chest_gold;      // a chest: what it gives; else 0
+  int step_script;    // of `walked_to`
+  int action_script;  // of the faced cell (0: none)
+  int chest_gold;     // a chest: what it gives; else 0
   int area_after_walk;
 };
 
@@ -86,7 +86,9 @@ struct RaceCase {
            (arrow_first ? " after the arrow" : " before the arrow");
   }
   // The keys in the order they come.
-  std::array<int, 2> Keys() const { return arrow_first ? std::array{spot.arrow, other} : std::array{other, spot.arrow}; }
+  std::array<int, 2> Keys() const {
+    return arrow_first ? std::array{spot.arrow, other} : std::array{other, spot.arrow};
+  }
   // Ctrl facing a cell with no script (the stairs) starts nothing, so the arrow after it walks.
   bool CtrlStarts() const { return other == keys::kCtrl && spot.action_script != 0; }
   bool Walks() const { return arrow_first || (other == keys::kCtrl && !CtrlStarts()); }
@@ -137,7 +139,9 @@ inline std::vector<RaceCase> EveryRace() {
 
 // A game of its own on a made-up clock, every tick checked.
 struct KeyRace {
-  KeyRace() : g(Host{640, 480, "/nonexistent/velmora-test-dir", 1, [this] { return now; }}) { g.Inicializar(); }
+  KeyRace() : g(Host{640, 480, "/nonexistent/velmora-test-dir", 1, [this] { return now; }}) {
+    g.Inicializar();
+  }
 
   GameState& s() { return g.state(); }
   // A new quest, its opening speech read: the leader in the hall and no script running.
@@ -147,7 +151,9 @@ struct KeyRace {
     ++now;
     EXPECT_EQ(ScriptPositionBroken(s()), "") << "after tick " << g.ticks();
   }
-  bool Finish() { return testing::Finish(g, [this] { CheckedTick(); }); }
+  bool Finish() {
+    return testing::Finish(g, [this] { CheckedTick(); });
+  }
 
   uint64_t now = 0;
   Generico g;

@@ -12,10 +12,10 @@ namespace {
 
 using testing::EveryRace;
 using testing::KeyRace;
+using testing::kSpots;
 using testing::Leader;
 using testing::RaceCase;
 using testing::ScriptPositionBroken;
-using testing::kSpots;
 using testing::Spot;
 
 TEST(KeyRace, EveryPairOfKeysBeforeOneTickStartsEitherTheWalkOrTheScript) {
@@ -28,7 +28,8 @@ TEST(KeyRace, EveryPairOfKeysBeforeOneTickStartsEitherTheWalkOrTheScript) {
     for (int key : c.Keys()) race.g.KeyDown(key);
     race.CheckedTick();
     c.ExpectFirstKeyWon(race.g);
-    ASSERT_TRUE(race.Finish()) << "the game hangs in script " << race.s().AtualDNA << " at " << race.s().AtualBase;
+    ASSERT_TRUE(race.Finish()) << "the game hangs in script " << race.s().AtualDNA << " at "
+                               << race.s().AtualBase;
     c.ExpectEnded(race.g, before);
   }
 }

@@ -1,19 +1,20 @@
 // Walking the party: steps and bumps, the followers, the wrap, doors and stairs, the action
 // key, the boat.
+#include "world/movement.h"
+
 #include <gtest/gtest.h>
 
 #include "world/areas.h"
-#include "world/movement.h"
 #include "world_fixture.h"
 
 namespace velmora {
 namespace {
 
-using testing::World;
 using testing::kDown;
 using testing::kLeft;
 using testing::kRight;
 using testing::kUp;
+using testing::World;
 
 struct Position {
   int column, row, facing, step;
@@ -86,10 +87,8 @@ TEST(Movement, BumpingTurnsTheLeaderAndMovesNobody) {
     bool wall_ahead;  // the cell ahead made a wall first
   };
   const Case cases[] = {
-      {"a person", 0, 100, 50, kUp, 3, 0, false},
-      {"a wall", 0, 94, 50, kLeft, 2, 0, false},
-      {"a counter", 0, 112, 63, kUp, 3, 0, false},
-      {"water on foot", 1, 45, 40, kRight, 1, 0, false},
+      {"a person", 0, 100, 50, kUp, 3, 0, false},      {"a wall", 0, 94, 50, kLeft, 2, 0, false},
+      {"a counter", 0, 112, 63, kUp, 3, 0, false},     {"water on foot", 1, 45, 40, kRight, 1, 0, false},
       {"a wall, by boat", 1, 53, 26, kUp, 3, 1, true},
   };
   for (const Case& c : cases) {
@@ -120,8 +119,10 @@ TEST(Movement, StepsWrapAtTheAreaBounds) {
     int max_x, max_y, column, row, lado, to_column, to_row;
   };
   const Case cases[] = {
-      {199, 198, 20, 0, kUp, 20, 198},   {199, 198, 199, 20, kRight, 0, 20},
-      {125, 110, 20, 110, kDown, 20, 0}, {125, 110, 0, 20, kLeft, 125, 20},
+      {199, 198, 20, 0, kUp, 20, 198},
+      {199, 198, 199, 20, kRight, 0, 20},
+      {125, 110, 20, 110, kDown, 20, 0},
+      {125, 110, 0, 20, kLeft, 125, 20},
   };
   for (const Case& c : cases) {
     World w;
@@ -206,7 +207,7 @@ TEST(Movement, StairsDownToTheAltarRoomAndBack) {
   w.RunDoor();
   EXPECT_EQ(w.s().AreaNo, 4);
   EXPECT_EQ(Of(w.Member(0)), (Position{100, 53, 3, 1}));
-  EXPECT_EQ(w.Shows(7, 1), "L2:20");  // the empty altar four cells up
+  EXPECT_EQ(w.Shows(7, 1), "L2:20");          // the empty altar four cells up
   EXPECT_EQ(w.Shows(5, 1), "L2:17+L1.11:1");  // its keeper, two cells left of the altar
   w.Walk(kDown);
   EXPECT_EQ(w.Row(0), 54);
@@ -242,7 +243,7 @@ TEST(Movement, TheBoatSailsOverWaterAndLandsOnAFreeCell) {
   w.Walk(kDown);  // onto the boat
   EXPECT_EQ(w.Row(0), 46);
   w.Board();
-  EXPECT_EQ(w.At(ObjectKind, 40, 46), 0);  // aboard, the boat is the party
+  EXPECT_EQ(w.At(ObjectKind, 40, 46), 0);   // aboard, the boat is the party
   EXPECT_EQ(w.At(StepScript, 40, 46), 40);  // and the water it lay on is its region's sea again
   EXPECT_EQ(w.At(Blocking, 40, 46), 2);
   EXPECT_EQ(w.Shows(7, 5), "L2:10+L3:35");

@@ -32,7 +32,8 @@ std::string Difference(const Generico& a, const Generico& b, bool world) {
   if (std::memcmp(first, &t.Modo, scalars) != 0) return "a scalar";
   for (size_t m = 0; m < 4; ++m)
     if (s.Party[m].f != t.Party[m].f) return "member " + std::to_string(m);
-  if (!same(s.Flags, t.Flags) || !same(s.Foes, t.Foes) || !same(s.View, t.View) || !same(s.ScreenPos, t.ScreenPos))
+  if (!same(s.Flags, t.Flags) || !same(s.Foes, t.Foes) || !same(s.View, t.View) ||
+      !same(s.ScreenPos, t.ScreenPos))
     return "flags, foes or the view";
   if (!same(s.MenuTextIds, t.MenuTextIds) || !same(s.MenuValues, t.MenuValues) || s.MenuNotes != t.MenuNotes)
     return "the menu";
@@ -40,12 +41,13 @@ std::string Difference(const Generico& a, const Generico& b, bool world) {
     if (s.Items[i].f != t.Items[i].f) return "item " + std::to_string(i);
   if (a.timer_interval() != b.timer_interval() || a.quit() != b.quit()) return "the timer";
   const Screen &p = a.screen(), &q = b.screen();
-  if (p.Revision() != q.Revision() || p.StackingOrder() != q.StackingOrder()) return "the screen's revision or order";
+  if (p.Revision() != q.Revision() || p.StackingOrder() != q.StackingOrder())
+    return "the screen's revision or order";
   for (int id = 0; id < Ids::kCount; ++id) {
     const Element &e = p.At(id), &f = q.At(id);
     const bool equal = e.kind == f.kind && e.left == f.left && e.top == f.top && e.width == f.width &&
-                       e.height == f.height && e.visible == f.visible && e.picture == f.picture && e.text == f.text &&
-                       e.font == f.font && e.color == f.color && e.opaque == f.opaque &&
+                       e.height == f.height && e.visible == f.visible && e.picture == f.picture &&
+                       e.text == f.text && e.font == f.font && e.color == f.color && e.opaque == f.opaque &&
                        e.background == f.background && e.align == f.align && e.autosize == f.autosize &&
                        e.wrap == f.wrap && e.enabled == f.enabled && e.max_length == f.max_length &&
                        e.revision == f.revision;

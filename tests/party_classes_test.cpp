@@ -17,12 +17,13 @@ TEST(PartyLevels, LevelFollowsTheThresholdsAndExperienceIsCapped) {
     int32_t level_before, experience;
     int32_t level, to_next, experience_after;
   };
-  const Case cases[] = {
-      {1, 0, 1, 20, 0},            {1, 19, 1, 1, 19},           {1, 20, 2, 40, 20},
-      {1, 59, 2, 1, 59},           {1, 60, 3, 60, 60},          {1, 900, 10, 200, 900},
-      {1, 97019, 98, 1, 97019},    {1, 97020, 99, 0, 97020},    {1, 99999, 99, 0, 99999},
-      {1, 150000, 99, 0, 99999},   {5, 0, 5, 300, 0},           // below 20 points the level stays
-  };
+  const Case cases[] =
+      {
+          {1, 0, 1, 20, 0},          {1, 19, 1, 1, 19},        {1, 20, 2, 40, 20},
+          {1, 59, 2, 1, 59},         {1, 60, 3, 60, 60},       {1, 900, 10, 200, 900},
+          {1, 97019, 98, 1, 97019},  {1, 97020, 99, 0, 97020}, {1, 99999, 99, 0, 99999},
+          {1, 150000, 99, 0, 99999}, {5, 0, 5, 300, 0},  // below 20 points the level stays
+      };
   for (const Case& c : cases) {
     MemberRecord m;
     m[F::Level] = c.level_before;
@@ -40,12 +41,10 @@ TEST(PartyLevels, StatisticsAreRoundedDownDoubleProducts) {
     int32_t life, mana, accuracy, attack, evasion, defense;
   };
   const Case cases[] = {
-      {1, 1, 450, 50, 25, 30, 25, 30},          // GALIAN at the start of a quest
-      {3, 36, 1800, 675, 90, 125, 90, 125},     // 45 x 2.8 is just below 126
-      {3, 76, 3400, 1275, 170, 237, 170, 237},
-      {3, 81, 3600, 1350, 180, 251, 180, 251},
-      {2, 99, 5400, 1080, 324, 280, 324, 259},
-      {4, 10, 570, 570, 41, 38, 47, 38},
+      {1, 1, 450, 50, 25, 30, 25, 30},       // GALIAN at the start of a quest
+      {3, 36, 1800, 675, 90, 125, 90, 125},  // 45 x 2.8 is just below 126
+      {3, 76, 3400, 1275, 170, 237, 170, 237}, {3, 81, 3600, 1350, 180, 251, 180, 251},
+      {2, 99, 5400, 1080, 324, 280, 324, 259}, {4, 10, 570, 570, 41, 38, 47, 38},
   };
   testing::NewQuest q;
   for (const Case& c : cases) {
@@ -74,7 +73,8 @@ TEST(PartyLevels, StatisticsClampLifeAndManaAndAddTheWornPieces) {
   struct Case {
     int32_t life, mana, life_after, mana_after;
   };
-  for (const Case c : {Case{9999, 9999, 450, 50}, Case{-40, 10, 0, 10}, Case{0, 0, 0, 0}, Case{449, 49, 449, 49}}) {
+  for (const Case c :
+       {Case{9999, 9999, 450, 50}, Case{-40, 10, 0, 10}, Case{0, 0, 0, 0}, Case{449, 49, 449, 49}}) {
     m[F::Life] = c.life;
     m[F::Mana] = c.mana;
     ApplyStatisticsRule(q.s(), m);
@@ -123,7 +123,8 @@ void UseSkillRows(GameState& s) {
   struct Row {
     int number, name, where;
   };
-  for (const Row r : {Row{0, 59, 2}, Row{1, 29, 2}, Row{2, 30, 2}, Row{6, 107, 1}, Row{13, 114, 1}, Row{26, 202, 1}}) {
+  for (const Row r :
+       {Row{0, 59, 2}, Row{1, 29, 2}, Row{2, 30, 2}, Row{6, 107, 1}, Row{13, 114, 1}, Row{26, 202, 1}}) {
     s.Skills[static_cast<size_t>(r.number)].NameText = static_cast<int16_t>(r.name);
     s.Skills[static_cast<size_t>(r.number)].UsableWhere = static_cast<int16_t>(r.where);
   }
@@ -135,8 +136,8 @@ TEST(PartyLevels, SkillMenuOffersTheLearntSkillsUsableHere) {
     std::vector<int> skills;  // after the cancel option
   };
   const Case cases[] = {
-      {2, 5, 1, {}},         {2, 6, 1, {13}},  {2, 6, 0, {}},       {2, 12, 1, {13, 26}},
-      {3, 11, 0, {1, 2}},    {3, 11, 1, {6, 1, 2}},
+      {2, 5, 1, {}},        {2, 6, 1, {13}},    {2, 6, 0, {}},
+      {2, 12, 1, {13, 26}}, {3, 11, 0, {1, 2}}, {3, 11, 1, {6, 1, 2}},
   };
   for (const Case& c : cases) {
     testing::NewQuest q;
@@ -148,7 +149,8 @@ TEST(PartyLevels, SkillMenuOffersTheLearntSkillsUsableHere) {
     s.Combatendo = static_cast<int16_t>(c.in_battle);
     s.AtualBase = 7;
     Listar_Encantos(q.g);
-    const std::string at = std::to_string(c.class_no) + "/" + std::to_string(c.level) + "/" + std::to_string(c.in_battle);
+    const std::string at =
+        std::to_string(c.class_no) + "/" + std::to_string(c.level) + "/" + std::to_string(c.in_battle);
     ASSERT_EQ(s.MaximaOpcao, static_cast<int>(c.skills.size())) << at;
     EXPECT_EQ(s.MenuTextIds[0], 59);
     EXPECT_EQ(s.MenuValues[0], 0);

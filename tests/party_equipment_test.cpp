@@ -43,7 +43,8 @@ TEST(PartyEquipment, PermissionsByClass) {
 TEST(PartyEquipment, MenuOffersWearablePiecesOfTheSlotInStock) {
   testing::NewQuest q;
   GameState& s = q.s();
-  for (int e = 1; e < kEquipmentRows; ++e) s.Items[static_cast<size_t>(s.Equipment[static_cast<size_t>(e)][E::ItemNo])][I::Count] = 2;
+  for (int e = 1; e < kEquipmentRows; ++e)
+    s.Items[static_cast<size_t>(s.Equipment[static_cast<size_t>(e)][E::ItemNo])][I::Count] = 2;
   for (int c = 1; c <= 4; ++c) {
     s.Party[2][F::Class] = c;
     s.AtualPC = 2;
@@ -57,7 +58,8 @@ TEST(PartyEquipment, MenuOffersWearablePiecesOfTheSlotInStock) {
       std::set<int> offered;
       for (int i = 1; i <= s.MaximaOpcao; ++i) {
         offered.insert(s.MenuValues[static_cast<size_t>(i)]);
-        EXPECT_EQ(s.MenuTextIds[static_cast<size_t>(i)], s.Equipment[static_cast<size_t>(s.MenuValues[static_cast<size_t>(i)])][E::NameText]);
+        EXPECT_EQ(s.MenuTextIds[static_cast<size_t>(i)],
+                  s.Equipment[static_cast<size_t>(s.MenuValues[static_cast<size_t>(i)])][E::NameText]);
       }
       const std::string at = "class " + std::to_string(c) + " slot " + std::to_string(slot);
       EXPECT_EQ(offered, expected) << at;
@@ -122,7 +124,7 @@ TEST(PartyEquipment, SwapLosesNoPieceAtAFullStock) {
   GameState& s = q.s();
   s.Party[0][F::RightHand] = 1;  // a SWORD worn
   s.Items[1][I::Count] = kMaxItemCount;
-  s.Items[8][I::Count] = 1;      // one DAGGER
+  s.Items[8][I::Count] = 1;  // one DAGGER
   struct Case {
     const char* name;
     int piece;

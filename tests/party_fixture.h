@@ -15,7 +15,8 @@
 namespace velmora::testing {
 
 inline void UseTexts(GameState& s, bool english) {
-  for (int i = 0; i < kTextRows; ++i) s.Texts[static_cast<size_t>(i)] = english ? kTextTable[i].en : kTextTable[i].pt;
+  for (int i = 0; i < kTextRows; ++i)
+    s.Texts[static_cast<size_t>(i)] = english ? kTextTable[i].en : kTextTable[i].pt;
 }
 
 // GALIAN alone, of class 1, at level 1 with 450 life and 50 mana; the other three slots hold

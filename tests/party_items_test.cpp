@@ -38,7 +38,8 @@ void ExpectMenu(const GameState& s, const std::vector<Option>& options, const st
   for (size_t i = 0; i < options.size(); ++i) {
     EXPECT_EQ(s.MenuTextIds[i], options[i].text) << at << " option " << i;
     EXPECT_EQ(s.MenuValues[i], options[i].value) << at << " option " << i;
-    EXPECT_EQ(s.MenuNotes[i], options[i].note < 0 ? MenuNote{} : MenuNote::Of(options[i].note)) << at << " option " << i;
+    EXPECT_EQ(s.MenuNotes[i], options[i].note < 0 ? MenuNote{} : MenuNote::Of(options[i].note))
+        << at << " option " << i;
   }
   EXPECT_EQ(s.Modo, 1) << at;
   EXPECT_EQ(s.AtualOpcao, 0) << at;
@@ -82,7 +83,7 @@ TEST(PartyItems, BuyingChargesThePriceAndAddsOneUnit) {
   struct Case {
     const char* name;
     int32_t gold;
-    int option;           // in the menu DAGGER, ARROWS, POTION OF REVIVE
+    int option;  // in the menu DAGGER, ARROWS, POTION OF REVIVE
     int16_t count_before;
     Purchase result;
     int32_t gold_after;
@@ -120,11 +121,11 @@ TEST(PartyItems, SellMenuOffersWholeUnitsOfItemsWithAValue) {
   Listar_Venda(q.g);
   ExpectMenu(s, {{50, 0, -1}}, "empty pockets");
   EXPECT_EQ(s.AtualBase, 4);
-  s.Items[kArrows][I::Count] = 9;     // less than one unit: not for sale
+  s.Items[kArrows][I::Count] = 9;  // less than one unit: not for sale
   s.Items[kDagger][I::Count] = 2;
-  s.Items[19][I::Count] = 1;          // ARBUN STAR, value 0
-  s.Items[42][I::Count] = 1;          // MISTIC ROBE, value 0
-  s.Items[41][I::Count] = 10;         // ARROWS OF FORCE
+  s.Items[19][I::Count] = 1;   // ARBUN STAR, value 0
+  s.Items[42][I::Count] = 1;   // MISTIC ROBE, value 0
+  s.Items[41][I::Count] = 10;  // ARROWS OF FORCE
   Listar_Venda(q.g);
   ExpectMenu(s, {{50, 0, -1}, {76, kDagger, 5}, {219, 41, 20}}, "some goods");
   s.Items[kArrows][I::Count] = 10;

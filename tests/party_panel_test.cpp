@@ -25,17 +25,16 @@ TEST(PartyPanel, LabelsStandWhereThePanelIsDesigned) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 488, 0, 81, Align::Left, 9.75f, ""},           {1, 488, 16, 41, Align::Left, 9, "NÍVEL:"},
-      {2, 536, 16, 25, Align::Right, 9, ""},              {3, 488, 32, 57, Align::Left, 9, "VIDA:"},
-      {4, 544, 32, 41, Align::Right, 9, ""},              {5, 584, 32, 17, Align::Left, 9, " /"},
-      {6, 600, 32, 41, Align::Right, 9, ""},              {7, 488, 48, 57, Align::Left, 9, "MANA:"},
-      {11, 488, 64, 57, Align::Left, 9, "ATAQUE:"},       {15, 488, 80, 57, Align::Left, 9, "DEFESA:"},
-      {17, 584, 80, 17, Align::Left, 9, " /"},            {19, 488, 96, 89, Align::Left, 9, "PRÓX. NÍVEL:"},
-      {20, 576, 96, 65, Align::Right, 9, ""},             {21, 488, 112, 81, Align::Left, 9.75f, ""},
-      {43, 488, 240, 41, Align::Left, 9, "NÍVEL:"},       {73, 600, 384, 41, Align::Right, 9, ""},
-      {70, 488, 384, 57, Align::Left, 9, "MANA:"},        {83, 576, 432, 65, Align::Right, 9, ""},
-      {84, 488, 448, 41, Align::Left, 9, "OURO:"},
-      {85, 552, 448, 89, Align::Right, 9, ""},
+      {0, 488, 0, 81, Align::Left, 9.75f, ""},      {1, 488, 16, 41, Align::Left, 9, "NÍVEL:"},
+      {2, 536, 16, 25, Align::Right, 9, ""},        {3, 488, 32, 57, Align::Left, 9, "VIDA:"},
+      {4, 544, 32, 41, Align::Right, 9, ""},        {5, 584, 32, 17, Align::Left, 9, " /"},
+      {6, 600, 32, 41, Align::Right, 9, ""},        {7, 488, 48, 57, Align::Left, 9, "MANA:"},
+      {11, 488, 64, 57, Align::Left, 9, "ATAQUE:"}, {15, 488, 80, 57, Align::Left, 9, "DEFESA:"},
+      {17, 584, 80, 17, Align::Left, 9, " /"},      {19, 488, 96, 89, Align::Left, 9, "PRÓX. NÍVEL:"},
+      {20, 576, 96, 65, Align::Right, 9, ""},       {21, 488, 112, 81, Align::Left, 9.75f, ""},
+      {43, 488, 240, 41, Align::Left, 9, "NÍVEL:"}, {73, 600, 384, 41, Align::Right, 9, ""},
+      {70, 488, 384, 57, Align::Left, 9, "MANA:"},  {83, 576, 432, 65, Align::Right, 9, ""},
+      {84, 488, 448, 41, Align::Left, 9, "OURO:"},  {85, 552, 448, 89, Align::Right, 9, ""},
   };
   for (const Case& c : cases) {
     const Element& e = sc.Palavra(c.label);
@@ -75,8 +74,9 @@ TEST(PartyPanel, NewQuestShowsTheLeaderAloneAndTheGold) {
   testing::NewQuest q;
   Planilha(q.g);
   Screen& sc = q.sc();
-  const char* block[21] = {"GALIAN", "NÍVEL:", "1",  "VIDA:",   "450", " /", "450", "MANA:", "50", " /", "50",
-                           "ATAQUE:", "25",   " /", "30", "DEFESA:", "25",  " /", "30",  "PRÓX. NÍVEL:", "20"};
+  const char* block[21] = {"GALIAN", "NÍVEL:",  "1",  "VIDA:", "450",     " /",           "450",
+                           "MANA:",  "50",      " /", "50",    "ATAQUE:", "25",           " /",
+                           "30",     "DEFESA:", "25", " /",    "30",      "PRÓX. NÍVEL:", "20"};
   for (int k = 0; k < 21; ++k) {
     EXPECT_EQ(sc.Palavra(k).text, block[k]) << k;
     EXPECT_TRUE(sc.Palavra(k).visible) << k;
@@ -122,8 +122,9 @@ TEST(PartyPanel, RefreshClampsBeforeItShows) {
     const char* level_text;
     const char* next_text;
   };
-  for (const Case c : {Case{-25, 0, "0", "1", "20"}, Case{0, 0, "0", "1", "20"}, Case{2000, 0, "450", "1", "20"},
-                       Case{100, 97020, "100", "99", "0"}, Case{100, 250000, "100", "99", "0"}}) {
+  for (const Case c :
+       {Case{-25, 0, "0", "1", "20"}, Case{0, 0, "0", "1", "20"}, Case{2000, 0, "450", "1", "20"},
+        Case{100, 97020, "100", "99", "0"}, Case{100, 250000, "100", "99", "0"}}) {
     m[F::Life] = c.life;
     m[F::Experience] = c.experience;
     Planilha(q.g);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -67,7 +67,6 @@ class GameRun {
 
 class QuestFlow : public testing::SaveDirectory {
  protected:
-
   // A new quest from the title menu, its opening speech read.
   void NewQuest(GameRun& run) {
     run.Choose(0);  // NOVA BUSCA
@@ -75,14 +74,14 @@ class QuestFlow : public testing::SaveDirectory {
     ASSERT_EQ(run.s().StatusPanelOn, 1);
     ASSERT_EQ(run.s().AtualDNA, 0);
   }
-
 };
 
 TEST_F(QuestFlow, NewQuestShowsTheLeaderAndNoGold) {
   GameRun run(dir_);
   NewQuest(run);
-  const char* values[21] = {"GALIAN", "NÍVEL:", "1",  "VIDA:",   "450", " /", "450", "MANA:", "50", " /", "50",
-                            "ATAQUE:", "25",   " /", "30", "DEFESA:", "25",  " /", "30",  "PRÓX. NÍVEL:", "20"};
+  const char* values[21] = {"GALIAN", "NÍVEL:",  "1",  "VIDA:", "450",     " /",           "450",
+                            "MANA:",  "50",      " /", "50",    "ATAQUE:", "25",           " /",
+                            "30",     "DEFESA:", "25", " /",    "30",      "PRÓX. NÍVEL:", "20"};
   for (int k = 0; k < 21; ++k) EXPECT_EQ(run.Label(k), values[k]) << k;
   EXPECT_EQ(run.Label(84), "OURO:");
   EXPECT_EQ(run.Label(85), "0");

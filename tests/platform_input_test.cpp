@@ -16,15 +16,15 @@
 #include <sstream>
 
 #include "driver/live_clock.h"
+#include "driver/walk_pacer.h"
 #include "headless/protocol.h"
 #include "headless/recording.h"
 #include "headless/state_json.h"
 #include "key_race_fixture.h"
 #include "party/records.h"
-#include "shell/bindings.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "driver/walk_pacer.h"
+#include "shell/bindings.h"
 #endif
 
 namespace velmora {
@@ -115,7 +115,8 @@ TEST(PlatformPacing, FramesKeepTheRefreshRateWithOrWithoutVsync) {
 using platform::Action;
 using platform::Input;
 
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, SDL_Scancode scan, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, SDL_Scancode scan, Uint16 mod = KMOD_NONE,
+                   Uint8 repeat = 0) {
   SDL_Event ev{};
   ev.type = type;
   ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
@@ -151,7 +152,9 @@ TEST(PlatformInput, ShortcutsBelongToThePlatformAndNeverReachTheGame) {
       {"Alt", KeyEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), {key(18)}},
       {"Alt+Left", KeyEvent(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_LALT), {key(keys::kLeft)}},
       {"Ctrl", KeyEvent(SDL_KEYDOWN, SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL), {key(keys::kCtrl)}},
-      {"Space held", KeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 1), {key(keys::kSpace)}},
+      {"Space held",
+       KeyEvent(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 1),
+       {key(keys::kSpace)}},
       {"F10", KeyEvent(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10), {key(121)}},
       {"F11 up", KeyEvent(SDL_KEYUP, SDLK_F11, SDL_SCANCODE_F11), {}},
   };
@@ -241,7 +244,8 @@ TEST(PlatformInput, AHeldArrowWalksAtTheGamesOwnPace) {
       {"2 repeats a second after 660 ms", 660, 500},
   };
   constexpr uint64_t kHoldMs = 1200;
-  const int paced = 1 + static_cast<int>((kHoldMs - 1) / driver::WalkPacer::kStepMs);  // the press, then the pace
+  const int paced =
+      1 + static_cast<int>((kHoldMs - 1) / driver::WalkPacer::kStepMs);  // the press, then the pace
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keyboard);
     testing::KeyRace race;
@@ -298,7 +302,8 @@ class ControllerPlay : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
       GTEST_SKIP() << "no game controller support: " << SDL_GetError();
-    game_ = std::make_unique<Generico>(Host{640, 480, "/nonexistent/velmora-test-dir", 7, [] { return uint64_t{1}; }});
+    game_ = std::make_unique<Generico>(
+        Host{640, 480, "/nonexistent/velmora-test-dir", 7, [] { return uint64_t{1}; }});
     game_->Inicializar();
   }
   void TearDown() override {
@@ -449,7 +454,8 @@ TEST_F(ControllerPlay, AButtonAndTheDPadInOneBatchStartEitherTheWalkOrTheScript)
   };
   for (const testing::RaceCase& c : testing::EveryRace()) {
     SCOPED_TRACE(c.Name());
-    game_ = std::make_unique<Generico>(Host{640, 480, "/nonexistent/velmora-test-dir", 7, [] { return uint64_t{1}; }});
+    game_ = std::make_unique<Generico>(
+        Host{640, 480, "/nonexistent/velmora-test-dir", 7, [] { return uint64_t{1}; }});
     game_->Inicializar();
     ASSERT_TRUE(soak::BeginQuest(*game_, true));
     StandAt(*game_, c.spot);
@@ -491,11 +497,16 @@ TEST_F(ControllerPlay, EveryButtonGivesItsKey) {
     int code;  // -1: none
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_A, keys::kCtrl},         {SDL_CONTROLLER_BUTTON_Y, keys::kSpace},
-      {SDL_CONTROLLER_BUTTON_START, keys::kSpace},    {SDL_CONTROLLER_BUTTON_DPAD_UP, keys::kUp},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, keys::kDown}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, keys::kLeft},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, keys::kRight}, {SDL_CONTROLLER_BUTTON_B, -1},
-      {SDL_CONTROLLER_BUTTON_X, -1},                  {SDL_CONTROLLER_BUTTON_BACK, -1},
+      {SDL_CONTROLLER_BUTTON_A, keys::kCtrl},
+      {SDL_CONTROLLER_BUTTON_Y, keys::kSpace},
+      {SDL_CONTROLLER_BUTTON_START, keys::kSpace},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, keys::kUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, keys::kDown},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, keys::kLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, keys::kRight},
+      {SDL_CONTROLLER_BUTTON_B, -1},
+      {SDL_CONTROLLER_BUTTON_X, -1},
+      {SDL_CONTROLLER_BUTTON_BACK, -1},
   };
   for (const Case& c : cases) {
     std::vector<Action> got;
@@ -586,10 +597,11 @@ class RecordedPlay : public ::testing::Test {
     live.Key(SDLK_RETURN, SDL_SCANCODE_RETURN, 40);  // ENGLISH, by Enter
     live.Key(SDLK_DOWN, SDL_SCANCODE_DOWN, 30);
     live.Key(SDLK_UP, SDL_SCANCODE_UP, 30);
-    live.Key(SDLK_LCTRL, SDL_SCANCODE_LCTRL, 7);     // NEW QUEST
+    live.Key(SDLK_LCTRL, SDL_SCANCODE_LCTRL, 7);  // NEW QUEST
     SDL_Event tab = KeyEvent(SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB);
     // The opening speech, page by page, until the party stands in the village.
-    for (int page = 0; page < 30 && !(live.game->state().StatusPanelOn && !live.game->state().AtualDNA); ++page) {
+    for (int page = 0; page < 30 && !(live.game->state().StatusPanelOn && !live.game->state().AtualDNA);
+         ++page) {
       live.Key(SDLK_RETURN, SDL_SCANCODE_RETURN, 3 + 97 * page % 400);  // some while the text runs
       if (page == 2) {
         // Passes of 100 ms four times as fast while a script runs: ticks fall behind and are
@@ -633,7 +645,8 @@ class RecordedPlay : public ::testing::Test {
     std::string error;
     auto offscreen = platform::Offscreen::Create(640, 480, &error);
     std::vector<uint8_t> rgba;
-    if (!offscreen || !offscreen->Render(game.screen(), game.pictures(), &rgba, &error)) ADD_FAILURE() << error;
+    if (!offscreen || !offscreen->Render(game.screen(), game.pictures(), &rgba, &error))
+      ADD_FAILURE() << error;
     return rgba;
   }
 
@@ -660,7 +673,8 @@ TEST_F(RecordedPlay, AWindowSessionPlaysAgainHeadlessAndInTheWindowToTheSameStat
   // and Escape reached the game as the keys they are bound to.
   for (const char* line : {"\nkey 40 walk\n", "\nkey 40 repeat\n", "\nkey 17\n", "\nkey 32\n"})
     EXPECT_NE(file.str().find(line), std::string::npos) << line;
-  for (const char* line : {"\nkey 13\n", "\nkey 27\n"}) EXPECT_EQ(file.str().find(line), std::string::npos) << line;
+  for (const char* line : {"\nkey 13\n", "\nkey 27\n"})
+    EXPECT_EQ(file.str().find(line), std::string::npos) << line;
   EXPECT_EQ(static_cast<uint64_t>(recording.total_ms), original.clock.game_ms());
   EXPECT_GT(original.clock.game_ms(), 10000u);  // the time at rest is in it
 
@@ -687,7 +701,8 @@ TEST_F(RecordedPlay, AWindowSessionPlaysAgainHeadlessAndInTheWindowToTheSameStat
   EXPECT_TRUE(PictureOf(*replay.game) == PictureOf(played)) << "the pictures differ";
   const int option = replay.game->state().AtualOpcao;
   replay.Key(SDLK_DOWN, SDL_SCANCODE_DOWN, 100);
-  EXPECT_NE(replay.game->state().AtualOpcao, option) << "the player's key did not reach the game after the replay";
+  EXPECT_NE(replay.game->state().AtualOpcao, option)
+      << "the player's key did not reach the game after the replay";
 }
 
 #endif  // VELMORA_TESTS_HAVE_PLATFORM

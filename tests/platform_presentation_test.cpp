@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "headless/protocol.h"
 #include "driver/presentation.h"
+#include "headless/protocol.h"
 #include "screen/png.h"
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "dialog/dialog.h"
 #include "party/language.h"
 #include "party/status_panel.h"
 #include "party/text_table.h"
 #include "platform/icon.h"
-#include "dialog/dialog.h"
-#include "world/areas.h"
-#include "world/area_lists.h"
 #include "platform/platform.h"
+#include "world/area_lists.h"
+#include "world/areas.h"
 #endif
 
 namespace velmora {
@@ -51,7 +51,8 @@ TEST(PresentationScale, TheLargestWholeFactorThatFitsAndTheLogicalScreen) {
       {1920, 1080, 3, {1920, 1080, 3, 640, 360}},    // --scale 3 on a screen too small for it
       {640, 480, 99, {640, 480, 16, 40, 30}},        // a factor past the limit is the limit
   };
-  for (const Case& c : cases) EXPECT_EQ(LayoutFor(c.w, c.h, c.forced), c.want) << c.w << "x" << c.h << " " << c.forced;
+  for (const Case& c : cases)
+    EXPECT_EQ(LayoutFor(c.w, c.h, c.forced), c.want) << c.w << "x" << c.h << " " << c.forced;
 }
 
 TEST(PresentationScale, ThePlayAreaIsCentredOnThePhysicalScreen) {
@@ -60,9 +61,8 @@ TEST(PresentationScale, ThePlayAreaIsCentredOnThePhysicalScreen) {
     int w, h, forced, x, y;
   };
   const Case cases[] = {
-      {640, 480, 0, 0, 0},      {1024, 768, 0, 192, 144}, {1365, 768, 0, 363, 144},
-      {1920, 1080, 0, 320, 60}, {1921, 1081, 0, 321, 61}, {2560, 1440, 0, 320, 0},
-      {1920, 1080, 3, 0, -180},
+      {640, 480, 0, 0, 0},      {1024, 768, 0, 192, 144}, {1365, 768, 0, 363, 144}, {1920, 1080, 0, 320, 60},
+      {1921, 1081, 0, 321, 61}, {2560, 1440, 0, 320, 0},  {1920, 1080, 3, 0, -180},
   };
   for (const Case& c : cases) {
     const ScreenLayout l = LayoutFor(c.w, c.h, c.forced);
@@ -219,8 +219,8 @@ TEST_F(ScaledRender, PicturesAreDrawnWholeAtTheFactorNearestNeighbour) {
   ASSERT_EQ(layout_.scale, 2);
   PictureLists& lists = game_->pictures();
   Picture ground = Filled(32, 32, 2);
-  ground.pixels[0] = 15;                     // one white pixel in the corner
-  ground.pixels[31 * 32 + 31] = 12;          // one red pixel in the other
+  ground.pixels[0] = 15;             // one white pixel in the corner
+  ground.pixels[31 * 32 + 31] = 12;  // one red pixel in the other
   lists.list2 = {ground};
   Screen& sc = game_->screen();
   sc.SetPicture(Ids::kImgPC + 0, PictureRef::Of(PicList::L2, 1));
@@ -318,7 +318,8 @@ TEST_F(ScaledRender, PanelLabelsKeepTheirOneTimesLayoutAtEveryFactor) {
 struct TalkerCell {
   int area, column, row;
 };
-constexpr TalkerCell kLongTalks[] = {{12, 97, 80}, {7, 96, 71}, {15, 97, 31}, {19, 96, 79}, {13, 78, 76}, {23, 104, 76}};
+constexpr TalkerCell kLongTalks[] = {{12, 97, 80}, {7, 96, 71},  {15, 97, 31},
+                                     {19, 96, 79}, {13, 78, 76}, {23, 104, 76}};
 
 // The two text rows of the talker a plan places at a cell.
 std::pair<int, int> TalkerTexts(const TalkerCell& cell) {
@@ -337,7 +338,8 @@ TEST_F(ScaledRender, TwoTextTalksStandLineUnderLineInsideTheBoxAtEveryFactor) {
         ASSERT_NE(t2, 0) << "no talker of two texts at area " << cell.area;
         const std::string first = english ? kTextTable[t1].en : kTextTable[t1].pt;
         const std::string second = english ? kTextTable[t2].en : kTextTable[t2].pt;
-        SCOPED_TRACE("area " + std::to_string(cell.area) + (english ? " en " : " pt ") + std::to_string(f) + "x");
+        SCOPED_TRACE("area " + std::to_string(cell.area) + (english ? " en " : " pt ") + std::to_string(f) +
+                     "x");
         Start(640 * f, 480 * f);
         Screen& sc = game_->screen();
         ShowDialogTexts(*game_, first, second);
@@ -399,7 +401,8 @@ TEST_F(ScaledRender, PanelCaptionsAreWholeAndShareTheirNumbersBaseline) {
         const int width = metrics_.Width(c.font, c.text);
         const int colon = metrics_.Width(c.font, c.text.substr(0, c.text.size() - 1));
         ASSERT_EQ(c.text.back(), ':');
-        const Ink end = InkIn(p.X(c.left + colon), p.Y(c.top), p.X(c.left + width + 2), p.Y(c.top + 16), kNothing);
+        const Ink end =
+            InkIn(p.X(c.left + colon), p.Y(c.top), p.X(c.left + width + 2), p.Y(c.top + 16), kNothing);
         ASSERT_GT(end.pixels, 0);
         EXPECT_GE(end.right, p.X(c.left + width) - 2 * f - 1);
         // The colon and the number stand on one baseline.
@@ -420,7 +423,8 @@ TEST_F(ScaledRender, TheShopHeaderStandsOverTheOptionAndPriceColumns) {
     SCOPED_TRACE(std::to_string(f) + "x");
     Start(640 * f, 480 * f);
     Screen& sc = game_->screen();
-    for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSeta}) sc.MoveBy(id, -78, 0);  // game layout
+    for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSeta})
+      sc.MoveBy(id, -78, 0);  // game layout
     GameState& s = game_->state();
     ShowDialogTexts(*game_, s.Texts[42], s.Texts[43]);
     s.MenuTextIds[0] = 50;
@@ -469,7 +473,8 @@ TEST_F(ScaledRender, GlyphsPlacedOneByOneMakeTheLineSdlTtfRenders) {
           for (int x = 0; x < g32->w; ++x) {
             const int tx = g.x + std::min(minx, 0) + x, ty = y0 + y;
             if (tx < 0 || tx >= w32->w || ty < 0 || ty >= w32->h) continue;
-            const uint32_t px = static_cast<const uint32_t*>(g32->pixels)[static_cast<size_t>(y) * g32->pitch / 4 + x];
+            const uint32_t px =
+                static_cast<const uint32_t*>(g32->pixels)[static_cast<size_t>(y) * g32->pitch / 4 + x];
             int& a = alpha[static_cast<size_t>(ty) * w32->w + tx];
             a = std::max(a, static_cast<int>(px >> 24));
           }
@@ -478,7 +483,8 @@ TEST_F(ScaledRender, GlyphsPlacedOneByOneMakeTheLineSdlTtfRenders) {
       int off = 0;
       for (int y = 0; y < w32->h; ++y)
         for (int x = 0; x < w32->w; ++x) {
-          const uint32_t px = static_cast<const uint32_t*>(w32->pixels)[static_cast<size_t>(y) * w32->pitch / 4 + x];
+          const uint32_t px =
+              static_cast<const uint32_t*>(w32->pixels)[static_cast<size_t>(y) * w32->pitch / 4 + x];
           // Overlapping glyphs merge by the larger coverage, the whole line by adding: a
           // little apart where two glyphs touch.
           off += std::abs(static_cast<int>(px >> 24) - alpha[static_cast<size_t>(y) * w32->w + x]) > 64;

@@ -37,7 +37,8 @@ TEST(ProtocolEdges, ErrorsQuoteABoundedPartOfABadWord) {
   }
   // A short word is quoted whole, as before.
   EXPECT_EQ(session.Handle("jump"),
-            "{\"ok\":false,\"error\":\"unknown command 'jump' (key, run, until, state, world, screenshot, quit)\"}");
+            "{\"ok\":false,\"error\":\"unknown command 'jump' (key, run, until, state, world, screenshot, "
+            "quit)\"}");
 }
 
 TEST(ProtocolEdges, AnOverlongLineIsRefusedAndTheNextOneServed) {
@@ -70,10 +71,11 @@ TEST(ProtocolEdges, AnAnswerThatCannotBeWrittenEndsTheSession) {
 
 TEST(ProtocolEdges, AScreenshotPathHoldingNulIsRefused) {
   int calls = 0;
-  Session session(Options{}, [&](const Generico&, const driver::ScreenLayout&, const std::string&, std::string*) {
-    ++calls;
-    return true;
-  });
+  Session session(Options{},
+                  [&](const Generico&, const driver::ScreenLayout&, const std::string&, std::string*) {
+                    ++calls;
+                    return true;
+                  });
   const std::string answer = session.Handle("screenshot a\0b.png"s);
   EXPECT_EQ(answer, "{\"ok\":false,\"error\":\"screenshot: PATH holds a NUL byte\"}");
   EXPECT_EQ(calls, 0);

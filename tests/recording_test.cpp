@@ -1,5 +1,7 @@
 // Recordings: a session written in the protocol's own lines as it goes, read back strictly,
 // and played again headless answer for answer to the same state.
+#include "headless/recording.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "headless/protocol.h"
-#include "headless/recording.h"
 
 namespace velmora::headless {
 namespace {
@@ -24,7 +25,7 @@ TEST(Recorder, WritesTheSeedThenTheTimeBeforeEachKeyAndFlushesEverySecond) {
   uint64_t wall = 0;
   Recorder r(&out, [&] { return wall; });
   r.Begin(42);
-  EXPECT_EQ(out.str(), "");  // nothing yet
+  EXPECT_EQ(out.str(), "");        // nothing yet
   r.Key(0, {KeyKind::Press, 17});  // a key before the first tick
   r.Key(250, {KeyKind::Press, 38});
   r.Key(250, {KeyKind::Repeat, 38});  // two keys with no tick between
@@ -50,8 +51,8 @@ TEST(Recorder, WritesTheSeedThenTheTimeBeforeEachKeyAndFlushesEverySecond) {
 TEST(Recording, ReadsTheSeedRunsAndKeysAndRefusesAnythingElseByItsLine) {
   Recording r;
   std::string error;
-  ASSERT_TRUE(
-      ParseRecording("#! seed 9\r\n# a note\nkey ctrl\nrun 40\n\nkey 38\nrun 2\nkey up repeat\nkey 104 walk\n", &r, &error))
+  ASSERT_TRUE(ParseRecording(
+      "#! seed 9\r\n# a note\nkey ctrl\nrun 40\n\nkey 38\nrun 2\nkey up repeat\nkey 104 walk\n", &r, &error))
       << error;
   EXPECT_EQ(r.seed, 9u);
   ASSERT_EQ(r.steps.size(), 6u);
@@ -71,7 +72,8 @@ TEST(Recording, ReadsTheSeedRunsAndKeysAndRefusesAnythingElseByItsLine) {
       {"key 38\n", "line 1: a recording begins with"},
       {"#! seed x\n", "line 1: '#! seed x' is not \"#! seed N\""},
       {"#! seed 1\nrun 5\n#! seed 2\n", "line 3: a second \"#! seed\""},
-      {"#! seed 1\nrun 5\nuntil idle 50\n", "line 3: 'until idle 50': a recording holds only run and key lines"},
+      {"#! seed 1\nrun 5\nuntil idle 50\n",
+       "line 3: 'until idle 50': a recording holds only run and key lines"},
       {"#! seed 1\nstate\n", "line 2: 'state'"},
       {"#! seed 1\nkey jump\n", "line 2: key: 'jump'"},
       {"#! seed 1\nkey up held\n", "line 2: key: 'held' is neither repeat nor walk"},
@@ -91,7 +93,8 @@ TEST(Recording, ReadsTheSeedRunsAndKeysAndRefusesAnythingElseByItsLine) {
 TEST(Recording, TheCursorHandsOutEachKeyOnceTheTicksBeforeItHaveRun) {
   Recording r;
   std::string error;
-  ASSERT_TRUE(ParseRecording("#! seed 1\nkey 17\nrun 5\nkey 38\nkey 40 walk\nrun 10\nkey 32\nrun 3\n", &r, &error));
+  ASSERT_TRUE(
+      ParseRecording("#! seed 1\nkey 17\nrun 5\nkey 38\nkey 40 walk\nrun 10\nkey 32\nrun 3\n", &r, &error));
   ReplayCursor c(r);
   std::vector<KeyEvent> keys;
   c.KeysBefore(1, &keys);  // before the first tick (due at 1 ms)
@@ -155,7 +158,8 @@ TEST(Recording, AHeadlessSessionRecordedPlaysAgainAnswerForAnswerToTheSameState)
   std::ostringstream third_answers;
   Serve(third, once_more, third_answers);
   EXPECT_EQ(third_answers.str(), replay_answers.str());
-  EXPECT_NE(AnswerLines(answers.str()).size(), b.size());  // the original's state and screenshot are not in it
+  EXPECT_NE(AnswerLines(answers.str()).size(),
+            b.size());  // the original's state and screenshot are not in it
 }
 
 TEST(Recording, TheSeedLineStartsANewRunOfTheProgram) {

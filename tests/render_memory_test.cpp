@@ -55,8 +55,9 @@ TEST_F(RenderMemory, TextTexturesStayWithinTheirBudgetOverThousandsOfPages) {
   sc.SetVisible(Ids::kTexto + 0, true);
   size_t most = 0;
   for (int page = 0; page < 3000; ++page) {
-    sc.SetText(Ids::kTexto + 0, "PAGE " + std::to_string(page) + " OF A LONG CONVERSATION THAT WRAPS INTO LINES " +
-                                    "INSIDE THE DIALOG BOX, AS THE LONGEST PAGES DO, " + std::to_string(page * 7));
+    sc.SetText(Ids::kTexto + 0,
+               "PAGE " + std::to_string(page) + " OF A LONG CONVERSATION THAT WRAPS INTO LINES " +
+                   "INSIDE THE DIALOG BOX, AS THE LONGEST PAGES DO, " + std::to_string(page * 7));
     Frame();
     most = std::max(most, renderer_->cached_text_bytes());
   }
@@ -93,7 +94,8 @@ TEST_F(RenderMemory, SmallOpaqueLabelsAreOnePictureLargeBoxesAreFilled) {
   EXPECT_EQ(PixelAt(sx + small.width - 1, sy + small.height - 1), SDL_MapRGB(surface_->format, 0, 0, 0));
   int ink = 0;
   for (int yy = sy; yy < sy + small.height; ++yy)
-    for (int xx = sx; xx < sx + small.width; ++xx) ink += PixelAt(xx, yy) != SDL_MapRGB(surface_->format, 0, 0, 0);
+    for (int xx = sx; xx < sx + small.width; ++xx)
+      ink += PixelAt(xx, yy) != SDL_MapRGB(surface_->format, 0, 0, 0);
   EXPECT_GT(ink, 20);
 }
 

@@ -10,10 +10,10 @@
 #include "shell/generico.h"
 
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
+#include "check/dialog_check.h"
 #include "party/text_table.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
-#include "check/dialog_check.h"
 #endif
 
 namespace velmora {
@@ -78,7 +78,8 @@ TEST(Compose, ResolveComposesLayersOnceAndSkipsMissingOnes) {
   EXPECT_EQ(Resolve(lists, PictureRef::Of(PicList::L2, 3)), nullptr);
   EXPECT_EQ(Resolve(lists, PictureRef::Of(PicList::L1, 1, 18)), nullptr);
 
-  const PictureRef cell = ground.Over(PictureRef::Of(PicList::L1, 1, 15)).Over(PictureRef::Of(PicList::L3, 1));
+  const PictureRef cell =
+      ground.Over(PictureRef::Of(PicList::L1, 1, 15)).Over(PictureRef::Of(PicList::L3, 1));
   const Picture* p = Resolve(lists, cell);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->At(0, 0), 12);
@@ -92,7 +93,8 @@ TEST(Compose, ResolveComposesLayersOnceAndSkipsMissingOnes) {
   const Picture* g = Resolve(lists, ground.Over(PictureRef::Of(PicList::L3, 40)));
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->pixels, lists.list2[1].pixels);
-  const Picture* portrait = Resolve(lists, PictureRef::Of(PicList::Solid, 0).Over(PictureRef::Of(PicList::L1, 1, 15)));
+  const Picture* portrait =
+      Resolve(lists, PictureRef::Of(PicList::Solid, 0).Over(PictureRef::Of(PicList::L1, 1, 15)));
   ASSERT_NE(portrait, nullptr);
   EXPECT_EQ(portrait->width, 32);
   EXPECT_EQ(portrait->At(0, 0), 0);
@@ -228,9 +230,9 @@ TEST_F(RenderTest, CellsShowComposedPicturesWholeAndTheArrowMasked) {
   Frame();
   const int x0 = 363, y0 = 144;
   EXPECT_EQ(At(x0 - 1, y0), kNothing);
-  EXPECT_EQ(At(x0, y0), (Rgb3{0, 128, 0}));       // the ground
+  EXPECT_EQ(At(x0, y0), (Rgb3{0, 128, 0}));          // the ground
   EXPECT_EQ(At(x0 + 8, y0 + 8), (Rgb3{255, 0, 0}));  // the sprite over it
-  EXPECT_EQ(At(x0 + 32, y0), (Rgb3{0, 0, 128}));   // an object alone keeps its dark blue
+  EXPECT_EQ(At(x0 + 32, y0), (Rgb3{0, 0, 128}));     // an object alone keeps its dark blue
   // Seta at (0 + 78, 424) of the play area: its left half lets the box through.
   const int sx = 363 + 78, sy = 144 + 424;
   EXPECT_EQ(At(sx + 10, sy + 5), kBlueBox);
@@ -294,13 +296,13 @@ TEST(PlatformKeys, SdlKeysBecomeTheGamesVirtualKeyCodes) {
     int scancode, keycode, code;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},    {SDL_SCANCODE_UP, SDLK_UP, 38},
-      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},  {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
-      {SDL_SCANCODE_KP_2, SDLK_KP_2, 98},    {SDL_SCANCODE_KP_4, SDLK_KP_4, 100},
-      {SDL_SCANCODE_KP_6, SDLK_KP_6, 102},   {SDL_SCANCODE_KP_8, SDLK_KP_8, 104},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},         {SDL_SCANCODE_UP, SDLK_UP, 38},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},       {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+      {SDL_SCANCODE_KP_2, SDLK_KP_2, 98},         {SDL_SCANCODE_KP_4, SDLK_KP_4, 100},
+      {SDL_SCANCODE_KP_6, SDLK_KP_6, 102},        {SDL_SCANCODE_KP_8, SDLK_KP_8, 104},
       {SDL_SCANCODE_KP_8, SDLK_UP, 104},  // Num Lock off: still the keypad key
-      {SDL_SCANCODE_LCTRL, SDLK_LCTRL, 17},  {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 17},
-      {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},  {SDL_SCANCODE_A, SDLK_a, 65},
+      {SDL_SCANCODE_LCTRL, SDLK_LCTRL, 17},       {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 17},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},       {SDL_SCANCODE_A, SDLK_a, 65},
       {SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::VirtualKeyCode(c.scancode, c.keycode), c.code) << c.keycode;

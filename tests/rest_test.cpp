@@ -39,12 +39,44 @@ struct Snapshot {
     Random source = g.random();
     n.next_draw = source.Uniform();
     n.quest = CaptureQuest(s);
-    n.values = {s.Modo,        s.DNAX,       s.BaseX,       s.MaximoX,    s.MaximoY,      s.Lado,       s.Movendo,
-                s.AtualDNA,    s.AtualBase,  s.AtualOpcao,  s.MaximaOpcao, s.AtualSorteio, s.MaximoNumero,
-                s.MinimoNumero, s.AtualAlvo, s.XFala,       s.YFala,      s.Terreno,      s.Combatendo, s.Lutou,
-                s.AtualBando,  s.Xalvo,      s.Yalvo,       s.InimigoAlvo, s.AtualTurno,  s.AtualPC,    s.StatusPanelOn,
-                s.TravelMode,  s.EquipSlot,  s.Gold,        s.AreaNo,     s.BoatX,        s.BoatY,      s.SkillNo,
-                s.EffectAmount, s.ActionLatch, g.timer_interval(), g.quit() ? 1 : 0};
+    n.values = {s.Modo,
+                s.DNAX,
+                s.BaseX,
+                s.MaximoX,
+                s.MaximoY,
+                s.Lado,
+                s.Movendo,
+                s.AtualDNA,
+                s.AtualBase,
+                s.AtualOpcao,
+                s.MaximaOpcao,
+                s.AtualSorteio,
+                s.MaximoNumero,
+                s.MinimoNumero,
+                s.AtualAlvo,
+                s.XFala,
+                s.YFala,
+                s.Terreno,
+                s.Combatendo,
+                s.Lutou,
+                s.AtualBando,
+                s.Xalvo,
+                s.Yalvo,
+                s.InimigoAlvo,
+                s.AtualTurno,
+                s.AtualPC,
+                s.StatusPanelOn,
+                s.TravelMode,
+                s.EquipSlot,
+                s.Gold,
+                s.AreaNo,
+                s.BoatX,
+                s.BoatY,
+                s.SkillNo,
+                s.EffectAmount,
+                s.ActionLatch,
+                g.timer_interval(),
+                g.quit() ? 1 : 0};
     for (const FoeRecord& foe : s.Foes) n.values.insert(n.values.end(), foe.f.begin(), foe.f.end());
     for (const MemberRecord& m : s.Party) n.values.insert(n.values.end(), m.f.begin(), m.f.end());
     for (int32_t v : s.MenuValues) n.values.push_back(v);
@@ -65,7 +97,8 @@ std::string Difference(const Snapshot& a, const Snapshot& b) {
   if (!(a.quest == b.quest)) return "the quest";
   for (size_t i = 0; i < a.values.size(); ++i)
     if (a.values[i] != b.values[i])
-      return "value " + std::to_string(i) + ": " + std::to_string(a.values[i]) + " -> " + std::to_string(b.values[i]);
+      return "value " + std::to_string(i) + ": " + std::to_string(a.values[i]) + " -> " +
+             std::to_string(b.values[i]);
   return "the world";
 }
 
@@ -106,12 +139,12 @@ TEST(Rest, WalkingRequestsAndRunningStepsAreNotRest) {
   GameState& s = g.state();
   EXPECT_FALSE(g.AtRest());  // the opening's first steps
   for (int i = 0; i < 100 && !g.AtRest(); ++i) g.Tick();
-  ASSERT_TRUE(g.AtRest());   // the language question's wait
+  ASSERT_TRUE(g.AtRest());  // the language question's wait
   g.KeyDown(keys::kCtrl);
   EXPECT_FALSE(g.AtRest());  // moved past the wait
   s.AtualDNA = 0;
   g.Tick();
-  EXPECT_TRUE(g.AtRest());   // no script
+  EXPECT_TRUE(g.AtRest());  // no script
   s.Movendo = 1;
   EXPECT_FALSE(g.AtRest());
   s.Movendo = 0;
@@ -194,7 +227,8 @@ TEST(Rest, TheHeadlessSessionCountsTicksAtRestAsIfItRanThem) {
     ++commands;
     ASSERT_EQ(session.now_ms(), clock.now()) << line << " (command " << commands << ")";
     ASSERT_EQ(session.game().ticks(), clock.game().ticks()) << line << " (command " << commands << ")";
-    ASSERT_TRUE(Snapshot::Of(session.game(), commands % 50 == 0) == Snapshot::Of(clock.game(), commands % 50 == 0))
+    ASSERT_TRUE(Snapshot::Of(session.game(), commands % 50 == 0) ==
+                Snapshot::Of(clock.game(), commands % 50 == 0))
         << line << " (command " << commands << ")";
   }
   EXPECT_GT(commands, 500);

@@ -1,3 +1,5 @@
+#include "party/save_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +12,8 @@
 #include <vector>
 
 #include "party/items.h"
-#include "party/save_file.h"
-#include "party_fixture.h"
 #include "party/status_panel.h"
+#include "party_fixture.h"
 #include "world/area_lists.h"
 
 namespace velmora {
@@ -47,8 +48,10 @@ void SetUpFixtureQuest(GameState& s) {
   s.BoatY = 46;
   for (int f : {0, 2, 3, 67}) s.Flags[static_cast<size_t>(f)] = 1;
   s.Flags[68] = 1;  // not saved
-  s.Party[0].f = {1, 41, 46, 15, 0, 1, 40, 50, 5, 0, 0, 4, 450, 50, 450, 50, 1, 10, 10, 25, 30, 25, 30, 30, 25, 1};
-  s.Party[1].f = {2, 41, 45, 12, 0, 0, 31, 25, 0, 0, 0, 0, 480, 96, 500, 100, 1, 10, 10, 30, 26, 30, 24, 30, 30, 2};
+  s.Party[0].f = {1,  41,  46, 15, 0,  1,  40, 50, 5,  0,  0,  4,  450,
+                  50, 450, 50, 1,  10, 10, 25, 30, 25, 30, 30, 25, 1};
+  s.Party[1].f = {2,  41,  45,  12, 0,  0,  31, 25, 0,  0,  0,  0,  480,
+                  96, 500, 100, 1,  10, 10, 30, 26, 30, 24, 30, 30, 2};
   s.Party[2].f = {3, 100, 52, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   s.Party[3].f = {4, 100, 53, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   s.Items[5][ItemRecord::Count] = 3;
@@ -61,7 +64,13 @@ void SetUpFixtureQuest(GameState& s) {
 const std::string kFixtureFile =
     // Gold, AreaNo, BoatX, BoatY, flags 0..67
     "      150     1    40    46"
-    "1011000000" "0000000000" "0000000000" "0000000000" "0000000000" "0000000000" "00000001"
+    "1011000000"
+    "0000000000"
+    "0000000000"
+    "0000000000"
+    "0000000000"
+    "0000000000"
+    "00000001"
     "\r\n"
     // member 0
     "     1    41    46    15     0     1    40    50     5     0     0     4   450"
@@ -76,8 +85,10 @@ const std::string kFixtureFile =
     "     0     0     0     1     0     0     0     0     0     0     0     0     0"
     "\r\n"
     // counts of items 0..49
-    "  0  0  0  0  0  3  0  0  0 10" "  0  0  0  0  0  0  0  0  0  0"
-    "  0  0  0  0  0  0  0  1  0  0" "  0  0  0  0  0  0  0  0  0  0"
+    "  0  0  0  0  0  3  0  0  0 10"
+    "  0  0  0  0  0  0  0  0  0  0"
+    "  0  0  0  0  0  0  0  1  0  0"
+    "  0  0  0  0  0  0  0  0  0  0"
     "  0  0  0  0  0  0  0  0  0999";
 
 TEST_F(QuestFiles, SavedQuestIsWrittenByteForByte) {
@@ -141,7 +152,9 @@ TEST_F(QuestFiles, OpenedQuestGoesOnWithEverySavedField) {
 }
 
 // Puts `text` over the file's bytes at `pos`.
-std::string Patched(std::string bytes, size_t pos, const std::string& text) { return bytes.replace(pos, text.size(), text); }
+std::string Patched(std::string bytes, size_t pos, const std::string& text) {
+  return bytes.replace(pos, text.size(), text);
+}
 
 constexpr size_t kLine2 = 97, kLine3 = 723;
 size_t MemberField(int m, int f) { return kLine2 + 6 * static_cast<size_t>(26 * m + f); }
@@ -166,14 +179,18 @@ TEST_F(QuestFiles, DamagedFileIsRefusedWholeAndChangesNothing) {
       {"a line end and a blank after line 3", kFixtureFile + "\r\n "},
       {"a NUL after line 3", kFixtureFile + std::string(1, '\0')},
       {"a line end and a NUL after line 3", kFixtureFile + "\r\n" + std::string(1, '\0')},
-      {"the last character of line 3 taken by a line end", kFixtureFile.substr(0, kQuestFileSize - 1) + "\r\n"},
+      {"the last character of line 3 taken by a line end",
+       kFixtureFile.substr(0, kQuestFileSize - 1) + "\r\n"},
       {"a line end before line 1", "\r\n" + kFixtureFile},
       {"line feeds only", lf_only},
       {"line feeds only, and one after line 3", lf_only + "\n"},
       {"line 1 one character short", Patched(kFixtureFile, 0, " ").erase(0, 1) + " "},
       {"a letter in the gold", Patched(kFixtureFile, 0, "      1A0")},
       {"a letter in a member field", Patched(kFixtureFile, MemberField(0, F::Life), "   4S0")},
-      {"a NUL in a count", Patched(kFixtureFile, CountField(5), std::string(" \0" "3", 3))},
+      {"a NUL in a count", Patched(kFixtureFile, CountField(5),
+                                   std::string(" \0"
+                                               "3",
+                                               3))},
       {"area 99", Patched(kFixtureFile, 9, "    99")},
       {"area 37", Patched(kFixtureFile, 9, "    37")},
       {"area -1", Patched(kFixtureFile, 9, "    -1")},
@@ -248,9 +265,8 @@ TEST(QuestCells, MembersCellMayBeAnyCellOfTheAreasGrid) {
     bool kept;
   };
   const Case cases[] = {
-      {1, 125, 110, true}, {1, 126, 110, false}, {1, 125, 111, false},
-      {2, 199, 198, true}, {2, 200, 198, false}, {2, 199, 199, false},
-      {0, 0, 198, true},   {36, 199, 198, true},
+      {1, 125, 110, true},  {1, 126, 110, false}, {1, 125, 111, false}, {2, 199, 198, true},
+      {2, 200, 198, false}, {2, 199, 199, false}, {0, 0, 198, true},    {36, 199, 198, true},
   };
   for (const Case& c : cases) {
     const std::optional<SavedQuest> fixture = ParseQuest(kFixtureFile);
@@ -272,7 +288,8 @@ TEST(AreaLists, TheQuestFileAcceptsExactlyTheAreasThatHaveLists) {
   std::vector<const AreaPlan*> all;
   for (auto plans : {VillageAndWorldPlans(), ClosedAreaPlans(), TownPlans(), CavePlans(), CastlePlans()})
     for (const AreaPlan& p : plans) all.push_back(&p);
-  for (const AreaPlan* p : all) EXPECT_TRUE(p->area >= 0 && p->area <= kLastArea) << "a list for area " << p->area;
+  for (const AreaPlan* p : all)
+    EXPECT_TRUE(p->area >= 0 && p->area <= kLastArea) << "a list for area " << p->area;
   testing::NewQuest fresh;
   SavedQuest q = CaptureQuest(fresh.s());
   for (int area = 0; area <= kLastArea + 1; ++area) {

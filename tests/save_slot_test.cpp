@@ -62,7 +62,8 @@ TEST_F(SaveSlots, AFailedSaveOrOpenGivesItsReasonOnStandardError) {
   };
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
-    const bool done = c.save ? Salvar(q.g, 1) : Abrir(q.g, c.reason.find("BUSCA2") != std::string::npos ? 2 : 1);
+    const bool done =
+        c.save ? Salvar(q.g, 1) : Abrir(q.g, c.reason.find("BUSCA2") != std::string::npos ? 2 : 1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(done) << c.what;
     EXPECT_NE(err.find(c.reason), std::string::npos) << c.what << ": " << err;

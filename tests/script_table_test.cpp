@@ -1,6 +1,8 @@
 // The script table and its static check: the table's shape, whole scripts compared element by
 // element with the listing (raw numbers, so a wrong opcode value shows too), the shipped table
 // free of faults, and the check catching each kind of fault in small hand-made scripts.
+#include "script/script_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "script/opcodes.h"
 #include "check/script_check.h"
-#include "script/script_table.h"
+#include "script/opcodes.h"
 
 namespace velmora {
 namespace {
@@ -44,7 +45,8 @@ struct Spot {
   std::vector<int16_t> elements;
 };
 
-std::vector<int16_t> Pages(std::vector<int16_t> head, int first_text, int last_text, std::vector<int16_t> tail) {
+std::vector<int16_t> Pages(std::vector<int16_t> head, int first_text, int last_text,
+                           std::vector<int16_t> tail) {
   for (int t = first_text; t <= last_text; ++t) head.insert(head.end(), {2, static_cast<int16_t>(t), 0, 0});
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
@@ -54,19 +56,20 @@ TEST(ScriptTable, WholeScriptsMatchTheListing) {
   const std::vector<Spot> spots = {
       {1, {2, 15, 0, 16, 4, 12, 8, 34, 14, 0, 3, 4, 17, 18, 57, 49, 59, 0, 17, 1}},  // the first
       {2, {25, 15, 0, 26, 0, 27}},
-      {6, {38, 37, 10, 3, 1, 47, 48, 0, 4, 0, 9, 39, 10, 11, 40, 42, 1000, 41, 37, 2, 39, 0, 0, 1, 2, 38, 0, 0, 1}},
+      {6, {38, 37,   10, 3,  1, 47, 48, 0, 4, 0, 9,  39, 10, 11, 40,
+           42, 1000, 41, 37, 2, 39, 0,  0, 1, 2, 38, 0,  0,  1}},
       {9, {71, 16, 2, 13, 11, 10, 3, 2, 16, 17, 18, 0, 17}},
       {26, {2, 42, 43, 58, 3, 8, 16, 4, 0, 43, 8, 13, 2, 44, 0, 0, 9, 0, 2, 38, 0, 0, 9, 0, 2, 39, 0, 0, 1}},
-      {37, {24, 5, 15, 16, 54, 55, 56, 13, 9, 48, 1}},                          // encounter terrain
-      {70, {1}},                                                                // empty
-      {87, {61, 7, 100, 69, 11, 53, -1, 14, 2, 93, 0, 0, 5, 15, 1, 10, 33}},   // a remedy
-      {105, {64, 1, 14, 1, 40, 46, 0, 5, 22, 1}},                               // the only GroupMove1
-      {164, {2, 150, 0, 0, 2, 156, 0, 0, 1}},                                   // two pages of talk
+      {37, {24, 5, 15, 16, 54, 55, 56, 13, 9, 48, 1}},                             // encounter terrain
+      {70, {1}},                                                                   // empty
+      {87, {61, 7, 100, 69, 11, 53, -1, 14, 2, 93, 0, 0, 5, 15, 1, 10, 33}},       // a remedy
+      {105, {64, 1, 14, 1, 40, 46, 0, 5, 22, 1}},                                  // the only GroupMove1
+      {164, {2, 150, 0, 0, 2, 156, 0, 0, 1}},                                      // two pages of talk
       {173, {61, 14, 100, 49, 12, 53, -1, 26, 5, 39, 36, 6, 8, 4, 6, 1, 10, 33}},  // an altar
       {184, {2, 42, 43, 58, 1, 27, 0, 43, 8, 13, 2, 44, 0, 0, 9, 0, 2, 38, 0, 0, 9, 0, 2, 39, 0, 0, 1}},
       {185, {6, 42, 3, 10, 33, 61, 13, 80, 74, -6, 53, -1, 27, 2, 171, 0, 0, 5, 42, 36, 6, 8, 4, 6, 1}},
-      {204, Pages({6, 26, 32, 6, 29, 29, 6, 33, 26, 6, 35, 23, 6, 36, 20, 6, 37, 17, 6, 38, 14, 6, 39, 11,
-                   2, 184, 0, 0, 2, 185, 0, 0, 10, 205},
+      {204, Pages({6,  26, 32, 6,  29, 29, 6,  33, 26,  6, 35, 23, 6,   36, 20, 6,  37,
+                   17, 6,  38, 14, 6,  39, 11, 2,  184, 0, 0,  2,  185, 0,  0,  10, 205},
                   177, 183, {1})},
       {211, {2, 281, 282, 3, 1, 278, 279, 0, 10, 214}},
       {213, {65, 36, 6, 8, 4, 6, 53, 1, 29, 60, 206, 0, 1}},  // a chest
@@ -85,10 +88,12 @@ TEST(ScriptTable, EveryThingGainedIsShownUntilTheActionKey) {
     const std::vector<int16_t> e = Elements(n);
     for (size_t p = 0; p < e.size() && IsOp(e[p]);) {
       const OpInfo& info = Info(e[p]);
-      const size_t next = p + static_cast<size_t>(info.length + (info.counted && p + 1 < e.size() ? e[p + 1] : 0));
+      const size_t next =
+          p + static_cast<size_t>(info.length + (info.counted && p + 1 < e.size() ? e[p + 1] : 0));
       if (e[p] == SayGained) {
         gaining.insert(n);
-        EXPECT_TRUE(next < e.size() && e[next] == Wait) << "script " << n << ": SayGained at " << p << " is not waited on";
+        EXPECT_TRUE(next < e.size() && e[next] == Wait)
+            << "script " << n << ": SayGained at " << p << " is not waited on";
       }
       p = next;
     }
@@ -154,37 +159,51 @@ TEST(ScriptCheck, FindsEachKindOfFaultAndAcceptsTheTrickyLayouts) {
       {"a member of class 5", {Join, 30, 5, 100, 50, End}, {{K::kClassRange, 0}}},
       {"a member of no class", {Join, 30, 0, 100, 50, End}, {{K::kClassRange, 0}}},
       {"a band 101", {SetBand, 101, End}, {{K::kGroupRange, 0}}},
-      {"an encounter with group -1", {EncounterCheck, 0, 0, -1, 1, 2, 3, BattleStart, 9, GroupMove4, End},
+      {"an encounter with group -1",
+       {EncounterCheck, 0, 0, -1, 1, 2, 3, BattleStart, 9, GroupMove4, End},
        {{K::kGroupRange, 0}}},
-      {"a RunChoice value naming no script", {SetValues, 1, 300, 2, Menu, 1, 47, 48, Wait, RunChoice},
+      {"a RunChoice value naming no script",
+       {SetValues, 1, 300, 2, Menu, 1, 47, 48, Wait, RunChoice},
        {{K::kScriptRange, 0}}},
       {"a step cut off by the end", {Say, 1}, {{K::kStepPastEnd, 0}}},
       {"a negative count", {Menu, -1}, {{K::kBadCount, 0}}},
       {"a list of 52 options", Counted(Menu, 51, 47), {{K::kBadCount, 0}}},
       {"52 menu values", Counted(SetValues, 51, 0), {{K::kBadCount, 0}}},
       {"a shop of 51 items", Counted(ShopMenu, 51, 5), {{K::kBadCount, 0}}},
-      {"EncounterCheck without BattleStart at P+7", {EncounterCheck, 0, 0, 0, 1, 2, 3, SetBand, 9, GroupMove4, End},
+      {"EncounterCheck without BattleStart at P+7",
+       {EncounterCheck, 0, 0, 0, 1, 2, 3, SetBand, 9, GroupMove4, End},
        {{K::kEncounterLayout, 0}}},
       {"EncounterCheck's skip to P+10 inside a step",
-       {EncounterCheck, 0, 0, 0, 1, 2, 3, BattleStart, 9, GroupMove1, 1, 40, 46, 0, End}, {{K::kJumpIntoStep, 0}}},
+       {EncounterCheck, 0, 0, 0, 1, 2, 3, BattleStart, 9, GroupMove1, 1, 40, 46, 0, End},
+       {{K::kJumpIntoStep, 0}}},
       {"SaveChoice skipping past the end", {SaveChoice, Say, 5, 0, End}, {{K::kJumpOutside, 0}}},
       {"the battle comes back after BattleStart", {SetBand, 40, BattleStart, 17}, {{K::kRunsOffEnd, 2}}},
-      {"RunChoice with a 0 value falls through", {SetValues, 1, 12, 0, Menu, 1, 47, 48, Wait, RunChoice},
+      {"RunChoice with a 0 value falls through",
+       {SetValues, 1, 12, 0, Menu, 1, 47, 48, Wait, RunChoice},
        {{K::kRunsOffEnd, 9}}},
-      {"RunChoice on a list with more options than values", {SetValues, 0, 12, Menu, 1, 47, 48, Wait, RunChoice},
+      {"RunChoice on a list with more options than values",
+       {SetValues, 0, 12, Menu, 1, 47, 48, Wait, RunChoice},
        {{K::kRunsOffEnd, 8}}},
-      {"RunChoice after a list builder", {SetValues, 0, 12, ItemMenu, Wait, RunChoice}, {{K::kRunsOffEnd, 5}}},
+      {"RunChoice after a list builder",
+       {SetValues, 0, 12, ItemMenu, Wait, RunChoice},
+       {{K::kRunsOffEnd, 5}}},
       {"a loop without exit", {Say, 1, 0, Wait, Jump, 0}, {{K::kNeverEnds, 0}}},
       {"elements no path reaches", {End, Say, 1, 0}, {{K::kUnreached, 1}}},
       {"an empty script", {}, {{K::kEmptyScript, 0}}},
       // Layouts that are right.
-      {"RunChoice with every option running a script", {SetValues, 1, 12, 8, Menu, 1, 47, 48, Wait, RunChoice}, {}},
-      {"Buy counts d1 from P+1 and d2 from P+2", {ShopMenu, 1, 5, Wait, Buy, 5, 3, Jump, 0, End, Jump, 0}, {}},
+      {"RunChoice with every option running a script",
+       {SetValues, 1, 12, 8, Menu, 1, 47, 48, Wait, RunChoice},
+       {}},
+      {"Buy counts d1 from P+1 and d2 from P+2",
+       {ShopMenu, 1, 5, Wait, Buy, 5, 3, Jump, 0, End, Jump, 0},
+       {}},
       {"Sell counts d from P+1", {SellMenu, Wait, Sell, 3, Jump, 0, End}, {}},
       {"IfFacing counts a negative d from P+4", {Jump, 3, End, IfFacing, 1, 2, 3, -5, End}, {}},
       {"PayMana skips three when short", {SkillMenu, Wait, PayMana, RunSkill, Chain, 9, End}, {}},
       {"OpenChoice skips two", {OpenChoice, GameScreen, GroupMove5, End}, {}},
-      {"GroupMove1 and GroupMove3 take four operands", {GroupMove1, 1, 40, 46, 0, GroupMove3, 6, 8, 4, 6, End}, {}},
+      {"GroupMove1 and GroupMove3 take four operands",
+       {GroupMove1, 1, 40, 46, 0, GroupMove3, 6, 8, 4, 6, End},
+       {}},
       {"ResumeBattle goes on outside a battle", {AffectAll, 1, 200, ResumeBattle, End}, {}},
       {"a list of 51 options fits", Counted(Menu, 50, 47), {}},
       {"a shop of 50 items fits", Counted(ShopMenu, 50, 5), {}},

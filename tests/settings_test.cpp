@@ -1,6 +1,8 @@
 // The player's settings: key bindings with several keys per game key, the window mode and
 // scale, a broken file refused whole with its line named, and the file rewritten in place when
 // the window mode changes.
+#include "shell/settings.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,7 +13,6 @@
 
 #include "shell/bindings.h"
 #include "shell/generico.h"
-#include "shell/settings.h"
 
 namespace velmora {
 namespace {
@@ -28,10 +29,21 @@ TEST(KeyBindings, DefaultsWalkWithArrowsAndKeypadActWithCtrlOrEnterAndOpenTheMen
     int game;
   };
   const Case cases[] = {
-      {"Up", keys::kUp},      {"KP8", keys::kUp},     {"Down", keys::kDown},   {"KP2", keys::kDown},
-      {"Left", keys::kLeft},  {"KP4", keys::kLeft},   {"Right", keys::kRight}, {"KP6", keys::kRight},
-      {"Ctrl", keys::kCtrl},  {"Enter", keys::kCtrl}, {"Space", keys::kSpace}, {"Escape", keys::kSpace},
-      {"W", -1},              {"KP5", -1},            {"F1", -1},
+      {"Up", keys::kUp},
+      {"KP8", keys::kUp},
+      {"Down", keys::kDown},
+      {"KP2", keys::kDown},
+      {"Left", keys::kLeft},
+      {"KP4", keys::kLeft},
+      {"Right", keys::kRight},
+      {"KP6", keys::kRight},
+      {"Ctrl", keys::kCtrl},
+      {"Enter", keys::kCtrl},
+      {"Space", keys::kSpace},
+      {"Escape", keys::kSpace},
+      {"W", -1},
+      {"KP5", -1},
+      {"F1", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(b.Translate(Code(c.key)), c.game) << c.key;
   EXPECT_EQ(b.Describe(GameKey::Act), "Ctrl, Enter");
@@ -50,9 +62,9 @@ TEST(KeyBindings, KeyNamesReadAnyCaseAndTheWindowsOwnKeysAreRefused) {
     const char* says;
   };
   const Refused refused[] = {
-      {"Tab", "window's own key"}, {"F11", "window's own key"}, {"F12", "window's own key"},
-      {"alt+enter", "window's own key"}, {"Alt", "Alt+Enter"}, {"Shift+W", "combination"},
-      {"F13", "not a key name"}, {"Jump", "not a key name"}, {"F0", "not a key name"},
+      {"Tab", "window's own key"},       {"F11", "window's own key"}, {"F12", "window's own key"},
+      {"alt+enter", "window's own key"}, {"Alt", "Alt+Enter"},        {"Shift+W", "combination"},
+      {"F13", "not a key name"},         {"Jump", "not a key name"},  {"F0", "not a key name"},
   };
   for (const Refused& r : refused) {
     std::string error;
@@ -64,26 +76,27 @@ TEST(KeyBindings, KeyNamesReadAnyCaseAndTheWindowsOwnKeysAreRefused) {
 TEST(Settings, AFileBindsWasdAndEnterAndSetsTheWindow) {
   Settings s;
   std::string error;
-  ASSERT_TRUE(ParseSettings("# one hand on the keys\r\n"
-                            "[keys]\r\n"
-                            "up = W\r\n"
-                            "left = A   # strafe\r\n"
-                            "down = S\n"
-                            "right = D\n"
-                            "act = Enter\n"
-                            "\n"
-                            "[Window]\n"
-                            "mode = window\n"
-                            "scale = 2\n",
-                            &s, &error))
+  ASSERT_TRUE(
+      ParseSettings("# one hand on the keys\r\n"
+                    "[keys]\r\n"
+                    "up = W\r\n"
+                    "left = A   # strafe\r\n"
+                    "down = S\n"
+                    "right = D\n"
+                    "act = Enter\n"
+                    "\n"
+                    "[Window]\n"
+                    "mode = window\n"
+                    "scale = 2\n",
+                    &s, &error))
       << error;
   EXPECT_EQ(s.bindings.Translate('W'), keys::kUp);
   EXPECT_EQ(s.bindings.Translate('A'), keys::kLeft);
   EXPECT_EQ(s.bindings.Translate('S'), keys::kDown);
   EXPECT_EQ(s.bindings.Translate('D'), keys::kRight);
   EXPECT_EQ(s.bindings.Translate(13), keys::kCtrl);
-  EXPECT_EQ(s.bindings.Translate(keys::kUp), -1);      // up is W alone now
-  EXPECT_EQ(s.bindings.Translate(keys::kCtrl), -1);    // act is Enter alone
+  EXPECT_EQ(s.bindings.Translate(keys::kUp), -1);               // up is W alone now
+  EXPECT_EQ(s.bindings.Translate(keys::kCtrl), -1);             // act is Enter alone
   EXPECT_EQ(s.bindings.Translate(keys::kSpace), keys::kSpace);  // menu keeps its defaults
   EXPECT_EQ(s.key_source[static_cast<int>(GameKey::Up)], SettingSource::File);
   EXPECT_EQ(s.key_source[static_cast<int>(GameKey::Menu)], SettingSource::Default);
@@ -148,7 +161,8 @@ TEST(Settings, TheWindowLinesAreRewrittenInPlaceKeepingTheRest) {
   EXPECT_EQ(WithWindowSettings("[window]\nscale = 2\n[keys]\nact = Enter\n", true, 2),
             "[window]\nscale = 2\nmode = fullscreen\n[keys]\nact = Enter\n");
   // No window section: one is added.
-  EXPECT_EQ(WithWindowSettings("[keys]\nact = Enter", false, 0), "[keys]\nact = Enter\n\n[window]\nmode = window\nscale = auto\n");
+  EXPECT_EQ(WithWindowSettings("[keys]\nact = Enter", false, 0),
+            "[keys]\nact = Enter\n\n[window]\nmode = window\nscale = auto\n");
   EXPECT_EQ(WithWindowSettings("", true, 0), "[window]\nmode = fullscreen\nscale = auto\n");
 }
 

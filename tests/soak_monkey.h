@@ -22,7 +22,7 @@ namespace velmora::soak {
 
 inline constexpr int kExitQuestion = 14;  // the script that asks whether to end the program
 inline constexpr int kOpenWorld = 1;
-inline constexpr int kEncounterGround = 4; // encounter terrain: its BattleStart step at element 7
+inline constexpr int kEncounterGround = 4;  // encounter terrain: its BattleStart step at element 7
 inline constexpr int kEncounterBattleStart = 7;
 inline constexpr int kBusiestGroup = 37;  // twelve foes
 
@@ -59,7 +59,7 @@ class Monkey {
   }
 
  private:
-  static constexpr std::array<int, 8> kArrows = {keys::kLeft, keys::kUp,    keys::kRight, keys::kDown,
+  static constexpr std::array<int, 8> kArrows = {keys::kLeft, keys::kUp,   keys::kRight, keys::kDown,
                                                  keys::kPad4, keys::kPad8, keys::kPad6,  keys::kPad2};
   std::mt19937_64 rng_;
   int held_ = keys::kDown;

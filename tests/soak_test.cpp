@@ -21,11 +21,11 @@
 #include <string>
 
 #include "battle/battle.h"
-#include "party_fixture.h"
 #include "party/classes.h"
 #include "party/equipment.h"
 #include "party/items.h"
 #include "party/save_file.h"
+#include "party_fixture.h"
 #include "screen/compose.h"
 #include "script/script_table.h"
 #include "script_position.h"
@@ -66,7 +66,8 @@ std::string StateBroken(const Generico& g) {
   need(Within(s.Modo, 0, 2), "Modo " + std::to_string(s.Modo));
   need(Within(s.MaximaOpcao, 0, kMenuSlots - 1), "MaximaOpcao " + std::to_string(s.MaximaOpcao));
   // The wait that closes a menu keeps the chosen option for the steps after it.
-  need(Within(s.AtualOpcao, 0, s.Modo == 1 && g.screen().At(Ids::kSeta).visible ? s.MaximaOpcao : kMenuSlots - 1),
+  need(Within(s.AtualOpcao, 0,
+              s.Modo == 1 && g.screen().At(Ids::kSeta).visible ? s.MaximaOpcao : kMenuSlots - 1),
        "AtualOpcao " + std::to_string(s.AtualOpcao) + " beyond MaximaOpcao " + std::to_string(s.MaximaOpcao));
   need(FindAreaPlan(s.AreaNo) != nullptr, "AreaNo " + std::to_string(s.AreaNo) + " has no painting list");
   need(Within(s.MaximoX, 0, kWorldColumns - 1) && Within(s.MaximoY, 0, kWorldRows - 1),
@@ -86,31 +87,41 @@ std::string StateBroken(const Generico& g) {
   for (int k = 0; k < 4; ++k) {
     const MemberRecord& m = s.Party[static_cast<size_t>(k)];
     const std::string who = "member " + std::to_string(k) + " ";
-    need(Within(m[MemberRecord::NameText], 0, kTextRows - 1), who + "name text " + std::to_string(m[MemberRecord::NameText]));
-    need(Within(m[MemberRecord::Class], 0, kClassCount - 1), who + "class " + std::to_string(m[MemberRecord::Class]));
-    need(Within(m[MemberRecord::SpriteSet], 0, 18), who + "sprite set " + std::to_string(m[MemberRecord::SpriteSet]));
+    need(Within(m[MemberRecord::NameText], 0, kTextRows - 1),
+         who + "name text " + std::to_string(m[MemberRecord::NameText]));
+    need(Within(m[MemberRecord::Class], 0, kClassCount - 1),
+         who + "class " + std::to_string(m[MemberRecord::Class]));
+    need(Within(m[MemberRecord::SpriteSet], 0, 18),
+         who + "sprite set " + std::to_string(m[MemberRecord::SpriteSet]));
     need(Within(m[MemberRecord::Facing], 0, 3), who + "facing " + std::to_string(m[MemberRecord::Facing]));
-    need(Within(m[MemberRecord::StepFrame], 0, 1), who + "step frame " + std::to_string(m[MemberRecord::StepFrame]));
-    need(Within(m[MemberRecord::Column], 0, kWorldColumns - 1) && Within(m[MemberRecord::Row], 0, kWorldRows - 1),
+    need(Within(m[MemberRecord::StepFrame], 0, 1),
+         who + "step frame " + std::to_string(m[MemberRecord::StepFrame]));
+    need(Within(m[MemberRecord::Column], 0, kWorldColumns - 1) &&
+             Within(m[MemberRecord::Row], 0, kWorldRows - 1),
          who + "off the grid");
     for (int slot : {MemberRecord::RightHand, MemberRecord::LeftHand, MemberRecord::Head, MemberRecord::Body})
       need(Within(m[slot], 0, kEquipmentRows - 1), who + "wears piece " + std::to_string(m[slot]));
-    need(Within(m[MemberRecord::Experience], 0, kMaxExperience), who + "experience " + std::to_string(m[MemberRecord::Experience]));
+    need(Within(m[MemberRecord::Experience], 0, kMaxExperience),
+         who + "experience " + std::to_string(m[MemberRecord::Experience]));
     // The derived fields hold only while the status refresh runs, that is during a quest.
     if (m.Present() && s.StatusPanelOn == 1) {
       need(Within(m[MemberRecord::Level], 1, 99), who + "level " + std::to_string(m[MemberRecord::Level]));
       need(Within(m[MemberRecord::Life], 0, m[MemberRecord::MaxLife]),
-           who + "life " + std::to_string(m[MemberRecord::Life]) + " of " + std::to_string(m[MemberRecord::MaxLife]));
+           who + "life " + std::to_string(m[MemberRecord::Life]) + " of " +
+               std::to_string(m[MemberRecord::MaxLife]));
       need(Within(m[MemberRecord::Mana], 0, m[MemberRecord::MaxMana]),
-           who + "mana " + std::to_string(m[MemberRecord::Mana]) + " of " + std::to_string(m[MemberRecord::MaxMana]));
+           who + "mana " + std::to_string(m[MemberRecord::Mana]) + " of " +
+               std::to_string(m[MemberRecord::MaxMana]));
     }
   }
   for (int i = 0; i < kItemRows; ++i)
-    need(Within(s.Items[static_cast<size_t>(i)][ItemRecord::Count], 0, kMaxItemCount), "count of item " + std::to_string(i));
+    need(Within(s.Items[static_cast<size_t>(i)][ItemRecord::Count], 0, kMaxItemCount),
+         "count of item " + std::to_string(i));
   for (int16_t f : s.Flags) need(f == 0 || f == 1, "a flag that is not 0 or 1");
   for (int i = 0; i < kFoeSlots; ++i) {
     const FoeRecord& foe = s.Foes[static_cast<size_t>(i)];
-    need(Within(foe[FoeRecord::Monster], 0, kMonsterRows - 1), "foe slot " + std::to_string(i) + " holds monster " + std::to_string(foe[FoeRecord::Monster]));
+    need(Within(foe[FoeRecord::Monster], 0, kMonsterRows - 1),
+         "foe slot " + std::to_string(i) + " holds monster " + std::to_string(foe[FoeRecord::Monster]));
     need(Within(foe[FoeRecord::Column], 0, kViewColumns - 1) && Within(foe[FoeRecord::Row], 0, kViewRows - 1),
          "foe slot " + std::to_string(i) + " off the viewport");
   }
@@ -121,7 +132,8 @@ std::string StateBroken(const Generico& g) {
   for (int id = 0; id < Ids::kCount; ++id) {
     const Element& e = g.screen().At(id);
     if (e.kind == ElementKind::Picture && e.visible && !e.picture.Empty())
-      need(Resolve(g.pictures(), e.picture) != nullptr, e.name + " shows " + e.picture.Describe() + ", which is no picture");
+      need(Resolve(g.pictures(), e.picture) != nullptr,
+           e.name + " shows " + e.picture.Describe() + ", which is no picture");
   }
   return out.str();
 }
@@ -186,12 +198,18 @@ class Soak {
         const bool waiting = s.ScriptWaits();
         on_step = s.AtualDNA > 0 && !waiting && s.AtualDNA == dna && s.AtualBase == base ? on_step + 1 : 0;
         if (on_step > kStuckStepTicks)
-          return Fail(g, "script " + std::to_string(dna) + " stands on element " + std::to_string(base) +
-                             " (no wait) for " + std::to_string(on_step) + " ticks", ticks);
-        if (s.Combatendo == 1) ++t.battle;
-        else if (s.StatusPanelOn == 0) ++t.title;
-        else if (s.AtualDNA == 0) ++t.map;
-        else ++t.script;
+          return Fail(g,
+                      "script " + std::to_string(dna) + " stands on element " + std::to_string(base) +
+                          " (no wait) for " + std::to_string(on_step) + " ticks",
+                      ticks);
+        if (s.Combatendo == 1)
+          ++t.battle;
+        else if (s.StatusPanelOn == 0)
+          ++t.title;
+        else if (s.AtualDNA == 0)
+          ++t.map;
+        else
+          ++t.script;
         if (s.Combatendo == 1 && combat == 0) ++t.battles;
         if (s.AreaNo != area) ++t.areas_changed;
         combat = s.Combatendo;
@@ -209,7 +227,8 @@ class Soak {
       const Where now_at = Locate(g);
       still = now_at == where ? still + static_cast<uint64_t>(pause) : 0;
       where = now_at;
-      if (still > kStuckTicks) return Fail(g, "no key has moved the game on for " + std::to_string(still) + " ticks", ticks);
+      if (still > kStuckTicks)
+        return Fail(g, "no key has moved the game on for " + std::to_string(still) + " ticks", ticks);
     }
     if (g.quit()) ++t.quits;
     t.ticks += ticks;
@@ -226,10 +245,10 @@ class Soak {
     const GameState& s = g.state();
     std::ostringstream out;
     out << "seed " << seed_ << " (" << soak::SceneName(scene_) << "), tick " << ticks << ": " << what
-        << "\n  at script " << s.AtualDNA << " element " << s.AtualBase << ", area " << s.AreaNo << ", leader ("
-        << s.Party[0][MemberRecord::Column] << ", " << s.Party[0][MemberRecord::Row] << "), Combatendo "
-        << s.Combatendo << ", Modo " << s.Modo << ", gold " << s.Gold << ", boat (" << s.BoatX << ", " << s.BoatY
-        << ")";
+        << "\n  at script " << s.AtualDNA << " element " << s.AtualBase << ", area " << s.AreaNo
+        << ", leader (" << s.Party[0][MemberRecord::Column] << ", " << s.Party[0][MemberRecord::Row]
+        << "), Combatendo " << s.Combatendo << ", Modo " << s.Modo << ", gold " << s.Gold << ", boat ("
+        << s.BoatX << ", " << s.BoatY << ")";
     for (const MemberRecord& m : s.Party) {
       out << "\n  member:";
       for (int32_t v : m.f) out << ' ' << v;
@@ -261,9 +280,10 @@ TEST_F(SoakTest, RandomKeysForTenMillionTicks) {
     const std::string failure = soak.Play(std::min(kTicksPerGame, total - t.ticks), t);
     ASSERT_EQ(failure, "");
   }
-  std::cout << "[ soak ] " << t.ticks << " ticks, " << t.games << " games (" << t.quits << " ended by their quit), "
-            << t.battles << " battles, " << t.areas_changed << " area changes; ticks on the title " << t.title
-            << ", map " << t.map << ", in scripts " << t.script << ", in battle " << t.battle << "\n";
+  std::cout << "[ soak ] " << t.ticks << " ticks, " << t.games << " games (" << t.quits
+            << " ended by their quit), " << t.battles << " battles, " << t.areas_changed
+            << " area changes; ticks on the title " << t.title << ", map " << t.map << ", in scripts "
+            << t.script << ", in battle " << t.battle << "\n";
   // The keys reached every part of the game.
   if (total >= 1'000'000) {
     EXPECT_GT(t.title, 0u);

@@ -34,46 +34,67 @@ TEST(StateAnswer, KeptTablesGiveTheFreshAnswerAndFollowEveryChange) {
     std::function<void(Generico&)> change;
   };
   const Case cases[] = {
-      {"a text (a switch of language)", [](Generico& g) {
+      {"a text (a switch of language)",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.Texts[5] = "changed"; }},
-      {"the class skills", [](Generico& g) {
+         s.Texts[5] = "changed";
+       }},
+      {"the class skills",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.ClassSkills[2][3] = 77; }},
-      {"an equipment piece", [](Generico& g) {
+         s.ClassSkills[2][3] = 77;
+       }},
+      {"an equipment piece",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.Equipment[4].f[1] += 1; }},
-      {"a skill", [](Generico& g) {
+         s.Equipment[4].f[1] += 1;
+       }},
+      {"a skill",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.Skills[3].ManaCost += 1; }},
-      {"a class", [](Generico& g) {
+         s.Skills[3].ManaCost += 1;
+       }},
+      {"a class",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.ClassStats[2].LifeFactor += 0.5; }},
-      {"a script's length", [](Generico& g) {
+         s.ClassStats[2].LifeFactor += 0.5;
+       }},
+      {"a script's length",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.ScriptLength[5] = static_cast<int16_t>(s.ScriptLength[5] - 1); }},
-      {"a script's elements", [](Generico& g) {
+         s.ScriptLength[5] = static_cast<int16_t>(s.ScriptLength[5] - 1);
+       }},
+      {"a script's elements",
+       [](Generico& g) {
          GameState& s = g.state();
-        
+
          s.ScriptData[250] = kScript;
          s.ScriptLength[250] = 3;
        }},
-      {"an encounter", [](Generico& g) {
+      {"an encounter",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.Encounters[9][0] = 3; }},
-      {"a monster", [](Generico& g) {
+         s.Encounters[9][0] = 3;
+       }},
+      {"a monster",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.Monsters[7].f[2] += 1; }},
-      {"a kind multiplier", [](Generico& g) {
+         s.Monsters[7].f[2] += 1;
+       }},
+      {"a kind multiplier",
+       [](Generico& g) {
          GameState& s = g.state();
-         s.KindMultipliers[3].m[1] = 0.25f; }},
+         s.KindMultipliers[3].m[1] = 0.25f;
+       }},
       {"a panel label", [](Generico& g) { g.screen().SetText(Ids::kPalavra + 3, "new"); }},
-      {"a map cell's picture", [](Generico& g) { g.screen().SetPicture(Ids::kImgPC + 40, PictureRef::Of(PicList::L2, 9)); }},
+      {"a map cell's picture",
+       [](Generico& g) { g.screen().SetPicture(Ids::kImgPC + 40, PictureRef::Of(PicList::L2, 9)); }},
       {"a dialog line's place", [](Generico& g) { g.screen().At(Ids::kTexto + 1).left += 0.5; }},
       {"a portrait", [](Generico& g) { g.screen().SetVisible(Ids::kPCVisivel + 2, true); }},
-      {"what changes in play", [](Generico& g) {
+      {"what changes in play",
+       [](Generico& g) {
          GameState& s = g.state();
-        
+
          s.Gold = 999;
          s.Party[0].f[3] = 5;
          s.Flags[4] = 1;

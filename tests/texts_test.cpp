@@ -17,7 +17,7 @@ std::optional<std::u32string> Decode(std::string_view s) {
   std::u32string out;
   for (size_t i = 0; i < s.size();) {
     const unsigned char lead = static_cast<unsigned char>(s[i]);
-    const size_t extra = lead < 0x80            ? 0
+    const size_t extra = lead < 0x80             ? 0
                          : (lead & 0xE0) == 0xC0 ? 1
                          : (lead & 0xF0) == 0xE0 ? 2
                          : (lead & 0xF8) == 0xF0 ? 3

@@ -66,7 +66,8 @@ TEST_F(TitleFlow, PortugueseKeepsTheTextsLoadedAtStartup) {
   EXPECT_EQ(g.screen().Autor().text, kAuthorCredit.pt);
   EXPECT_EQ(Opcao(), "NOVA BUSCA");
   EXPECT_EQ(g.screen().Texto(0).text, "PRESSIONE A TECLA CONTROL");
-  for (int row = 0; row < kTextRows; ++row) EXPECT_EQ(s.Texts[static_cast<size_t>(row)], kTextTable[row].pt) << row;
+  for (int row = 0; row < kTextRows; ++row)
+    EXPECT_EQ(s.Texts[static_cast<size_t>(row)], kTextTable[row].pt) << row;
   for (const PanelCaption& c : kPanelCaptions) EXPECT_EQ(Caption(c.label), c.pt) << c.label;
   EXPECT_FALSE(EnglishTextsLoaded(s));
 }
@@ -80,7 +81,8 @@ TEST_F(TitleFlow, EnglishSwitchesTheTextsAndTheCaptions) {
   EXPECT_EQ(g.screen().Texto(0).text, "PRESS CONTROL");
   EXPECT_EQ(g.screen().Titulo().text, "VELMORA");
   EXPECT_EQ(g.screen().Autor().text, kAuthorCredit.en);
-  for (int row = 0; row < kTextRows; ++row) EXPECT_EQ(s.Texts[static_cast<size_t>(row)], kTextTable[row].en) << row;
+  for (int row = 0; row < kTextRows; ++row)
+    EXPECT_EQ(s.Texts[static_cast<size_t>(row)], kTextTable[row].en) << row;
   // The language menu and its hints read the same in both.
   EXPECT_EQ(s.Texts[278], "ENGLISH");
   EXPECT_EQ(s.Texts[279], "PORTUGUÊS");

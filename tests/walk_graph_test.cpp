@@ -1,12 +1,12 @@
 // The walk graph over the shipped areas: the story walks through in order, and the walk tells
 // a place it cannot reach, a guard that holds, a script that gives nothing, from the real lists.
+#include "check/walk_graph.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "check/walk_graph.h"
 
 namespace velmora {
 namespace {
@@ -36,7 +36,8 @@ TEST(WalkGraph, TheStoryIsWalkableInOrderToTheVictory) {
   EXPECT_EQ(r.faults_count(), 0) << Text(r);
   EXPECT_TRUE(r.finished) << Text(r);
   ASSERT_EQ(r.goals.size(), StoryGoals().size());
-  for (const GoalResult& g : r.goals) EXPECT_TRUE(g.reached) << "step " << g.goal->step << ": " << g.goal->what;
+  for (const GoalResult& g : r.goals)
+    EXPECT_TRUE(g.reached) << "step " << g.goal->step << ": " << g.goal->what;
   // Every area with a list is entered on the way.
   EXPECT_EQ(r.areas_entered.size(), 37u) << Text(r);
   EXPECT_GT(r.cells_by_boat, 0);
@@ -49,7 +50,8 @@ TEST(WalkGraph, APlaceBehindTheSeaIsUnreachableOnFootAndSaysWhichWayLeadsThere) 
   ASSERT_EQ(r.goals.size(), 1u);
   EXPECT_FALSE(r.goals[0].reached);
   EXPECT_TRUE(Mentions(r.faults, "area 33 was never entered")) << Text(r);
-  EXPECT_TRUE(Mentions(r.faults, "area 1 (12, 50) (its area was entered, the trigger was not reached)")) << Text(r);
+  EXPECT_TRUE(Mentions(r.faults, "area 1 (12, 50) (its area was entered, the trigger was not reached)"))
+      << Text(r);
   EXPECT_EQ(r.cells_by_boat, 0);
 }
 

@@ -1,6 +1,8 @@
 // The pace of a held arrow key: one step on the press, then one every kStepMs while held,
 // the same whatever the driver's clock does between; and the key handler's two halves, the
 // repeats that move menus without walking and the paced steps that walk without moving menus.
+#include "driver/walk_pacer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 
 #include "key_race_fixture.h"
 #include "shell/generico.h"
-#include "driver/walk_pacer.h"
 
 namespace velmora {
 namespace {

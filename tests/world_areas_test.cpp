@@ -1,15 +1,14 @@
 // Building areas: the terrain shapes, the village and the open world, the flag and roster
 // guards of the placement lists, and the area change and repaint.
-#include <functional>
-#include <vector>
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "check/world_check.h"
-#include "world_fixture.h"
 #include "world/areas.h"
+#include "world_fixture.h"
 
 namespace velmora {
 namespace {
@@ -92,10 +91,10 @@ TEST(Terrain, CastleWithATriggerGate) {
   EXPECT_EQ(w.At(Param1, 100, 55), 1);
   EXPECT_EQ(w.At(Param2, 100, 55), 113);
   EXPECT_EQ(w.At(Param3, 100, 55), 91);
-  EXPECT_EQ(w.At(StepScript, 100, 54), 54);   // the hall's floor
-  EXPECT_EQ(w.At(StepScript, 88, 30), 54);    // an inner room
-  EXPECT_EQ(w.blocking(88, 35), 0);           // its door
-  EXPECT_EQ(w.blocking(70, 53), 0);           // a tower's floor joins the hall over its wall
+  EXPECT_EQ(w.At(StepScript, 100, 54), 54);  // the hall's floor
+  EXPECT_EQ(w.At(StepScript, 88, 30), 54);   // an inner room
+  EXPECT_EQ(w.blocking(88, 35), 0);          // its door
+  EXPECT_EQ(w.blocking(70, 53), 0);          // a tower's floor joins the hall over its wall
   EXPECT_EQ(w.blocking(70, 40), 1);
 }
 
@@ -107,7 +106,8 @@ TEST(Areas, TheVillage) {
   EXPECT_EQ(s.MaximoY, 198);
   // The gate to the open world and the stairs down to the altar room.
   EXPECT_EQ(w.At(StepScript, 100, 100), kTriggerScript);
-  EXPECT_EQ((std::array{w.At(Param1, 100, 100), w.At(Param2, 100, 100), w.At(Param3, 100, 100), w.At(Param4, 100, 100)}),
+  EXPECT_EQ((std::array{w.At(Param1, 100, 100), w.At(Param2, 100, 100), w.At(Param3, 100, 100),
+                        w.At(Param4, 100, 100)}),
             (std::array<int16_t, 4>{1, 40, 40, 0}));
   EXPECT_EQ(w.At(ObjectFrame, 94, 46), 13);
   EXPECT_EQ(w.At(Param1, 94, 46), 4);
@@ -167,7 +167,8 @@ TEST(Areas, TheOpenWorld) {
   s.BoatX = 40;
   s.BoatY = 47;
   Numerar_Moveis(w.g);
-  EXPECT_EQ((std::array{w.At(ObjectFrame, 40, 47), w.At(Blocking, 40, 47), w.At(ObjectKind, 40, 47), w.At(StepScript, 40, 47)}),
+  EXPECT_EQ((std::array{w.At(ObjectFrame, 40, 47), w.At(Blocking, 40, 47), w.At(ObjectKind, 40, 47),
+                        w.At(StepScript, 40, 47)}),
             (std::array<int16_t, 4>{35, 0, 2, 106}));
   s.TravelMode = 1;
   Numerar_Moveis(w.g);
@@ -200,7 +201,7 @@ TEST(Areas, TheBoatsWaterGetsBackItsRegionsSea) {
     s.BoatY = static_cast<int16_t>(c.row);
     Numerar_Moveis(w.g);
     ASSERT_EQ(w.At(StepScript, c.column, c.row), 106);  // the boat, to board
-    s.TravelMode = 1;  // taken
+    s.TravelMode = 1;                                   // taken
     Numerar_Moveis(w.g);
     EXPECT_EQ(w.At(StepScript, c.column, c.row), c.step_script);
     EXPECT_EQ(w.At(Blocking, c.column, c.row), 2);
@@ -216,17 +217,21 @@ TEST(Areas, FlagAndRosterGuards) {
     int column, row, layer, before, after;
   };
   const Case cases[] = {
-      {"an altar shows the star once its flag is set", 14, [](GameState& s) { s.Flags[39] = 1; }, 100, 49, Ground, 20, 21},
+      {"an altar shows the star once its flag is set", 14, [](GameState& s) { s.Flags[39] = 1; }, 100, 49,
+       Ground, 20, 21},
       {"the village's altar", 4, [](GameState& s) { s.Flags[35] = 1; }, 100, 49, Ground, 20, 21},
       {"the old man stands until the first companion joins", 6,
        [](GameState& s) { s.Party[1][MemberRecord::Class] = 2; }, 100, 170, ObjectKind, 1, 0},
       {"the guard stands until the second companion joins", 6,
        [](GameState& s) { s.Party[2][MemberRecord::Class] = 3; }, 140, 146, ObjectKind, 1, 0},
       {"the red demons go once beaten", 6, [](GameState& s) { s.Flags[7] = 1; }, 156, 137, Blocking, 1, 0},
-      {"the bed gives way to stairs", 21, [](GameState& s) { s.Flags[23] = 1; }, 100, 95, StepScript, 0, kTriggerScript},
+      {"the bed gives way to stairs", 21, [](GameState& s) { s.Flags[23] = 1; }, 100, 95, StepScript, 0,
+       kTriggerScript},
       {"the six bosses go", 30, [](GameState& s) { s.Flags[44] = 1; }, 106, 99, ObjectKind, 3, 0},
-      {"the lava cave's guard goes", 10, [](GameState& s) { s.Flags[17] = 1; }, 102, 100, ActionScript, 90, 0},
-      {"the harbour's boat is gone once taken", 12, [](GameState& s) { s.Flags[22] = 1; }, 100, 100, ObjectKind, 2, 0},
+      {"the lava cave's guard goes", 10, [](GameState& s) { s.Flags[17] = 1; }, 102, 100, ActionScript, 90,
+       0},
+      {"the harbour's boat is gone once taken", 12, [](GameState& s) { s.Flags[22] = 1; }, 100, 100,
+       ObjectKind, 2, 0},
       {"a chest of GLOVA opens", 13, [](GameState& s) { s.Flags[41] = 1; }, 80, 57, ObjectFrame, 1, 2},
   };
   for (const Case& c : cases) {
@@ -254,8 +259,8 @@ TEST(Areas, AltarRoomsKeepWhatLiesOutsideTheirRoomAndUnlistedAreasAreEmpty) {
   World w;
   w.Enter(0, 100, 50, 3);
   w.Enter(4, 100, 53, 3);
-  EXPECT_EQ(w.At(Ground, 100, 60), 0);    // outside the room: no ground
-  EXPECT_EQ(w.At(Blocking, 80, 60), 1);   // ... and the village's walls still block
+  EXPECT_EQ(w.At(Ground, 100, 60), 0);   // outside the room: no ground
+  EXPECT_EQ(w.At(Blocking, 80, 60), 1);  // ... and the village's walls still block
   EXPECT_EQ(w.At(Ground, 100, 52), 17);
   EXPECT_EQ(w.At(Blocking, 100, 49), 1);  // the altar
   EXPECT_EQ(w.Shows(7, 9), "");           // black beyond the room

@@ -2,17 +2,17 @@
 // map cells laid out, and helpers to build an area, to walk and to read what a cell shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "party/roster.h"
 #include "shell/generico.h"
-#include "world/movement.h"
 #include "shell/startup.h"
 #include "world/areas.h"
+#include "world/movement.h"
 #include "world/view.h"
 
 namespace velmora::testing {

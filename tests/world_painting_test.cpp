@@ -1,7 +1,7 @@
 // The painting operations of the world grid, cell by cell.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "shell/game_state.h"
 #include "world/paint_table.h"
@@ -39,46 +39,99 @@ TEST(Painting, EveryRowOfTheTableHasItsPaintingFunction) {
 
 TEST(Painting, EachOperationWritesItsLayersAndKeepsTheOthers) {
   const Case cases[] = {
-      {"fill of a single cell", kPerson, [](GameState& s) { Numerar_Rapido_Coordenadas(s, {10, 10, 20, 20, 36, 25, 0}); },
+      {"fill of a single cell",
+       kPerson,
+       [](GameState& s) {
+         Numerar_Rapido_Coordenadas(s, {10, 10, 20, 20, 36, 25, 0});
+       },
        {1, 0, 1, 35, 7, 25, 36, 241, 5, 0, 0}},
       {"fill with a reversed range paints nothing", kPerson,
-       [](GameState& s) { Numerar_Rapido_Coordenadas(s, {10, 9, 20, 20, 36, 25, 0}); }, kPerson},
+       [](GameState& s) {
+         Numerar_Rapido_Coordenadas(s, {10, 9, 20, 20, 36, 25, 0});
+       },
+       kPerson},
       {"clear objects keeps water", kWater, [](GameState& s) { Limpar_Mapa(s, 0); }, kWater},
-      {"clear objects removes a person and its blocking", kPerson, [](GameState& s) { Limpar_Mapa(s, 0); },
+      {"clear objects removes a person and its blocking",
+       kPerson,
+       [](GameState& s) { Limpar_Mapa(s, 0); },
        {0, 0, 0, 0, 0, 9, 0, 241, 5, 0, 0}},
-      {"clear ground keeps the object", kPerson, [](GameState& s) { Limpar_Mapa(s, 1); },
+      {"clear ground keeps the object",
+       kPerson,
+       [](GameState& s) { Limpar_Mapa(s, 1); },
        {1, 1, 1, 0, 7, 0, 0, 241, 5, 0, 0}},
-      {"object over a door keeps the four parameters", kDoor,
-       [](GameState& s) { Numerar_Rapido_Coordenadas2(s, {10, 20, 3, 1, 2, 44, 0, 0}); },
+      {"object over a door keeps the four parameters",
+       kDoor,
+       [](GameState& s) {
+         Numerar_Rapido_Coordenadas2(s, {10, 20, 3, 1, 2, 44, 0, 0});
+       },
        {3, 1, 2, 44, 0, 9, 0, 1, 40, 40, 0}},
-      {"closed chest", kDoor, [](GameState& s) { Bau(s, {10, 20, 16, 1}); }, {1, 1, 2, 16, 0, 9, 32, 1, 40, 40, 0}},
-      {"opened chest shows open with the empty-trunk script", kDoor,
+      {"closed chest",
+       kDoor,
+       [](GameState& s) {
+         Bau(s, {10, 20, 16, 1});
+       },
+       {1, 1, 2, 16, 0, 9, 32, 1, 40, 40, 0}},
+      {"opened chest shows open with the empty-trunk script",
+       kDoor,
        [](GameState& s) {
          s.Flags[1] = 1;
          Bau(s, {10, 20, 16, 1});
        },
        {2, 1, 2, 15, 0, 9, 32, 1, 40, 40, 0}},
-      {"flag object before its flag", kWater, [](GameState& s) { Objeto(s, {10, 20, 43, 120, 121, 27}); },
+      {"flag object before its flag",
+       kWater,
+       [](GameState& s) {
+         Objeto(s, {10, 20, 43, 120, 121, 27});
+       },
        {43, 1, 2, 120, 0, 10, 39, 27, 0, 0, 0}},
-      {"flag object once its flag is set", kWater,
+      {"flag object once its flag is set",
+       kWater,
        [](GameState& s) {
          s.Flags[27] = 1;
          Objeto(s, {10, 20, 43, 120, 121, 27});
        },
        {43, 1, 2, 121, 0, 10, 39, 27, 0, 0, 0}},
-      {"talker with sprite set 0 is a fixed object", kWater, [](GameState& s) { Falante(s, {10, 20, 7, 0, 69, 0}); },
+      {"talker with sprite set 0 is a fixed object",
+       kWater,
+       [](GameState& s) {
+         Falante(s, {10, 20, 7, 0, 69, 0});
+       },
        {7, 1, 2, 35, 0, 10, 39, 69, 0, 0, 0}},
-      {"talker with a sprite set is a person", kWater, [](GameState& s) { Falante(s, {10, 20, 1, 14, 78, 79}); },
+      {"talker with a sprite set is a person",
+       kWater,
+       [](GameState& s) {
+         Falante(s, {10, 20, 1, 14, 78, 79});
+       },
        {1, 1, 1, 35, 14, 10, 39, 78, 79, 0, 0}},
-      {"talker with a negative sprite set leaves the kind", kPerson,
-       [](GameState& s) { Falante(s, {10, 20, 3, -1, 36, 0}); }, {3, 1, 1, 35, -1, 9, 0, 36, 0, 0, 0}},
-      {"invisible step trigger", kPerson, [](GameState& s) { Transporte(s, {10, 20, 0, 4, 100, 53, 3}); },
+      {"talker with a negative sprite set leaves the kind",
+       kPerson,
+       [](GameState& s) {
+         Falante(s, {10, 20, 3, -1, 36, 0});
+       },
+       {3, 1, 1, 35, -1, 9, 0, 36, 0, 0, 0}},
+      {"invisible step trigger",
+       kPerson,
+       [](GameState& s) {
+         Transporte(s, {10, 20, 0, 4, 100, 53, 3});
+       },
        {0, 0, 0, 0, 7, 9, 32, 4, 100, 53, 3}},
-      {"visible step trigger", kWater, [](GameState& s) { Transporte(s, {10, 20, 13, 4, 100, 53, 3}); },
+      {"visible step trigger",
+       kWater,
+       [](GameState& s) {
+         Transporte(s, {10, 20, 13, 4, 100, 53, 3});
+       },
        {13, 0, 2, 0, 0, 10, 32, 4, 100, 53, 3}},
-      {"step trigger with a negative frame leaves the kind", kPerson,
-       [](GameState& s) { Transporte(s, {10, 20, -1, 4, 100, 53, 3}); }, {-1, 0, 1, 0, 7, 9, 32, 4, 100, 53, 3}},
-      {"object rectangle", kWater, [](GameState& s) { Numerar_Rapido_Coordenadas3(s, {9, 11, 19, 20, 2, 1, 2, 15, 0, 0}); },
+      {"step trigger with a negative frame leaves the kind",
+       kPerson,
+       [](GameState& s) {
+         Transporte(s, {10, 20, -1, 4, 100, 53, 3});
+       },
+       {-1, 0, 1, 0, 7, 9, 32, 4, 100, 53, 3}},
+      {"object rectangle",
+       kWater,
+       [](GameState& s) {
+         Numerar_Rapido_Coordenadas3(s, {9, 11, 19, 20, 2, 1, 2, 15, 0, 0});
+       },
        {2, 1, 2, 15, 0, 10, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {

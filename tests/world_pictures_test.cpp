@@ -1,10 +1,10 @@
 // The picture lists at startup and the recolouring.
 #include <gtest/gtest.h>
 
+#include "picture_fixture.h"
 #include "screen/assets.h"
 #include "screen/compose.h"
 #include "screen/palette.h"
-#include "picture_fixture.h"
 #include "world/pictures.h"
 
 namespace velmora {
@@ -53,7 +53,8 @@ TEST(Pictures, StartupFillsTheListsAndAddsTheTwentyFourRecolouredPictures) {
     const Picture& source = c.list[static_cast<size_t>(c.source - 1)];
     ASSERT_EQ(made.pixels.size(), source.pixels.size()) << c.made;
     for (size_t i = 0; i < made.pixels.size(); ++i)
-      ASSERT_EQ(made.pixels[i], source.pixels[i] == c.from ? c.to : source.pixels[i]) << c.made << " pixel " << i;
+      ASSERT_EQ(made.pixels[i], source.pixels[i] == c.from ? c.to : source.pixels[i])
+          << c.made << " pixel " << i;
   }
 }
 
@@ -63,7 +64,9 @@ TEST(Pictures, TheRecolouredCopiesWriteOverNoDrawnPicture) {
   PictureLists lists;
   Numerar_Figuras(lists);
   for (const RequiredList& req : RequiredLists()) {
-    const std::vector<Picture>* list = req.list == "L3" ? &lists.list3 : req.list == "L5" ? &lists.list5 : nullptr;
+    const std::vector<Picture>* list = req.list == "L3"   ? &lists.list3
+                                       : req.list == "L5" ? &lists.list5
+                                                          : nullptr;
     if (!list) continue;  // only these two lists are recoloured
     ASSERT_GE(list->size(), static_cast<size_t>(req.count)) << req.list;
     for (int n = 1; n <= req.count; ++n) {

@@ -2,8 +2,8 @@
 // seam, the boat and the battle arena.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
 #include "world/view.h"
+#include "world_fixture.h"
 
 namespace velmora {
 namespace {
@@ -51,7 +51,8 @@ TEST(View, RedrawRulesPickOnePictureForEachCell) {
     Ladrilhar(f.g, {3, 3, 2, 2});
     EXPECT_EQ(f.Shows(3, 2), c.shows) << c.shows;
     const auto& order = f.g.screen().StackingOrder();
-    const bool on_top = std::find(order.begin(), order.end(), Ids::kImgPC + Lugar(3, 2)) > std::find(order.begin(), order.end(), Ids::kImgPC + 164);
+    const bool on_top = std::find(order.begin(), order.end(), Ids::kImgPC + Lugar(3, 2)) >
+                        std::find(order.begin(), order.end(), Ids::kImgPC + 164);
     EXPECT_EQ(on_top, c.kind >= 3) << c.shows;
   }
 }
@@ -60,10 +61,10 @@ TEST(View, PartyIsDrawnOverTheGroundExceptOnObjectsAndTheLeaderShowsLast) {
   Field f;
   f.Member(1)[MemberRecord::SpriteSet] = 12;
   f.Member(2)[MemberRecord::SpriteSet] = 5;
-  f.Member(1)[MemberRecord::Row] = 51;       // one below the leader
-  f.Member(2)[MemberRecord::Row] = 51;       // one to the right of member 1
+  f.Member(1)[MemberRecord::Row] = 51;  // one below the leader
+  f.Member(2)[MemberRecord::Row] = 51;  // one to the right of member 1
   f.Member(2)[MemberRecord::Column] = 51;
-  f.Member(3)[MemberRecord::SpriteSet] = 0;  // an empty slot is never drawn
+  f.Member(3)[MemberRecord::SpriteSet] = 0;                        // an empty slot is never drawn
   Numerar_Rapido_Coordenadas2(f.s(), {51, 51, 3, 0, 2, 0, 0, 0});  // a carpet under member 2
   f.Member(0)[MemberRecord::Facing] = 1;
   f.Member(0)[MemberRecord::StepFrame] = 1;
@@ -86,7 +87,8 @@ TEST(View, ShiftMovesEveryPictureAgainstTheStepAndRedrawsOnlyTheNewStrip) {
     for (int r = 40; r <= 60; ++r) f.At(Ground, c, r) = static_cast<int16_t>(1 + (c * 7 + r * 3) % 28);
   f.Draw();
   std::array<std::string, kMapCells> before;
-  for (int i = 0; i < kMapCells; ++i) before[static_cast<size_t>(i)] = f.g.screen().ImgPC(i).picture.Describe();
+  for (int i = 0; i < kMapCells; ++i)
+    before[static_cast<size_t>(i)] = f.g.screen().ImgPC(i).picture.Describe();
   struct Step {
     int facing, dc, dr;
   };
@@ -108,9 +110,11 @@ TEST(View, ShiftMovesEveryPictureAgainstTheStepAndRedrawsOnlyTheNewStrip) {
         const int fx = x + st.dc, fy = y + st.dr;
         if (fx < 0 || fx > 14 || fy < 0 || fy > 10) {
           const int16_t ground = h.At(Ground, 50 + fx - 7, 50 + fy - 5);
-          EXPECT_EQ(h.Shows(x, y), "L2:" + std::to_string(ground)) << st.facing << " new strip " << x << "," << y;
+          EXPECT_EQ(h.Shows(x, y), "L2:" + std::to_string(ground))
+              << st.facing << " new strip " << x << "," << y;
         } else if (!(fx == 7 && fy == 5)) {
-          EXPECT_EQ(h.Shows(x, y), before[static_cast<size_t>(Lugar(fx, fy))]) << st.facing << " " << x << "," << y;
+          EXPECT_EQ(h.Shows(x, y), before[static_cast<size_t>(Lugar(fx, fy))])
+              << st.facing << " " << x << "," << y;
         }
       }
   }

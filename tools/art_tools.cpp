@@ -26,20 +26,16 @@ constexpr Rgb kMissing{255, 0, 0};
 // A 3x5 pixel font: digits, capitals, '.', '?' and space, drawn at 2x.
 const char* Glyph(char c) {
   static const std::array<std::pair<char, const char*>, 40> kGlyphs = {{
-      {'0', "111101101101111"}, {'1', "010110010010111"}, {'2', "111001111100111"},
-      {'3', "111001111001111"}, {'4', "101101111001001"}, {'5', "111100111001111"},
-      {'6', "111100111101111"}, {'7', "111001010010010"}, {'8', "111101111101111"},
-      {'9', "111101111001111"}, {'A', "010101111101101"}, {'B', "110101110101110"},
-      {'C', "011100100100011"}, {'D', "110101101101110"}, {'E', "111100110100111"},
-      {'F', "111100110100100"}, {'G', "011100101101011"}, {'H', "101101111101101"},
-      {'I', "111010010010111"}, {'J', "001001001101010"}, {'K', "101101110101101"},
-      {'L', "100100100100111"}, {'M', "101111111101101"}, {'N', "110101101101101"},
-      {'O', "010101101101010"}, {'P', "110101110100100"}, {'Q', "010101101110011"},
-      {'R', "110101110101101"}, {'S', "011100010001110"}, {'T', "111010010010010"},
-      {'U', "101101101101111"}, {'V', "101101101101010"}, {'W', "101101111111101"},
-      {'X', "101101010101101"}, {'Y', "101101010010010"}, {'Z', "111001010100111"},
-      {'.', "000000000000010"}, {'?', "111001010000010"}, {' ', "000000000000000"},
-      {'-', "000000111000000"},
+      {'0', "111101101101111"}, {'1', "010110010010111"}, {'2', "111001111100111"}, {'3', "111001111001111"},
+      {'4', "101101111001001"}, {'5', "111100111001111"}, {'6', "111100111101111"}, {'7', "111001010010010"},
+      {'8', "111101111101111"}, {'9', "111101111001111"}, {'A', "010101111101101"}, {'B', "110101110101110"},
+      {'C', "011100100100011"}, {'D', "110101101101110"}, {'E', "111100110100111"}, {'F', "111100110100100"},
+      {'G', "011100101101011"}, {'H', "101101111101101"}, {'I', "111010010010111"}, {'J', "001001001101010"},
+      {'K', "101101110101101"}, {'L', "100100100100111"}, {'M', "101111111101101"}, {'N', "110101101101101"},
+      {'O', "010101101101010"}, {'P', "110101110100100"}, {'Q', "010101101110011"}, {'R', "110101110101101"},
+      {'S', "011100010001110"}, {'T', "111010010010010"}, {'U', "101101101101111"}, {'V', "101101101101010"},
+      {'W', "101101111111101"}, {'X', "101101010101101"}, {'Y', "101101010010010"}, {'Z', "111001010100111"},
+      {'.', "000000000000010"}, {'?', "111001010000010"}, {' ', "000000000000000"}, {'-', "000000111000000"},
   }};
   for (const auto& [ch, bits] : kGlyphs) {
     if (ch == c) return bits;
@@ -70,8 +66,7 @@ class Canvas {
   void DrawMissing(int x, int y, int w, int h) {
     for (int i = 0; i < w; ++i) Set(x + i, y, kMissing), Set(x + i, y + h - 1, kMissing);
     for (int j = 0; j < h; ++j) Set(x, y + j, kMissing), Set(x + w - 1, y + j, kMissing);
-    for (int i = 0; i < std::min(w, h); ++i)
-      Set(x + i, y + i, kMissing), Set(x + w - 1 - i, y + i, kMissing);
+    for (int i = 0; i < std::min(w, h); ++i) Set(x + i, y + i, kMissing), Set(x + w - 1 - i, y + i, kMissing);
   }
   void DrawText(int x, int y, const std::string& text) {
     for (char c : text) {
@@ -124,8 +119,8 @@ std::vector<Item> ListItems(const std::string& list) {
 }
 
 // Lays items out in rows (each inner vector one row, with an optional row caption at its left).
-bool RenderSheet(const std::vector<std::pair<std::string, std::vector<Item>>>& rows,
-                 const std::string& out, std::string* error) {
+bool RenderSheet(const std::vector<std::pair<std::string, std::vector<Item>>>& rows, const std::string& out,
+                 std::string* error) {
   int caption_w = 0;
   for (const auto& [caption, items] : rows)
     // NOLINTNEXTLINE(bugprone-narrowing-conversions): a caption of a few characters
@@ -179,8 +174,8 @@ int Sheet(const std::vector<std::string>& args) {
   auto grid = [&](std::vector<Item> items, size_t per_row) {
     for (size_t i = 0; i < items.size(); i += per_row) {
       // NOLINTBEGIN(bugprone-narrowing-conversions): offsets inside the vector, at most items.size()
-      rows.emplace_back("", std::vector<Item>(items.begin() + i,
-                                              items.begin() + std::min(items.size(), i + per_row)));
+      rows.emplace_back(
+          "", std::vector<Item>(items.begin() + i, items.begin() + std::min(items.size(), i + per_row)));
       // NOLINTEND(bugprone-narrowing-conversions)
     }
   };
@@ -229,8 +224,8 @@ int Import(const std::vector<std::string>& args) {
     number = std::stoi(args[2], &used);
     if (used != args[2].size() || number < 1) throw std::invalid_argument("number");
   } catch (const std::exception&) {
-    std::cerr << "velmora-tool import: picture number must be a whole number from 1, not '"
-              << args[2] << "'\n";
+    std::cerr << "velmora-tool import: picture number must be a whole number from 1, not '" << args[2]
+              << "'\n";
     return 2;
   }
   std::string description;
@@ -244,8 +239,7 @@ int Import(const std::vector<std::string>& args) {
     return 1;
   }
   const std::string group = list.rfind("L1.", 0) == 0 ? std::string("L1.1") : list;
-  if (const RequiredList* req = FindRequired(group);
-      req && (req->width != w || req->height != h)) {
+  if (const RequiredList* req = FindRequired(group); req && (req->width != w || req->height != h)) {
     std::cerr << "velmora-tool import: " << args[0] << " is " << w << "x" << h << ", but " << list
               << " pictures are " << req->width << "x" << req->height << "\n";
     return 1;
@@ -256,12 +250,10 @@ int Import(const std::vector<std::string>& args) {
       const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
       int index = p[3] == 255 ? PaletteIndex(p[0], p[1], p[2]) : -1;
       if (index < 0) {
-        std::cerr << "velmora-tool import: " << args[0] << ": pixel (" << x << ", " << y
-                  << ") is (" << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2])
-                  << ", alpha " << int(p[3])
+        std::cerr << "velmora-tool import: " << args[0] << ": pixel (" << x << ", " << y << ") is ("
+                  << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]) << ", alpha " << int(p[3])
                   << "), not an opaque colour of the 16-colour palette"
-                  << (p[3] != 255 ? " (draw transparent parts in dark blue 0,0,128)" : "")
-                  << "\n";
+                  << (p[3] != 255 ? " (draw transparent parts in dark blue 0,0,128)" : "") << "\n";
         return 1;
       }
       picture.pixels[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(index);
@@ -284,8 +276,8 @@ int ArtCheck(std::ostream& out) {
       l1_sets += count > 0;
     }
   }
-  out << "   " << report.pictures << " pictures embedded; L1: " << l1_pictures << " pictures in "
-      << l1_sets << " sets";
+  out << "   " << report.pictures << " pictures embedded; L1: " << l1_pictures << " pictures in " << l1_sets
+      << " sets";
   for (const auto& [list, count] : report.counts) {
     if (list.rfind("L1.", 0) != 0) out << "; " << list << ": " << count;
   }
@@ -294,8 +286,12 @@ int ArtCheck(std::ostream& out) {
   return static_cast<int>(report.faults.size());
 }
 
-VELMORA_TOOL_COMMAND("sheet", "sheet LIST OUT.png  render a picture list as a numbered contact sheet (L1, L1.N, L2, L3, L5, L6, misc)", Sheet);
-VELMORA_TOOL_COMMAND("import", "import IN.png LIST NUMBER [DESCRIPTION]  print a 16-colour PNG as asset text", Import);
+VELMORA_TOOL_COMMAND(
+    "sheet",
+    "sheet LIST OUT.png  render a picture list as a numbered contact sheet (L1, L1.N, L2, L3, L5, L6, misc)",
+    Sheet);
+VELMORA_TOOL_COMMAND("import", "import IN.png LIST NUMBER [DESCRIPTION]  print a 16-colour PNG as asset text",
+                     Import);
 VELMORA_VALIDATE_CHECK("art", ArtCheck);
 
 }  // namespace

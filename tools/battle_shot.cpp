@@ -78,8 +78,8 @@ int BattleShot(const std::vector<std::string>& args) {
     return 2;
   }
   int group = -1, ground = 0;
-  if (!WholeNumber(args[0], group) || !WholeNumber(args[1], ground) || group < 0 || group > 100 || ground < 1 ||
-      ground > 28) {
+  if (!WholeNumber(args[0], group) || !WholeNumber(args[1], ground) || group < 0 || group > 100 ||
+      ground < 1 || ground > 28) {
     std::cerr << "velmora-tool battle-shot: GROUP is 0..100 and GROUND a ground picture 1..28\n";
     return 2;
   }
@@ -87,16 +87,35 @@ int BattleShot(const std::vector<std::string>& args) {
   g.Inicializar();
   // The title gives way to the game screen, the three companions join, the band is chosen and
   // the battle starts, as the scripts do.
-  const int16_t script[] = {op::TitleScreen, op::GameScreen, op::Join, 4, 4, 100, 51, op::Join, 2, 2, 100, 52, op::Join, 3, 3, 100, 53,
-                            op::SetBand, static_cast<int16_t>(group), op::BattleStart, static_cast<int16_t>(ground),
+  const int16_t script[] = {op::TitleScreen,
+                            op::GameScreen,
+                            op::Join,
+                            4,
+                            4,
+                            100,
+                            51,
+                            op::Join,
+                            2,
+                            2,
+                            100,
+                            52,
+                            op::Join,
+                            3,
+                            3,
+                            100,
+                            53,
+                            op::SetBand,
+                            static_cast<int16_t>(group),
+                            op::BattleStart,
+                            static_cast<int16_t>(ground),
                             op::End};
   // Until the first member's action menu waits for the action key.
-  return RunAndShoot(g, script, static_cast<int>(std::size(script)), args[2], "battle-shot", [](const GameState& st) {
-    return st.Combatendo == 1 && st.AtualDNA != kFixtureSlot && st.Script(st.AtualDNA, st.AtualBase) == 0;
-  });
+  return RunAndShoot(
+      g, script, static_cast<int>(std::size(script)), args[2], "battle-shot", [](const GameState& st) {
+        return st.Combatendo == 1 && st.AtualDNA != kFixtureSlot && st.Script(st.AtualDNA, st.AtualBase) == 0;
+      });
 #endif
 }
-
 
 int AreaShot(const std::vector<std::string>& args) {
 #ifndef VELMORA_TOOL_HAS_PLATFORM
@@ -109,7 +128,8 @@ int AreaShot(const std::vector<std::string>& args) {
     return 2;
   }
   int area = 0, column = 0, row = 0;
-  if (!WholeNumber(args[0], area) || !WholeNumber(args[1], column) || !WholeNumber(args[2], row) || area < 0 || area > 36 || column < 0 || column >= kWorldColumns || row < 0 || row >= kWorldRows) {
+  if (!WholeNumber(args[0], area) || !WholeNumber(args[1], column) || !WholeNumber(args[2], row) ||
+      area < 0 || area > 36 || column < 0 || column >= kWorldColumns || row < 0 || row >= kWorldRows) {
     std::cerr << "velmora-tool area-shot: AREA is 0..36 and the cell inside the grid\n";
     return 2;
   }
@@ -147,14 +167,16 @@ int TalkShot(const std::vector<std::string>& args) {
   return 1;
 #else
   const char* usage =
-      "usage: velmora-tool talk-shot AREA COLUMN ROW OUT.png [--english] [--scale N] [--page 2] [--script N] [--down N]\n";
+      "usage: velmora-tool talk-shot AREA COLUMN ROW OUT.png [--english] [--scale N] [--page 2] [--script N] "
+      "[--down N]\n";
   std::vector<std::string> plain;
   bool english = false;
   int scale = 1, page = 1, script = 0, down = 0;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--english") {
       english = true;
-    } else if ((args[i] == "--scale" || args[i] == "--page" || args[i] == "--script" || args[i] == "--down") &&
+    } else if ((args[i] == "--scale" || args[i] == "--page" || args[i] == "--script" ||
+                args[i] == "--down") &&
                i + 1 < args.size()) {
       const bool is_script = args[i] == "--script", is_down = args[i] == "--down";
       int& v = args[i] == "--scale" ? scale : args[i] == "--page" ? page : is_script ? script : down;
@@ -168,8 +190,8 @@ int TalkShot(const std::vector<std::string>& args) {
   }
   int area = 0, column = 0, row = 0;
   if (plain.size() != 4 || !WholeNumber(plain[0], area) || !WholeNumber(plain[1], column) ||
-      !WholeNumber(plain[2], row) || area < 0 || area > 36 || column < 1 || column + 1 >= kWorldColumns || row < 1 ||
-      row + 1 >= kWorldRows) {
+      !WholeNumber(plain[2], row) || area < 0 || area > 36 || column < 1 || column + 1 >= kWorldColumns ||
+      row < 1 || row + 1 >= kWorldRows) {
     std::cerr << usage;
     return 2;
   }
@@ -186,8 +208,9 @@ int TalkShot(const std::vector<std::string>& args) {
   };
   stand(column, row + 1, 3);
   const int16_t build[] = {op::TitleScreen, op::GameScreen, op::GroupMove5, op::End};
-  RunFixture(g, build, static_cast<int>(std::size(build)), [](const GameState& st) { return st.AtualDNA != kFixtureSlot; },
-             english);
+  RunFixture(
+      g, build, static_cast<int>(std::size(build)),
+      [](const GameState& st) { return st.AtualDNA != kFixtureSlot; }, english);
   // A free side: below, above, left or right of the cell, facing it (0 down, 1 right, 2 left, 3 up).
   const int sides[4][3] = {{0, 1, 3}, {0, -1, 0}, {-1, 0, 1}, {1, 0, 2}};
   bool found = false;
@@ -203,7 +226,9 @@ int TalkShot(const std::vector<std::string>& args) {
   }
   const int16_t talk[] = {op::GroupMove5, op::SayCell, op::Wait, op::End};
   const int16_t run[] = {op::GroupMove5, op::Chain, static_cast<int16_t>(script)};
-  auto waits = [](const GameState& st) { return st.AtualDNA != 0 && st.Script(st.AtualDNA, st.AtualBase) == op::Wait; };
+  auto waits = [](const GameState& st) {
+    return st.AtualDNA != 0 && st.Script(st.AtualDNA, st.AtualBase) == op::Wait;
+  };
   if (script > 0) {
     RunFixture(g, run, static_cast<int>(std::size(run)), waits, english);
   } else {
@@ -217,13 +242,15 @@ int TalkShot(const std::vector<std::string>& args) {
 
 }  // namespace
 
-VELMORA_TOOL_COMMAND("talk-shot",
-                     "talk-shot AREA COLUMN ROW OUT.png [--english] [--scale N] [--page 2] [--script N]  a talk's page",
-                     TalkShot);
+VELMORA_TOOL_COMMAND(
+    "talk-shot",
+    "talk-shot AREA COLUMN ROW OUT.png [--english] [--scale N] [--page 2] [--script N]  a talk's page",
+    TalkShot);
 VELMORA_TOOL_COMMAND("area-shot",
                      "area-shot AREA COLUMN ROW OUT.png [FLAG...]  the game screen with the party on a cell",
                      AreaShot);
-VELMORA_TOOL_COMMAND("battle-shot", "battle-shot GROUP GROUND OUT.png  the arena of an encounter group, party of four",
+VELMORA_TOOL_COMMAND("battle-shot",
+                     "battle-shot GROUP GROUND OUT.png  the arena of an encounter group, party of four",
                      BattleShot);
 
 }  // namespace velmora::tool

@@ -99,7 +99,8 @@ int RenderArea(const std::vector<std::string>& args) {
       for (int c = 0; c <= s.MaximoX; ++c) {
         const int kind = s.Cell(ObjectKind, r, c);
         if ((kind == 3 || kind == 4) != (pass == 1)) continue;
-        const PictureRef ref = CellPicture(s.Cell(ObjectFrame, r, c), kind, s.Cell(ObjectSprites, r, c), s.Cell(Ground, r, c));
+        const PictureRef ref =
+            CellPicture(s.Cell(ObjectFrame, r, c), kind, s.Cell(ObjectSprites, r, c), s.Cell(Ground, r, c));
         if (const Picture* p = Resolve(lists, ref)) canvas.Draw(*p, c * kCell, r * kCell);
       }
   std::string error;
@@ -107,12 +108,13 @@ int RenderArea(const std::vector<std::string>& args) {
     std::cerr << "render-area: " << error << "\n";
     return 1;
   }
-  std::cout << "area " << area << ": " << s.MaximoX + 1 << " x " << s.MaximoY + 1 << " cells, " << canvas.width << " x "
-            << canvas.height << " pixels -> " << plain[1] << "\n";
+  std::cout << "area " << area << ": " << s.MaximoX + 1 << " x " << s.MaximoY + 1 << " cells, "
+            << canvas.width << " x " << canvas.height << " pixels -> " << plain[1] << "\n";
   return 0;
 }
 
-VELMORA_TOOL_COMMAND("render-area", "render-area N [--flag K=V ...] [--class-of M=C ...] OUT.png  the whole area as drawn",
+VELMORA_TOOL_COMMAND("render-area",
+                     "render-area N [--flag K=V ...] [--class-of M=C ...] OUT.png  the whole area as drawn",
                      RenderArea);
 
 }  // namespace

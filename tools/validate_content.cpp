@@ -1,15 +1,16 @@
 // velmora-tool validate: the world's content against the script table.
 #include <ostream>
 
-#include "registry.h"
 #include "check/content_check.h"
+#include "registry.h"
 
 namespace {
 
 int CheckContentOfAreas(std::ostream& out) {
   const velmora::ContentReport r = velmora::CheckContent();
   out << "   " << r.rows << " rows of the area lists: each argument inside the range of its kind\n"
-      << "   " << r.placed << " scripts named by the cells of the areas 0.." << velmora::kLastArea << ": each exists\n"
+      << "   " << r.placed << " scripts named by the cells of the areas 0.." << velmora::kLastArea
+      << ": each exists\n"
       << "   " << r.required << " scripts the quest needs: each is the action script of a cell\n"
       << "   " << r.towns << " towns: each has its inn, library and shops\n"
       << "   " << r.chests << " chests: each has a flag of its own that no story script sets\n"

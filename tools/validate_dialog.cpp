@@ -1,9 +1,9 @@
 // velmora-tool validate: every dialog page fits its box, measured with the game's fonts.
 #include <ostream>
 
-#include "registry.h"
-#include "dialog/dialog.h"
 #include "check/dialog_check.h"
+#include "dialog/dialog.h"
+#include "registry.h"
 
 #ifdef VELMORA_TOOL_HAS_PLATFORM
 #include "platform/fonts.h"
@@ -15,7 +15,8 @@ namespace {
 
 int CheckDialogPages(std::ostream& out) {
 #ifndef VELMORA_TOOL_HAS_PLATFORM
-  out << "   skipped: this velmora-tool is built without the platform layer (VELMORA_BUILD_GAME=OFF), whose fonts"
+  out << "   skipped: this velmora-tool is built without the platform layer (VELMORA_BUILD_GAME=OFF), whose "
+         "fonts"
          " the pages are measured with\n";
   return 0;
 #else
@@ -37,7 +38,8 @@ int CheckDialogPages(std::ostream& out) {
     }
   }
   out << "   " << pages.size()
-      << " pages of the scripts and talkers in both languages: every line inside the dialog box, none over another,"
+      << " pages of the scripts and talkers in both languages: every line inside the dialog box, none over "
+         "another,"
          " the option row left free while a menu is open\n";
   return faults;
 #endif

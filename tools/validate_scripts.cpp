@@ -2,8 +2,8 @@
 #include <ostream>
 #include <string>
 
-#include "registry.h"
 #include "check/script_check.h"
+#include "registry.h"
 #include "script/script_table.h"
 #include "util/json.h"
 

@@ -1,8 +1,8 @@
 // velmora-tool validate: the walk graph, from the start of a new quest to the final fiend.
 #include <ostream>
 
-#include "registry.h"
 #include "check/walk_graph.h"
+#include "registry.h"
 
 namespace {
 

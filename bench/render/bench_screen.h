@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/fonts.h"
 #include "driver/presentation.h"
+#include "platform/fonts.h"
 #include "platform/renderer.h"
 #include "shell/generico.h"
 
@@ -30,7 +30,8 @@ class BenchScreen {
     const bool window = WindowMode();
     if (!window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    window_ = SDL_CreateWindow("VELMORA", 0, 0, width, height, SDL_WINDOW_BORDERLESS | (window ? 0 : SDL_WINDOW_HIDDEN));
+    window_ = SDL_CreateWindow("VELMORA", 0, 0, width, height,
+                               SDL_WINDOW_BORDERLESS | (window ? 0 : SDL_WINDOW_HIDDEN));
     if (!window_) throw std::runtime_error(SDL_GetError());
     if (window) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

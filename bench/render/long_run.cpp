@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "../../tests/soak_monkey.h"
-#include "screen/compose.h"
 #include "bench_screen.h"
+#include "screen/compose.h"
 
 namespace velmora::bench {
 namespace {
@@ -58,7 +58,8 @@ int LongRun(int argc, char** argv) {
   uint64_t seed = 1;
   while (now < minutes * kMinuteMs) {
     uint64_t game_now = 0;
-    auto g = std::make_unique<Generico>(Host{640, 480, "/nonexistent/velmora-long-run", seed, [&game_now] { return game_now; }});
+    auto g = std::make_unique<Generico>(
+        Host{640, 480, "/nonexistent/velmora-long-run", seed, [&game_now] { return game_now; }});
     g->Inicializar();
     soak::Monkey monkey(seed);
     const auto scene = static_cast<soak::Scene>(seed % 3);
@@ -81,16 +82,19 @@ int LongRun(int argc, char** argv) {
           ++frames;
         }
         while (now >= next_sample) {
-          samples.push_back(Sample{next_sample / kMinuteMs, ResidentKb(), HeapInUseKb(), screen.renderer().cached_textures(),
-                                   screen.renderer().cached_text_bytes() / 1024, CompositionsMade(), games, ticks, frames});
+          samples.push_back(Sample{
+              next_sample / kMinuteMs, ResidentKb(), HeapInUseKb(), screen.renderer().cached_textures(),
+              screen.renderer().cached_text_bytes() / 1024, CompositionsMade(), games, ticks, frames});
           const Sample& s = samples.back();
-          std::printf("minute %3llu: resident %6llu KB, heap %6llu KB, textures %5llu (text %5llu KB), compositions %6llu, "
-                      "games %4llu, ticks %9llu, frames %7llu\n",
-                      static_cast<unsigned long long>(s.minute), static_cast<unsigned long long>(s.rss_kb),
-                      static_cast<unsigned long long>(s.heap_kb), static_cast<unsigned long long>(s.textures),
-                      static_cast<unsigned long long>(s.text_kb), static_cast<unsigned long long>(s.compositions),
-                      static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.ticks),
-                      static_cast<unsigned long long>(s.frames));
+          std::printf(
+              "minute %3llu: resident %6llu KB, heap %6llu KB, textures %5llu (text %5llu KB), compositions "
+              "%6llu, "
+              "games %4llu, ticks %9llu, frames %7llu\n",
+              static_cast<unsigned long long>(s.minute), static_cast<unsigned long long>(s.rss_kb),
+              static_cast<unsigned long long>(s.heap_kb), static_cast<unsigned long long>(s.textures),
+              static_cast<unsigned long long>(s.text_kb), static_cast<unsigned long long>(s.compositions),
+              static_cast<unsigned long long>(s.games), static_cast<unsigned long long>(s.ticks),
+              static_cast<unsigned long long>(s.frames));
           std::fflush(stdout);
           next_sample += kMinuteMs;
         }
@@ -124,11 +128,12 @@ int LongRun(int argc, char** argv) {
   std::printf("heap in use: lowest %llu KB in the middle third, %llu KB in the last (highest %llu KB): %s\n",
               static_cast<unsigned long long>(low_middle), static_cast<unsigned long long>(low_last),
               static_cast<unsigned long long>(heap_most), heap_flat ? "flat" : "GROWING");
-  std::printf("resident: %llu KB at minute %llu, %llu KB at the end: %s\n", static_cast<unsigned long long>(at.rss_kb),
-              static_cast<unsigned long long>(at.minute), static_cast<unsigned long long>(rss_end),
-              rss_flat ? "flat" : "GROWING");
-  std::printf("textures: at most %llu (the caches keep at most %d): %s\n", static_cast<unsigned long long>(textures_most),
-              4096 + 1024 + Ids::kCount, textures_flat ? "flat" : "GROWING");
+  std::printf("resident: %llu KB at minute %llu, %llu KB at the end: %s\n",
+              static_cast<unsigned long long>(at.rss_kb), static_cast<unsigned long long>(at.minute),
+              static_cast<unsigned long long>(rss_end), rss_flat ? "flat" : "GROWING");
+  std::printf("textures: at most %llu (the caches keep at most %d): %s\n",
+              static_cast<unsigned long long>(textures_most), 4096 + 1024 + Ids::kCount,
+              textures_flat ? "flat" : "GROWING");
   return memory_flat && textures_flat ? 0 : 1;
 }
 

@@ -1,8 +1,8 @@
 // The renderer's figures, in the game's real renderer (bench_screen.h: SDL's software renderer
-// without a display, or the window's own renderer with VELMORA_BENCH_WINDOW=1): a steady frame of the busiest screen, the battle against the twelve foes of
-// encounter group 37 with the status panel, beside an empty clear-and-present frame of the
-// same renderer; and the time from the start of a process to its first frame, beside a process
-// that only opens SDL and presents an empty frame. The same binary runs the long run
+// without a display, or the window's own renderer with VELMORA_BENCH_WINDOW=1): a steady frame of the busiest
+// screen, the battle against the twelve foes of encounter group 37 with the status panel, beside an empty
+// clear-and-present frame of the same renderer; and the time from the start of a process to its first frame,
+// beside a process that only opens SDL and presents an empty frame. The same binary runs the long run
 // (--long-run, long_run.cpp).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -15,10 +15,10 @@
 #include <string>
 
 #include "../../tests/soak_monkey.h"
+#include "bench_screen.h"
 #include "long_run.h"
 #include "platform/fonts.h"
 #include "platform/renderer.h"
-#include "bench_screen.h"
 
 namespace velmora::bench {
 namespace {
@@ -37,7 +37,8 @@ std::unique_ptr<Generico> BusyBattle(int width, int height) {
   soak::ToOpenWorld(*g, m);
   soak::StartBattle(*g, soak::kBusiestGroup);
   GameState& s = g->state();
-  for (int i = 0; i < 1000 && !(s.AtualDNA == kMemberTurn && s.Script(s.AtualDNA, s.AtualBase) == 0); ++i) g->Tick();
+  for (int i = 0; i < 1000 && !(s.AtualDNA == kMemberTurn && s.Script(s.AtualDNA, s.AtualBase) == 0); ++i)
+    g->Tick();
   if (s.AtualDNA != kMemberTurn || s.Combatendo != 1) return nullptr;
   return g;
 }
@@ -65,7 +66,8 @@ void BM_SteadyBattleFrame(benchmark::State& st) {
   const platform::RenderCounters& after = screen.renderer().counters();
   const double frames = static_cast<double>(after.frames - before.frames);
   st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
-  st.counters["rasterisations/frame"] = static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  st.counters["rasterisations/frame"] =
+      static_cast<double>(after.rasterisations - before.rasterisations) / frames;
   st.counters["foes"] = VisibleFoes(*g);
   st.counters["textures"] = static_cast<double>(screen.renderer().cached_textures());
   st.counters["scale"] = layout.scale;
@@ -84,11 +86,12 @@ void BM_EmptyFrame(benchmark::State& st) {
 // fonts, the window and its renderer, the game's startup, the first tick, the first frame), or
 // with `empty` only SDL, the window and one empty frame: the minimal SDL program, the
 // reference. Without a display both use SDL's dummy driver and software renderer; with
-// VELMORA_BENCH_WINDOW=1 the display's driver and the window's renderer. Writes one byte to `fd` once the frame
-// is presented.
+// VELMORA_BENCH_WINDOW=1 the display's driver and the window's renderer. Writes one byte to `fd` once the
+// frame is presented.
 int FirstFrame(bool empty, int fd) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return 2;
-  SDL_Window* window = SDL_CreateWindow("VELMORA", 0, 0, kWidth, kHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow("VELMORA", 0, 0, kWidth, kHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window) return 3;
   // The window's own renderer under a display (VELMORA_BENCH_WINDOW=1), as BenchScreen.
   SDL_Renderer* sdl = WindowMode() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -134,8 +137,8 @@ double TimeToFirstFrame(bool empty) {
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
     if (!WindowMode()) setenv("SDL_VIDEODRIVER", "dummy", 1);  // else the display's own driver
-    execl("/proc/self/exe", "velmora_render_bench", empty ? "--first-frame-empty" : "--first-frame", fd.c_str(),
-          static_cast<char*>(nullptr));
+    execl("/proc/self/exe", "velmora_render_bench", empty ? "--first-frame-empty" : "--first-frame",
+          fd.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -158,17 +161,40 @@ void StartToFrame(benchmark::State& st, bool empty) {
 void BM_StartToFirstFrame(benchmark::State& st) { StartToFrame(st, false); }
 void BM_StartToEmptyFrame(benchmark::State& st) { StartToFrame(st, true); }
 
-BENCHMARK(BM_SteadyBattleFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Args({2560, 1440})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EmptyFrame)->Args({kWidth, kHeight})->Args({1920, 1080})->Args({2560, 1440})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartToEmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SteadyBattleFrame)
+    ->Args({kWidth, kHeight})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyFrame)
+    ->Args({kWidth, kHeight})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToEmptyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
   using namespace velmora::bench;
-  if (argc == 3 && (std::strcmp(argv[1], "--first-frame") == 0 || std::strcmp(argv[1], "--first-frame-empty") == 0))
+  if (argc == 3 &&
+      (std::strcmp(argv[1], "--first-frame") == 0 || std::strcmp(argv[1], "--first-frame-empty") == 0))
     return FirstFrame(std::strcmp(argv[1], "--first-frame-empty") == 0, std::atoi(argv[2]));
   if (argc >= 2 && std::strcmp(argv[1], "--long-run") == 0) return LongRun(argc - 2, argv + 2);
   benchmark::Initialize(&argc, argv);

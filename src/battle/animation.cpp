@@ -102,7 +102,7 @@ Grip GripOf(const Stage& st) {
   if (right[EquipmentRecord::Ranged] == 0) return Grip::Weapon;
   const EquipmentRecord& left = WornPiece(st.s, m, 1);
   return right[EquipmentRecord::AmmunitionKind] == left[EquipmentRecord::AmmunitionKind] ? Grip::Bow
-                                                                                          : Grip::LooseArrows;
+                                                                                         : Grip::LooseArrows;
 }
 
 using F = EquipmentRecord::Field;
@@ -137,11 +137,8 @@ void Blow(const Stage& st) {
       st.Put(st.H(m), st.Compose(st.Ground(), st.Sprite(m, 4), Small(left[F::Field11])));
       st.Put(st.F(), Stage::Compose(st.Now(st.F()), Small(right[F::Field10])));
       break;
-    case Grip::EmptyHand:
-      st.Put(st.B(), Stage::Compose(st.Ground(), st.Sprite(m, 9)));
-      break;
-    case Grip::LooseArrows:
-      break;
+    case Grip::EmptyHand: st.Put(st.B(), Stage::Compose(st.Ground(), st.Sprite(m, 9))); break;
+    case Grip::LooseArrows: break;
   }
 }
 
@@ -207,8 +204,10 @@ void Atacar(Generico& g, int step) {
     case 4: st.Put(st.N(), Stage::Compose(st.Ground(), Small(st.ActingFoe()[M::AttackPicture]))); break;
     case 5: FoeReturns(st, Stage::Compose(st.Ground(), Small(st.ActingFoe()[M::Picture]))); break;
     case 6:
-      if (st.ActingFoe()[M::PictureList] == kLargeFoeList) st.Put(st.N(), Large(st.ActingFoe()[M::AttackPicture]));
-      if (st.ActingFoe()[M::PictureList] == kGiantFoeList) st.Put(Stage::G(), Giant(st.ActingFoe()[M::AttackPicture]));
+      if (st.ActingFoe()[M::PictureList] == kLargeFoeList)
+        st.Put(st.N(), Large(st.ActingFoe()[M::AttackPicture]));
+      if (st.ActingFoe()[M::PictureList] == kGiantFoeList)
+        st.Put(Stage::G(), Giant(st.ActingFoe()[M::AttackPicture]));
       break;
     case 7: FoeReturns(st, Large(st.ActingFoe()[M::Picture])); break;
     case 8: st.Put(st.H(m), Stage::Compose(st.Now(st.H(m)), Small(st.Skill().CastPicture))); break;

@@ -11,7 +11,7 @@ namespace velmora {
 class Generico;
 
 inline constexpr int kPartyMembers = 4;
-inline constexpr int kPartyColumn = 2;   // the party stands in column 2, member k in row 2k + 2
+inline constexpr int kPartyColumn = 2;       // the party stands in column 2, member k in row 2k + 2
 inline constexpr int kFirstMemberTurn = 12;  // AtualTurno 12..15 are the members' turns
 
 // A member number kept within 0..3 (a number outside names the leader).

@@ -28,7 +28,9 @@ double BlowBase(int32_t attack, int32_t defense, float multiplier) {
 // The creature kind of a party member: that of his class.
 int MemberKind(const GameState& s, const MemberRecord& m) {
   const int c = m[MemberRecord::Class];
-  return c >= 0 && c < static_cast<int>(s.ClassStats.size()) ? s.ClassStats[static_cast<size_t>(c)].CreatureKind : 0;
+  return c >= 0 && c < static_cast<int>(s.ClassStats.size())
+             ? s.ClassStats[static_cast<size_t>(c)].CreatureKind
+             : 0;
 }
 
 }  // namespace
@@ -107,8 +109,7 @@ void Causar_Dano(Generico& g, int mode) {
       cell = Lugar(s.Xalvo, s.Yalvo);
       break;
     }
-    default:
-      return;
+    default: return;
   }
   if (base < 0) base = 0;
   s.EffectAmount = 1 + static_cast<int32_t>(std::floor(0.8 * base + rnd.Uniform() * (0.2 * base)));
@@ -138,8 +139,7 @@ void Efeito_Magico(Generico& g, int kind) {
       m[MemberRecord::Life] = amount;
       if (s.Combatendo == 1) g.screen().SetPicture(Ids::kImgPC + HomeCell(k), Standing(s, k));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -11,7 +11,7 @@ namespace velmora {
 
 class Generico;
 
-inline constexpr int kMonsterRows = 38;      // monsters 0..37; row 0 is the empty slot
+inline constexpr int kMonsterRows = 38;  // monsters 0..37; row 0 is the empty slot
 
 extern const std::array<MonsterRecord, kMonsterRows> kMonsterTable;
 extern const std::array<std::array<int16_t, kFoeSlots>, kEncounterGroups> kEncounterTable;

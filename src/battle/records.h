@@ -11,7 +11,7 @@ struct SkillRecord {
   int16_t NameText = 0;
   int16_t ManaCost = 0;
   int16_t Script = 0;
-  int16_t UsableWhere = 0;   // 1 in battle only, 2 in battle and on the map
+  int16_t UsableWhere = 0;  // 1 in battle only, 2 in battle and on the map
   int16_t AttackKind = 0;
   double AccuracyFactor = 0;
   double PowerFactor = 0;
@@ -22,9 +22,21 @@ struct SkillRecord {
 // One kind of monster: sixteen 16-bit fields.
 struct MonsterRecord {
   enum Field : int {
-    Picture = 0, Life = 1, Reserved2 = 2, TurnScript = 3, ExperienceReward = 4,
-    GoldReward = 5, Reserved6 = 6, Accuracy = 7, Attack = 8, Evasion = 9, Defense = 10,
-    CreatureKind = 11, AttackPicture = 12, AttackKind = 13, PictureList = 14,
+    Picture = 0,
+    Life = 1,
+    Reserved2 = 2,
+    TurnScript = 3,
+    ExperienceReward = 4,
+    GoldReward = 5,
+    Reserved6 = 6,
+    Accuracy = 7,
+    Attack = 8,
+    Evasion = 9,
+    Defense = 10,
+    CreatureKind = 11,
+    AttackPicture = 12,
+    AttackKind = 13,
+    PictureList = 14,
     EffectPicture = 15,
   };
   static constexpr int kFields = 16;
@@ -50,15 +62,34 @@ struct FoeRecord {
 
 // What a combatant is made of: the row of KindMultipliers used when it is hit.
 enum CreatureKind : int {
-  FleshAndBone = 0, LivingDead = 1, Skeleton = 2, Plant = 3, CaveBeing = 4, Fiend = 5,
-  Crystal = 6, Aquatic = 7, Metallic = 8, Flaming = 9, Cloud = 10, Rock = 11,
+  FleshAndBone = 0,
+  LivingDead = 1,
+  Skeleton = 2,
+  Plant = 3,
+  CaveBeing = 4,
+  Fiend = 5,
+  Crystal = 6,
+  Aquatic = 7,
+  Metallic = 8,
+  Flaming = 9,
+  Cloud = 10,
+  Rock = 11,
 };
 inline constexpr int kCreatureKinds = 12;
 
 // How a blow or a skill strikes: the column of KindMultipliers.
 enum AttackKind : int {
-  Blunt = 0, Cutting = 1, Piercing = 2, Fire = 3, Water = 4, Air = 5, Earth = 6, Ice = 7,
-  Lightning = 8, Exorcism = 9, Star = 10,
+  Blunt = 0,
+  Cutting = 1,
+  Piercing = 2,
+  Fire = 3,
+  Water = 4,
+  Air = 5,
+  Earth = 6,
+  Ice = 7,
+  Lightning = 8,
+  Exorcism = 9,
+  Star = 10,
 };
 inline constexpr int kAttackKinds = 11;
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "screen/picture.h"
-#include "screen/screen.h"
 #include "screen/picture_lists.h"
+#include "screen/screen.h"
 
 namespace velmora {
 

@@ -1,25 +1,23 @@
 // Checks of the world's content against the script table.
 #include "check/content_check.h"
 
-#include "party/save_file.h"
-#include "party/text_table.h"
-
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "party/roster.h"
+#include "party/save_file.h"
+#include "party/text_table.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/generico.h"
-#include "party/roster.h"
 #include "world/areas.h"
 #include "world/paint_table.h"
 
 namespace velmora {
 namespace {
-
 
 std::string Cell(int area, int column, int row) {
   return "area " + std::to_string(area) + " (" + std::to_string(column) + ", " + std::to_string(row) + ")";
@@ -97,11 +95,13 @@ std::vector<std::string> UnplacedFaults(std::span<const PlacedScript> placed, st
     if (!p.step) actions.insert(p.script);
   std::vector<std::string> faults;
   for (int s : required)
-    if (!actions.count(s)) faults.push_back("script " + std::to_string(s) + " is the action script of no cell");
+    if (!actions.count(s))
+      faults.push_back("script " + std::to_string(s) + " is the action script of no cell");
   return faults;
 }
 
-std::vector<std::string> TownServiceFaults(std::span<const PlacedScript> placed, std::span<const TownServices> towns) {
+std::vector<std::string> TownServiceFaults(std::span<const PlacedScript> placed,
+                                           std::span<const TownServices> towns) {
   std::map<int, std::set<int>> by_area;
   for (const PlacedScript& p : placed)
     if (!p.step) by_area[p.area].insert(p.script);
@@ -109,8 +109,8 @@ std::vector<std::string> TownServiceFaults(std::span<const PlacedScript> placed,
   for (const TownServices& t : towns)
     for (int s : t.scripts)
       if (!by_area[t.area].count(s))
-        faults.push_back(std::string(t.name) + " (area " + std::to_string(t.area) + ") has no cell with script " +
-                         std::to_string(s));
+        faults.push_back(std::string(t.name) + " (area " + std::to_string(t.area) +
+                         ") has no cell with script " + std::to_string(s));
   return faults;
 }
 
@@ -141,14 +141,16 @@ std::vector<std::string> ChestFaults(std::span<const ChestPlace> chests) {
                        std::to_string(kSavedFlags - 1));
       continue;
     }
-    if (story.count(c.flag)) faults.push_back(at + " has flag " + std::to_string(c.flag) + ", which a story script sets");
+    if (story.count(c.flag))
+      faults.push_back(at + " has flag " + std::to_string(c.flag) + ", which a story script sets");
     auto [it, fresh] = owner.emplace(c.flag, &c);
     if (!fresh)
       faults.push_back(at + " shares flag " + std::to_string(c.flag) + " with the chest at " +
                        Cell(it->second->area, it->second->column, it->second->row));
     const auto e = ScriptElements(c.script);
     if (e.empty() || !IsOp(e[0]) || Info(e[0]).effect != Effect::kCellFlag)
-      faults.push_back(at + " has script " + std::to_string(c.script) + ", which does not mark the chest opened");
+      faults.push_back(at + " has script " + std::to_string(c.script) +
+                       ", which does not mark the chest opened");
   }
   return faults;
 }
@@ -190,13 +192,15 @@ std::vector<std::string> FacedCellFaults() {
     if (s.Cell(Blocking, f.row, f.column) == 0) faults.push_back(what + ", where nothing stands to face");
     bool side = false;
     for (auto [dc, dr] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}})
-      side = side || (s.Cell(Blocking, f.row + dr, f.column + dc) == 0 && s.Cell(Ground, f.row + dr, f.column + dc) > 0);
+      side = side || (s.Cell(Blocking, f.row + dr, f.column + dc) == 0 &&
+                      s.Cell(Ground, f.row + dr, f.column + dc) > 0);
     if (!side) faults.push_back(what + ", which has no free side to stand on");
   }
   return faults;
 }
 
-std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, std::span<const AreaEncounters> table) {
+std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed,
+                                         std::span<const AreaEncounters> table) {
   std::map<int, std::set<int>> allowed, found;
   for (const AreaEncounters& a : table) allowed[a.area].insert(a.scripts.begin(), a.scripts.end());
   std::vector<std::string> faults;
@@ -204,14 +208,14 @@ std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, s
     if (!p.step || p.area < 2 || !IsEncounterScript(p.script)) continue;
     found[p.area].insert(p.script);
     if (!allowed[p.area].count(p.script))
-      faults.push_back(Cell(p.area, p.column, p.row) + " carries encounter script " + std::to_string(p.script) +
-                       ", which does not belong to that area");
+      faults.push_back(Cell(p.area, p.column, p.row) + " carries encounter script " +
+                       std::to_string(p.script) + ", which does not belong to that area");
   }
   for (const AreaEncounters& a : table)
     for (int s : a.scripts)
       if (!found[a.area].count(s))
-        faults.push_back("area " + std::to_string(a.area) + " carries its encounter script " + std::to_string(s) +
-                         " on no floor or passage");
+        faults.push_back("area " + std::to_string(a.area) + " carries its encounter script " +
+                         std::to_string(s) + " on no floor or passage");
   return faults;
 }
 
@@ -220,8 +224,8 @@ std::vector<std::string> RowArgumentFaults(int area, std::span<const Placement> 
   for (size_t n = 0; n < rows.size(); ++n) {
     const Placement& p = rows[n];
     const PaintInfo& info = InfoOf(p.op);
-    const std::string what = "area " + std::to_string(area) + ", row " + std::to_string(n) + " (" +
-                             std::string(info.name) + ")";
+    const std::string what =
+        "area " + std::to_string(area) + ", row " + std::to_string(n) + " (" + std::string(info.name) + ")";
     if (p.count < info.required || p.count > info.count()) {
       faults.push_back(what + " gives " + std::to_string(p.count) + " arguments; the operation takes " +
                        std::to_string(info.required) +
@@ -264,7 +268,8 @@ std::vector<std::string> RowArgumentFaults(int area, std::span<const Placement> 
         case PaintArg::kFrame:
         case PaintArg::kPicture:
         case PaintArg::kNumber:
-          if (v == MaxX || v == MaxY) faults.push_back(what + ": " + std::string(a.name) + " stands for a bound");
+          if (v == MaxX || v == MaxY)
+            faults.push_back(what + ": " + std::string(a.name) + " stands for a bound");
           break;
       }
     }

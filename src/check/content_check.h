@@ -73,7 +73,8 @@ struct AreaEncounters {
   std::span<const int> scripts;
 };
 std::span<const AreaEncounters> EncounterTable();
-std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed, std::span<const AreaEncounters> table);
+std::vector<std::string> EncounterFaults(std::span<const PlacedScript> placed,
+                                         std::span<const AreaEncounters> table);
 
 // A row that gives fewer arguments than its operation needs or more than it takes, or an
 // argument outside the range of its kind (a cell outside the grid, a script, flag, area, facing

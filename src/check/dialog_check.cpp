@@ -5,10 +5,10 @@
 #include <memory>
 #include <span>
 
+#include "dialog/dialog.h"
 #include "party/equipment.h"
 #include "party/language.h"
 #include "party/text_table.h"
-#include "dialog/dialog.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/game_state.h"
@@ -26,11 +26,15 @@ constexpr const char* kWidestAmount = "99999999";
 
 bool OpensMenu(int16_t e) {
   switch (e) {
-    case op::Menu: case op::NumberMenu: case op::ItemMenu: case op::SkillMenu: case op::MemberMenu:
-    case op::EquipmentMenu: case op::SellMenu: case op::ShopMenu:
-      return true;
-    default:
-      return false;
+    case op::Menu:
+    case op::NumberMenu:
+    case op::ItemMenu:
+    case op::SkillMenu:
+    case op::MemberMenu:
+    case op::EquipmentMenu:
+    case op::SellMenu:
+    case op::ShopMenu: return true;
+    default: return false;
   }
 }
 
@@ -131,29 +135,30 @@ std::vector<std::string> DialogPageFaults(const Screen& sc, TextMetrics& metrics
     const std::string on = std::string(" on the ") + which_page + " page";
     for (const std::string& line : l.first_lines)
       if (metrics.Width(font, line) > l.first_width)
-        fault("the first text's line \"" + line + "\" is wider than its box (" + std::to_string(l.first_width) +
-              " px)" + on);
+        fault("the first text's line \"" + line + "\" is wider than its box (" +
+              std::to_string(l.first_width) + " px)" + on);
     for (const std::string& line : l.second_lines) {
       std::string left, right;
-      const int width = l.second_align == Align::Columns && SplitColumns(line, &left, &right)
-                            ? metrics.Width(font, left) + metrics.Width(font, " ") + metrics.Width(font, right)
-                            : metrics.Width(font, line);
+      const int width =
+          l.second_align == Align::Columns && SplitColumns(line, &left, &right)
+              ? metrics.Width(font, left) + metrics.Width(font, " ") + metrics.Width(font, right)
+              : metrics.Width(font, line);
       if (width > l.second_width)
-        fault("the second text's line \"" + line + "\" is wider than its box (" + std::to_string(l.second_width) +
-              " px)" + on);
+        fault("the second text's line \"" + line + "\" is wider than its box (" +
+              std::to_string(l.second_width) + " px)" + on);
     }
     const char* limit = page.option_row ? "the option row" : "the bottom of the box";
     if (l.FirstBottom() > l.bottom)
-      fault("the first text reaches row " + std::to_string(static_cast<int>(l.FirstBottom())) + ", below " + limit +
-            " (" + std::to_string(static_cast<int>(l.bottom)) + ")" + on);
+      fault("the first text reaches row " + std::to_string(static_cast<int>(l.FirstBottom())) + ", below " +
+            limit + " (" + std::to_string(static_cast<int>(l.bottom)) + ")" + on);
     if (!l.second_lines.empty()) {
       if (l.SecondBottom() > l.bottom)
-        fault("the second text reaches row " + std::to_string(static_cast<int>(l.SecondBottom())) + ", below " +
-              limit + " (" + std::to_string(static_cast<int>(l.bottom)) + ")" + on);
+        fault("the second text reaches row " + std::to_string(static_cast<int>(l.SecondBottom())) +
+              ", below " + limit + " (" + std::to_string(static_cast<int>(l.bottom)) + ")" + on);
       if (l.second_top < l.FirstBottom())
         fault("the second text begins at row " + std::to_string(static_cast<int>(l.second_top)) +
-              ", over the first text's last line (to row " + std::to_string(static_cast<int>(l.FirstBottom())) + ")" +
-              on);
+              ", over the first text's last line (to row " +
+              std::to_string(static_cast<int>(l.FirstBottom())) + ")" + on);
     }
   };
   const DialogLayout one = LayOutDialogPage(sc, metrics, page.first, page.second, page.option_row);

@@ -68,11 +68,13 @@ constexpr Limit kLimits[] = {
     {Arg::kScript, "script", kFirstScript, kLastScript, FindingKind::kScriptRange,
      &ScriptCheckReport::script_operands},
     {Arg::kArea, "area", 0, kLastArea, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
-    {Arg::kColumn, "column", 0, kWorldColumns - 1, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
+    {Arg::kColumn, "column", 0, kWorldColumns - 1, FindingKind::kPlaceRange,
+     &ScriptCheckReport::place_operands},
     {Arg::kRow, "row", 0, kWorldRows - 1, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
     {Arg::kFacing, "facing", 0, 3, FindingKind::kPlaceRange, &ScriptCheckReport::place_operands},
     {Arg::kClass, "class", 1, kClassCount - 1, FindingKind::kClassRange, &ScriptCheckReport::class_operands},
-    {Arg::kGroup, "group", 0, kEncounterGroups - 1, FindingKind::kGroupRange, &ScriptCheckReport::group_operands},
+    {Arg::kGroup, "group", 0, kEncounterGroups - 1, FindingKind::kGroupRange,
+     &ScriptCheckReport::group_operands},
 };
 const Limit* LimitOf(Arg arg) {
   for (const Limit& l : kLimits) {
@@ -84,7 +86,10 @@ const Limit* LimitOf(Arg arg) {
 class ScriptWalk {
  public:
   ScriptWalk(int number, std::span<const int16_t> e, ScriptCheckReport& report)
-      : number_(number), e_(e), size_(static_cast<int>(e.size())), report_(report),
+      : number_(number),
+        e_(e),
+        size_(static_cast<int>(e.size())),
+        report_(report),
         step_length_(e.size(), 0) {}
 
   void Run() {
@@ -190,7 +195,8 @@ class ScriptWalk {
       Find(FindingKind::kBadCount, pos, m.str());
     }
     // The battle of an encounter is the step right after it.
-    if (const int battle = pos + info.length; info.op == EncounterCheck && (battle >= size_ || At(battle) != BattleStart)) {
+    if (const int battle = pos + info.length;
+        info.op == EncounterCheck && (battle >= size_ || At(battle) != BattleStart)) {
       Find(FindingKind::kEncounterLayout, pos,
            "EncounterCheck is not followed by BattleStart at " + std::to_string(battle));
     }
@@ -268,8 +274,7 @@ class ScriptWalk {
       const bool fall = i == 0 && op != Jump;
       if (next_checked_.emplace(n.pos, t).second) report_.next_positions++;
       if (fall && t == size_) {
-        Find(FindingKind::kRunsOffEnd, n.pos,
-             "the path goes on past the last element after " + Name(n.pos));
+        Find(FindingKind::kRunsOffEnd, n.pos, "the path goes on past the last element after " + Name(n.pos));
         ends = true;
         continue;
       }
@@ -308,7 +313,8 @@ class ScriptWalk {
   void CheckCoverage() {
     std::vector<bool> covered(static_cast<size_t>(size_), false);
     for (int s : starts_) {
-      for (int q = s; q < s + step_length_[static_cast<size_t>(s)]; ++q) covered[static_cast<size_t>(q)] = true;
+      for (int q = s; q < s + step_length_[static_cast<size_t>(s)]; ++q)
+        covered[static_cast<size_t>(q)] = true;
     }
     // A faulty step is reported already: its opcode, and for a cut-off or miscounted step the
     // elements up to the end of the script or past the count, count as reached.
@@ -381,7 +387,7 @@ class ScriptWalk {
   std::vector<NodeInfo> nodes_;
   std::map<Node, int> ids_;
   std::vector<int> work_;
-  std::vector<int> faulty_;       // positions reached as opcodes that hold no valid step
+  std::vector<int> faulty_;                     // positions reached as opcodes that hold no valid step
   std::set<std::pair<int, int>> landings_;      // (from, to) inside the script
   std::set<std::pair<int, int>> next_checked_;  // (from, to), for the count
   std::set<int> values_checked_;
@@ -404,18 +410,20 @@ ScriptCheckReport CheckScriptTable() {
     if (n >= kFirstScript && n <= kLastScript) {
       CheckScript(n, elements, report);
     } else if (!elements.empty()) {
-      report.findings.push_back(ScriptFinding{n, 0, FindingKind::kUnreached,
-                                              "entry " + std::to_string(n) + " holds elements but is never started"});
+      report.findings.push_back(
+          ScriptFinding{n, 0, FindingKind::kUnreached,
+                        "entry " + std::to_string(n) + " holds elements but is never started"});
     }
   }
   return report;
 }
 
 void PrintReport(const ScriptCheckReport& r, std::ostream& out) {
-  out << "scripts: " << r.scripts << " checked, " << r.elements << " elements, " << r.steps << " steps reached\n"
+  out << "scripts: " << r.scripts << " checked, " << r.elements << " elements, " << r.steps
+      << " steps reached\n"
       << "next positions checked: " << r.next_positions << " (fall-throughs, jumps and skips)\n"
-      << "operands checked: " << r.text_operands << " texts, " << r.item_operands << " items, " << r.flag_operands
-      << " flags, " << r.script_operands << " scripts\n"
+      << "operands checked: " << r.text_operands << " texts, " << r.item_operands << " items, "
+      << r.flag_operands << " flags, " << r.script_operands << " scripts\n"
       << "operands checked: " << r.place_operands << " places (areas, cells, facings), " << r.class_operands
       << " classes, " << r.group_operands << " groups\n";
   if (r.findings.empty()) {
@@ -424,8 +432,8 @@ void PrintReport(const ScriptCheckReport& r, std::ostream& out) {
   }
   out << "findings: " << r.findings.size() << "\n";
   for (const ScriptFinding& f : r.findings) {
-    out << "  script " << f.script << " at " << f.position << " [" << FindingKindName(f.kind) << "]: " << f.message
-        << "\n";
+    out << "  script " << f.script << " at " << f.position << " [" << FindingKindName(f.kind)
+        << "]: " << f.message << "\n";
   }
 }
 

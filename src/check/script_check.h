@@ -60,10 +60,10 @@ struct ScriptFinding {
 
 struct ScriptCheckReport {
   std::vector<ScriptFinding> findings;
-  int scripts = 0;          // scripts checked
-  int elements = 0;         // elements in them
-  int steps = 0;            // steps reached (each position once)
-  int next_positions = 0;   // jumps, skips and fall-throughs checked
+  int scripts = 0;         // scripts checked
+  int elements = 0;        // elements in them
+  int steps = 0;           // steps reached (each position once)
+  int next_positions = 0;  // jumps, skips and fall-throughs checked
   int text_operands = 0;
   int item_operands = 0;
   int flag_operands = 0;

@@ -11,17 +11,17 @@
 #include <set>
 #include <sstream>
 
+#include "check/world_check.h"
+#include "party/items.h"
 #include "party/records.h"
+#include "party/roster.h"
+#include "party/save_file.h"
 #include "script/opcodes.h"
 #include "script/script_table.h"
 #include "shell/generico.h"
-#include "party/items.h"
-#include "party/roster.h"
-#include "party/save_file.h"
 #include "world/area_lists.h"
 #include "world/areas.h"
 #include "world/paint_table.h"
-#include "check/world_check.h"
 
 namespace velmora {
 namespace {
@@ -32,9 +32,9 @@ constexpr int kAreas = kLastArea + 1;
 constexpr int kBoatBase = kAreas * kCells;  // the boat's nodes follow the foot nodes
 constexpr int kNodes = kBoatBase + kCells;
 constexpr int kItems = kItemSlots;
-constexpr int kVictoryScript = 217;    // the victory screen, which ends the program
-constexpr int kFieldMenuScript = 1;    // a script that chains back to the field menu is done
-constexpr int kMaxPaths = 256;         // paths followed through one script
+constexpr int kVictoryScript = 217;  // the victory screen, which ends the program
+constexpr int kFieldMenuScript = 1;  // a script that chains back to the field menu is done
+constexpr int kMaxPaths = 256;       // paths followed through one script
 constexpr int kMaxPathSteps = 4096;
 
 std::string Cell(int area, int column, int row) {
@@ -58,7 +58,7 @@ struct Quest {
   std::array<int16_t, kFlagCount> flags{};
   std::array<int32_t, 4> classes{};
   std::array<int32_t, kItems> items{};
-  bool boat = false;         // taken: the boat is on the sea that holds (sea_c, sea_r)
+  bool boat = false;  // taken: the boat is on the sea that holds (sea_c, sea_r)
   int sea_c = -1, sea_r = -1;
 };
 
@@ -68,7 +68,8 @@ struct Grid {
   int max_x = 0, max_y = 0;
   std::vector<int16_t> cells;
   int16_t at(int layer, int c, int r) const {
-    return cells[static_cast<size_t>(layer) * kCells + static_cast<size_t>(r) * kCols + static_cast<size_t>(c)];
+    return cells[static_cast<size_t>(layer) * kCells + static_cast<size_t>(r) * kCols +
+                 static_cast<size_t>(c)];
   }
   bool in(int c, int r) const { return c >= 0 && c <= max_x && r >= 0 && r <= max_y; }
 };
@@ -119,21 +120,23 @@ class Builder {
   // The values an area's lists read: the flags and roster its guards test, the chest and
   // flag-object flags.
   static void AddKey(int area, const Quest& q, std::vector<int16_t>& key) {
-    auto flag = [&](int f) { return f >= 0 && f < kFlagCount ? q.flags[static_cast<size_t>(f)] : int16_t{0}; };
+    auto flag = [&](int f) {
+      return f >= 0 && f < kFlagCount ? q.flags[static_cast<size_t>(f)] : int16_t{0};
+    };
     for (const AreaPlan* plan : AreaPlans(area))
       for (auto rows : {plan->groundwork, plan->terrain, plan->objects})
         for (const Placement& p : rows) {
-        for (const Condition& c : p.when) {
-          if (c.guard == Guard::MemberNoClass)
-            key.push_back(c.arg >= 0 && c.arg < 4 && q.classes[static_cast<size_t>(c.arg)] > 0 ? 1 : 0);
-          else if (c.guard != Guard::Always)
-            key.push_back(flag(c.arg));
+          for (const Condition& c : p.when) {
+            if (c.guard == Guard::MemberNoClass)
+              key.push_back(c.arg >= 0 && c.arg < 4 && q.classes[static_cast<size_t>(c.arg)] > 0 ? 1 : 0);
+            else if (c.guard != Guard::Always)
+              key.push_back(flag(c.arg));
+          }
+          // The flags the operations themselves read (a chest's, a flag object's).
+          const PaintInfo& info = InfoOf(p.op);
+          for (int i = 0; i < p.count && i < info.count(); ++i)
+            if (info.args[static_cast<size_t>(i)].kind == PaintArg::kFlag) key.push_back(flag(ArgOf(p, i)));
         }
-        // The flags the operations themselves read (a chest's, a flag object's).
-        const PaintInfo& info = InfoOf(p.op);
-        for (int i = 0; i < p.count && i < info.count(); ++i)
-          if (info.args[static_cast<size_t>(i)].kind == PaintArg::kFlag) key.push_back(flag(ArgOf(p, i)));
-      }
   }
 
   Generico g_;
@@ -152,9 +155,11 @@ struct Outcome {
   bool moves = false;                              // the party is put elsewhere
   int to_area = 0, to_c = 0, to_r = 0;
   bool victory = false, quits = false, pays = false;
-  std::vector<int16_t> battles;                    // the groups fought (and won)
+  std::vector<int16_t> battles;  // the groups fought (and won)
 
-  bool Changes() const { return !flags.empty() || !items.empty() || !joins.empty() || travel >= 0 || victory; }
+  bool Changes() const {
+    return !flags.empty() || !items.empty() || !joins.empty() || travel >= 0 || victory;
+  }
   std::string Describe() const {
     std::ostringstream o;
     const char* sep = "";
@@ -168,8 +173,10 @@ struct Outcome {
     for (int16_t c : joins) part("class " + std::to_string(c) + " joins");
     if (travel >= 0) part("travel mode " + std::to_string(travel));
     if (moves) part("moves the party to " + Cell(to_area, to_c, to_r));
-    if (victory) part("ends the quest with the victory");
-    else if (quits) part("ends the program");
+    if (victory)
+      part("ends the quest with the victory");
+    else if (quits)
+      part("ends the program");
     if (pays) part("takes gold");
     std::string s = o.str();
     return s.empty() ? "nothing" : s;
@@ -243,7 +250,8 @@ static_assert(EveryStepHasAWalkRule(), "a step of the step table does something 
 
 // A place in the scripts, as one number: positions lie in 0..kMaxScriptLength - 1.
 constexpr int32_t PlaceKey(int script, int pos) { return script * (kMaxScriptLength + 1) + pos; }
-static_assert(static_cast<int64_t>(kScriptSlots) * (kMaxScriptLength + 1) <= INT32_MAX, "a place key fits 32 bits");
+static_assert(static_cast<int64_t>(kScriptSlots) * (kMaxScriptLength + 1) <= INT32_MAX,
+              "a place key fits 32 bits");
 
 std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int16_t, kFlagCount>& flags) {
   struct Path {
@@ -283,7 +291,9 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
       const int32_t here = PlaceKey(p.script, P);
       if (std::find(p.seen.begin(), p.seen.end(), here) != p.seen.end()) break;  // a loop: done
       p.seen.push_back(here);
-      auto E = [&](int i) -> int { return P + i < static_cast<int>(el.size()) ? el[static_cast<size_t>(P + i)] : 0; };
+      auto E = [&](int i) -> int {
+        return P + i < static_cast<int>(el.size()) ? el[static_cast<size_t>(P + i)] : 0;
+      };
       const int op = el[static_cast<size_t>(P)];
       if (!IsOp(op)) break;  // the script halts here for good
       const OpInfo& info = Info(op);
@@ -332,8 +342,7 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
         case Effect::kEquip:      // nor the pieces worn
         case Effect::kMembers:    // nor life, mana and experience: every battle is won
         case Effect::kSaveQuest:  // saving leaves the quest as it is
-        case Effect::kOpenQuest:
-          break;
+        case Effect::kOpenQuest: break;
         case Effect::kFlag: {
           const int f = operand(Arg::kFlag);
           if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
@@ -342,14 +351,16 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
         }
         case Effect::kCellFlag: {
           int f = 0;
-          if (ctx.grid && ctx.grid->in(ctx.faced_c, ctx.faced_r)) f = ctx.grid->at(Param1, ctx.faced_c, ctx.faced_r);
+          if (ctx.grid && ctx.grid->in(ctx.faced_c, ctx.faced_r))
+            f = ctx.grid->at(Param1, ctx.faced_c, ctx.faced_r);
           if (flag_of(f)) p.flags[static_cast<size_t>(f)] = 1;
           p.out.flags.push_back(static_cast<int16_t>(f));
           break;
         }
         case Effect::kPayGold: p.out.pays = true; break;
         case Effect::kItem:
-          p.out.items.emplace_back(static_cast<int16_t>(operand(Arg::kItem)), static_cast<int16_t>(operand(Arg::kAmount)));
+          p.out.items.emplace_back(static_cast<int16_t>(operand(Arg::kItem)),
+                                   static_cast<int16_t>(operand(Arg::kAmount)));
           break;
         case Effect::kBuy: {
           if (p.shop.empty()) {
@@ -358,7 +369,9 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
           }
           auto bought = [&](Path& q, size_t i) {
             const int k = p.shop[i];
-            const int unit = ctx.items && k >= 0 && k < kItems ? (*ctx.items)[static_cast<size_t>(k)][ItemRecord::Unit] : 1;
+            const int unit = ctx.items && k >= 0 && k < kItems
+                                 ? (*ctx.items)[static_cast<size_t>(k)][ItemRecord::Unit]
+                                 : 1;
             q.out.items.emplace_back(static_cast<int16_t>(k), static_cast<int16_t>(unit));
             q.out.pays = true;
           };
@@ -431,9 +444,7 @@ std::vector<Outcome> Follow(int script, const Context& ctx, const std::array<int
         case Goes::kBattleLoop:   // the battle is won: the path goes on after it
           break;
         case Goes::kCaller:  // the end of a battle's script or turn: the path is done
-        case Goes::kTurn:
-          go = -1;
-          break;
+        case Goes::kTurn: go = -1; break;
       }
       if (go < 0) {
         running = false;
@@ -458,8 +469,9 @@ bool ContextFree(int script, std::set<int>& seen) {
     if (info.test == Test::kFlag || info.test == Test::kFacing || info.effect == Effect::kCellFlag ||
         info.effect == Effect::kMoveByCell)
       return false;
-    if (const int k = OperandOf(info, Arg::kScript); k > 0 && info.goes == Goes::kScript && p + static_cast<size_t>(k) < el.size() &&
-        !ContextFree(el[p + static_cast<size_t>(k)], seen))
+    if (const int k = OperandOf(info, Arg::kScript); k > 0 && info.goes == Goes::kScript &&
+                                                     p + static_cast<size_t>(k) < el.size() &&
+                                                     !ContextFree(el[p + static_cast<size_t>(k)], seen))
       return false;
     const int len = info.length + (info.counted && p + 1 < el.size() ? el[p + 1] : 0);
     p += static_cast<size_t>(std::max(1, len));
@@ -488,8 +500,12 @@ class Walk {
  public:
   Walk(Builder& builder, const Quest& quest, std::map<int, std::vector<Outcome>>& step_cache,
        const std::array<ItemRecord, kItems>& items)
-      : builder_(builder), quest_(quest), step_cache_(step_cache), items_(items),
-        parent_(kNodes, -2), depth_(kNodes, -1) {}
+      : builder_(builder),
+        quest_(quest),
+        step_cache_(step_cache),
+        items_(items),
+        parent_(kNodes, -2),
+        depth_(kNodes, -1) {}
 
   void Run(const Position& start) {
     built_from_.fill(-1);
@@ -504,8 +520,12 @@ class Walk {
     }
   }
 
-  const Grid* grid(int area) const { return area >= 0 && area < kAreas ? grids_[static_cast<size_t>(area)] : nullptr; }
-  bool Reached(int node) const { return node >= 0 && node < kNodes && parent_[static_cast<size_t>(node)] != -2; }
+  const Grid* grid(int area) const {
+    return area >= 0 && area < kAreas ? grids_[static_cast<size_t>(area)] : nullptr;
+  }
+  bool Reached(int node) const {
+    return node >= 0 && node < kNodes && parent_[static_cast<size_t>(node)] != -2;
+  }
   int Depth(int node) const { return depth_[static_cast<size_t>(node)]; }
   int Parent(int node) const { return parent_[static_cast<size_t>(node)]; }
   bool Entered(int area) const { return grid(area) != nullptr; }
@@ -730,7 +750,9 @@ class StoryWalker {
         int c = i % kCols, r = i / kCols;
         Neighbour(g->max_x, g->max_y, d, c, r);
         const int s = g->at(ActionScript, c, r);
-        if (s <= 0 || s == kTalkerScript || actions_.count({area, c, r}) || !looked.insert({area, c, r}).second) continue;
+        if (s <= 0 || s == kTalkerScript || actions_.count({area, c, r}) ||
+            !looked.insert({area, c, r}).second)
+          continue;
         Context ctx{area, i % kCols, i / kCols, c, r, g, &items_};
         for (const Outcome& o : Follow(s, ctx, quest_.flags))
           if (o.Changes()) {
@@ -749,7 +771,8 @@ class StoryWalker {
       for (const TriggerPlace& t : ListedTriggers()) {
         if (t.to_area != area || t.area == area) continue;
         ways += (ways.empty() ? "" : "; ") + Cell(t.area, t.column, t.row) +
-                (walk.Entered(t.area) ? " (its area was entered, the trigger was not reached)" : " (its area was not entered)");
+                (walk.Entered(t.area) ? " (its area was entered, the trigger was not reached)"
+                                      : " (its area was not entered)");
       }
       return "area " + std::to_string(area) + " was never entered from " + Cell(at_.area, at_.c, at_.r) +
              (ways.empty() ? ": no step trigger leads into it" : "; the triggers leading into it: " + ways);
@@ -766,10 +789,11 @@ class StoryWalker {
         best = i;
       }
     }
-    std::string s = "area " + std::to_string(area) + " was entered (" + std::to_string(count) + " cells reached)";
+    std::string s =
+        "area " + std::to_string(area) + " was entered (" + std::to_string(count) + " cells reached)";
     if (best >= 0)
-      s += "; the nearest cell reached is (" + std::to_string(best % kCols) + ", " + std::to_string(best / kCols) +
-           "), " + std::to_string(best_d) + " steps away as the crow flies";
+      s += "; the nearest cell reached is (" + std::to_string(best % kCols) + ", " +
+           std::to_string(best / kCols) + "), " + std::to_string(best_d) + " steps away as the crow flies";
     return s;
   }
 
@@ -783,7 +807,8 @@ class StoryWalker {
       for (int d = 0; d < 4; ++d) {
         int nc = out[k][0], nr = out[k][1];
         Neighbour(g.max_x, g.max_y, d, nc, nr);
-        if (g.at(ActionScript, nc, nr) == s && std::find(out.begin(), out.end(), std::array<int, 2>{nc, nr}) == out.end())
+        if (g.at(ActionScript, nc, nr) == s &&
+            std::find(out.begin(), out.end(), std::array<int, 2>{nc, nr}) == out.end())
           out.push_back({nc, nr});
       }
     return out;
@@ -821,12 +846,14 @@ class StoryWalker {
         std::string held = "the cell's action script is " + std::to_string(g.at(ActionScript, tc, tr)) +
                            ", not " + std::to_string(script);
         if (fc < 0) {
-          result.faults.push_back(Cell(goal.area, tc, tr) + ": " + held + ", and script " + std::to_string(script) +
-                                  " is placed nowhere in area " + std::to_string(goal.area) + " now");
+          result.faults.push_back(Cell(goal.area, tc, tr) + ": " + held + ", and script " +
+                                  std::to_string(script) + " is placed nowhere in area " +
+                                  std::to_string(goal.area) + " now");
           return;
         }
         result.faults.push_back(Cell(goal.area, tc, tr) + ": " + held + "; the script stands at (" +
-                                std::to_string(fc) + ", " + std::to_string(fr) + ") (the story and the lists disagree)");
+                                std::to_string(fc) + ", " + std::to_string(fr) +
+                                ") (the story and the lists disagree)");
         tc = fc;
         tr = fr;
       }
@@ -865,8 +892,8 @@ class StoryWalker {
     Context ctx{goal.area, i % kCols, i / kCols, fc, fr, &g, &items_};
     if (goal.kind == GoalKind::kAct) script = g.at(ActionScript, fc, fr);
     result.reached = true;
-    result.how = "from (" + std::to_string(i % kCols) + ", " + std::to_string(i / kCols) + "), route " + Route(walk, best) +
-                 ", script " + std::to_string(script);
+    result.how = "from (" + std::to_string(i % kCols) + ", " + std::to_string(i / kCols) + "), route " +
+                 Route(walk, best) + ", script " + std::to_string(script);
     Position after{goal.area, i % kCols, i / kCols, false, walk.built_from(goal.area)};
     Apply(goal, Follow(script, ctx, quest_.flags), after, result);
   }
@@ -877,8 +904,8 @@ class StoryWalker {
       const Grid& g = *walk.grid(h.area);
       const int s = g.at(StepScript, h.c, h.r);
       if (goal.script > 0 && s != goal.script)
-        result.faults.push_back(Cell(h.area, h.c, h.r) + ": the step script is " + std::to_string(s) + ", not " +
-                                std::to_string(goal.script));
+        result.faults.push_back(Cell(h.area, h.c, h.r) + ": the step script is " + std::to_string(s) +
+                                ", not " + std::to_string(goal.script));
       result.reached = true;
       result.how = "a step from route " + Route(walk, h.before) + ", step script " + std::to_string(s);
       Position after{h.area, h.c, h.r, false, walk.built_from(h.area)};
@@ -887,9 +914,10 @@ class StoryWalker {
     }
     std::string why = WhyNot(walk, goal.area, goal.column, goal.row);
     if (const Grid* g = walk.grid(goal.area); g && g->in(goal.column, goal.row))
-      why += "; the cell's step script is " + std::to_string(g->at(StepScript, goal.column, goal.row)) + ", blocking " +
-             std::to_string(g->at(Blocking, goal.column, goal.row));
-    result.faults.push_back("not reached: no step onto " + Cell(goal.area, goal.column, goal.row) + " that changes the quest; " + why);
+      why += "; the cell's step script is " + std::to_string(g->at(StepScript, goal.column, goal.row)) +
+             ", blocking " + std::to_string(g->at(Blocking, goal.column, goal.row));
+    result.faults.push_back("not reached: no step onto " + Cell(goal.area, goal.column, goal.row) +
+                            " that changes the quest; " + why);
   }
 
   void Stand(const StoryGoal& goal, Walk& walk, GoalResult& result) {
@@ -904,14 +932,16 @@ class StoryWalker {
   }
 
   // Takes the first path that gives what the goal needs.
-  void Apply(const StoryGoal& goal, const std::vector<Outcome>& outcomes, Position after, GoalResult& result) {
+  void Apply(const StoryGoal& goal, const std::vector<Outcome>& outcomes, Position after,
+             GoalResult& result) {
     auto gives = [&](const Outcome& o) {
       for (int16_t f : goal.sets)
         if (f > 0 && std::find(o.flags.begin(), o.flags.end(), f) == o.flags.end()) return false;
-      if (goal.gains > 0 &&
-          std::none_of(o.items.begin(), o.items.end(), [&](auto it) { return it.first == goal.gains && it.second > 0; }))
+      if (goal.gains > 0 && std::none_of(o.items.begin(), o.items.end(),
+                                         [&](auto it) { return it.first == goal.gains && it.second > 0; }))
         return false;
-      if (goal.joins > 0 && std::find(o.joins.begin(), o.joins.end(), goal.joins) == o.joins.end()) return false;
+      if (goal.joins > 0 && std::find(o.joins.begin(), o.joins.end(), goal.joins) == o.joins.end())
+        return false;
       if (goal.ends && !o.victory) return false;
       return true;
     };
@@ -921,14 +951,16 @@ class StoryWalker {
     if (!chosen) {
       std::string ways;
       for (const Outcome& o : outcomes) ways += (ways.empty() ? "" : " | ") + o.Describe();
-      result.faults.push_back("reached, but it does not give what the story needs with the flags held; its paths: " + ways);
+      result.faults.push_back(
+          "reached, but it does not give what the story needs with the flags held; its paths: " + ways);
       return;
     }
     result.how += "; " + chosen->Describe();
     for (int16_t f : chosen->flags)
       if (f >= 0 && f < kFlagCount) quest_.flags[static_cast<size_t>(f)] = 1;
     for (auto [k, n] : chosen->items)
-      if (k >= 0 && k < kItems) quest_.items[static_cast<size_t>(k)] = std::max(0, quest_.items[static_cast<size_t>(k)] + n);
+      if (k >= 0 && k < kItems)
+        quest_.items[static_cast<size_t>(k)] = std::max(0, quest_.items[static_cast<size_t>(k)] + n);
     for (int16_t cls : chosen->joins) Join(cls, result);
     if (chosen->moves) after = {chosen->to_area, chosen->to_c, chosen->to_r, chosen->travel == 1, after.area};
     if (chosen->moves && chosen->travel == 1) {
@@ -955,7 +987,8 @@ class StoryWalker {
       if (f > 0) quest_.flags[static_cast<size_t>(f)] = 1;
     if (goal.gains > 0) quest_.items[static_cast<size_t>(goal.gains)] += 1;
     if (goal.kind == GoalKind::kUseItem && goal.item > 0)
-      quest_.items[static_cast<size_t>(goal.item)] = std::max(0, quest_.items[static_cast<size_t>(goal.item)] - 1);
+      quest_.items[static_cast<size_t>(goal.item)] =
+          std::max(0, quest_.items[static_cast<size_t>(goal.item)] - 1);
     if (goal.joins > 0) {
       GoalResult ignored;
       Join(goal.joins, ignored);
@@ -972,7 +1005,6 @@ class StoryWalker {
   std::set<std::array<int, 3>> triggers_, actions_;
   std::map<int, std::string> open_;
 };
-
 
 }  // namespace
 
@@ -998,9 +1030,10 @@ void PrintWalkReport(const WalkReport& report, std::ostream& out) {
       out << "NOT REACHED\n";
     }
   }
-  out << "   explored: " << report.walks << " walks, " << report.builds << " area builds, " << report.cells_on_foot
-      << " cells on foot and " << report.cells_by_boat << " by boat, " << report.triggers_used
-      << " step triggers passed, " << report.actions_found << " places whose scripts change the quest; areas entered:";
+  out << "   explored: " << report.walks << " walks, " << report.builds << " area builds, "
+      << report.cells_on_foot << " cells on foot and " << report.cells_by_boat << " by boat, "
+      << report.triggers_used << " step triggers passed, " << report.actions_found
+      << " places whose scripts change the quest; areas entered:";
   for (int a : report.areas_entered) out << " " << a;
   out << "\n   the quest " << (report.finished ? "ends with the victory" : "does not reach its end") << "\n";
   for (const std::string& f : report.faults) out << "   fault: " << f << "\n";

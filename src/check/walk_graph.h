@@ -47,16 +47,16 @@ enum class GoalKind : uint8_t {
 
 // One place the story needs, and what must come of it.
 struct StoryGoal {
-  int step = 0;          // the numbered step of docs/story.md
+  int step = 0;  // the numbered step of docs/story.md
   const char* what = "";
   GoalKind kind = GoalKind::kAct;
   int area = 0, column = 0, row = 0;
-  int script = 0;        // kAct, kStepOn: the script the cell must carry (0: any)
-  int item = 0;          // kUseItem: the item used
+  int script = 0;                 // kAct, kStepOn: the script the cell must carry (0: any)
+  int item = 0;                   // kUseItem: the item used
   std::array<int16_t, 3> sets{};  // flags that must be set by it (0 ends the list)
-  int gains = 0;         // an item that must be gained
-  int joins = 0;         // a class that must join the party
-  bool ends = false;     // the quest must end with the victory
+  int gains = 0;                  // an item that must be gained
+  int joins = 0;                  // a class that must join the party
+  bool ends = false;              // the quest must end with the victory
 };
 
 // The goals of docs/story.md, in its order (data/check/story.cpp).
@@ -70,17 +70,17 @@ struct GoalResult {
 };
 
 struct WalkReport {
-  std::string start;              // where a new quest starts
-  std::vector<GoalResult> goals;  // one per goal, in order
+  std::string start;                // where a new quest starts
+  std::vector<GoalResult> goals;    // one per goal, in order
   std::vector<std::string> faults;  // every fault: the goals' and the walk's own
-  int walks = 0;                  // breadth-first walks made (one per goal)
-  int builds = 0;                 // areas built (area, predecessor, state)
-  std::vector<int> areas_entered; // every area the walks entered, ascending
-  long cells_on_foot = 0;         // cells reached on foot, over all walks (distinct per walk)
+  int walks = 0;                    // breadth-first walks made (one per goal)
+  int builds = 0;                   // areas built (area, predecessor, state)
+  std::vector<int> areas_entered;   // every area the walks entered, ascending
+  long cells_on_foot = 0;           // cells reached on foot, over all walks (distinct per walk)
   long cells_by_boat = 0;
-  int triggers_used = 0;          // distinct step triggers passed
-  int actions_found = 0;          // distinct cells whose script changes the quest
-  bool finished = false;          // the last goal ended the quest
+  int triggers_used = 0;  // distinct step triggers passed
+  int actions_found = 0;  // distinct cells whose script changes the quest
+  bool finished = false;  // the last goal ended the quest
   int faults_count() const { return static_cast<int>(faults.size()); }
 };
 

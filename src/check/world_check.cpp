@@ -5,8 +5,8 @@
 #include <limits>
 #include <memory>
 
-#include "shell/generico.h"
 #include "party/roster.h"
+#include "shell/generico.h"
 #include "world/area_lists.h"
 #include "world/areas.h"
 #include "world/paint_table.h"
@@ -23,8 +23,8 @@ void Collect(int area, std::span<const Placement> rows, std::vector<TriggerPlace
     const PaintTrigger& t = InfoOf(p.op).trigger;
     if (t.area_arg < 0 || !RowMakes(p, t.if_arg, t.if_value)) continue;
     const auto [column, row] = SpotOf(p, t.at);
-    out.push_back({area, column, row, ArgOf(p, t.area_arg), ArgOf(p, t.area_arg + 1), ArgOf(p, t.area_arg + 2),
-                   ArgOf(p, t.area_arg + 3)});
+    out.push_back({area, column, row, ArgOf(p, t.area_arg), ArgOf(p, t.area_arg + 1),
+                   ArgOf(p, t.area_arg + 2), ArgOf(p, t.area_arg + 3)});
   }
 }
 
@@ -61,7 +61,8 @@ std::vector<std::string> CheckTriggers(const std::function<bool(const TriggerPla
     const std::string from = "the trigger at " + Cell(t.area, t.column, t.row);
     const std::string to = Cell(t.to_area, t.to_column, t.to_row);
     if (!FindAreaPlan(t.to_area)) {
-      faults.push_back(from + " leads into area " + std::to_string(t.to_area) + ", which has no painting list");
+      faults.push_back(from + " leads into area " + std::to_string(t.to_area) +
+                       ", which has no painting list");
       continue;
     }
     auto built = std::make_unique<Built>(t.area, t.to_area);

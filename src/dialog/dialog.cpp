@@ -76,7 +76,8 @@ void ShowOption(Generico& g) {
   const int i = s.AtualOpcao;
   if (i < 0 || i >= kMenuSlots) return;
   const int t = s.MenuTextIds[static_cast<size_t>(i)];
-  sc.SetText(Ids::kOpcao, t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : "");
+  sc.SetText(Ids::kOpcao,
+             t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : "");
   sc.SetText(Ids::kSubOpcao, NoteText(s.MenuNotes[static_cast<size_t>(i)]));
 }
 
@@ -87,7 +88,8 @@ void OpenOptionList(Generico& g, int last, NoteLabel note) {
   s.MaximaOpcao = static_cast<int16_t>(last);
   s.AtualOpcao = 0;
   const int t = s.MenuTextIds[0];
-  sc.SetText(Ids::kOpcao, t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : "");
+  sc.SetText(Ids::kOpcao,
+             t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : "");
   sc.SetVisible(Ids::kOpcao, true);
   sc.SetVisible(Ids::kSeta, true);
   LayOutDialog(g);
@@ -135,12 +137,14 @@ bool OptionRowTaken(const Screen& sc) { return sc.At(Ids::kSeta).visible; }
 
 double DialogLayout::FirstBottom() const {
   if (first_lines.empty()) return first_top;
-  return first_top + static_cast<double>((static_cast<int>(first_lines.size()) - 1) * line_skip + line_height);
+  return first_top +
+         static_cast<double>((static_cast<int>(first_lines.size()) - 1) * line_skip + line_height);
 }
 
 double DialogLayout::SecondBottom() const {
   if (second_lines.empty()) return second_top;
-  return second_top + static_cast<double>((static_cast<int>(second_lines.size()) - 1) * line_skip + line_height);
+  return second_top +
+         static_cast<double>((static_cast<int>(second_lines.size()) - 1) * line_skip + line_height);
 }
 
 DialogLayout LayOutDialogPage(const Screen& sc, TextMetrics& metrics, const std::string& first,
@@ -211,8 +215,8 @@ void LayOutDialog(Generico& g) {
               box.width - 2 * static_cast<int>(place.inset), place.height, Align::Center, false);
     return;
   }
-  const DialogLayout l =
-      LayOutDialogPage(sc, *metrics, sc.At(Ids::kTexto + 0).text, sc.At(Ids::kTexto + 1).text, OptionRowTaken(sc));
+  const DialogLayout l = LayOutDialogPage(sc, *metrics, sc.At(Ids::kTexto + 0).text,
+                                          sc.At(Ids::kTexto + 1).text, OptionRowTaken(sc));
   if (l.second_waits) {
     s.DialogHeld = sc.At(Ids::kTexto + 1).text;
     sc.SetText(Ids::kTexto + 1, "");

@@ -14,9 +14,9 @@ class Generico;
 
 // What opening a list does to the note label `SubOpcao`.
 enum class NoteLabel {
-  Leave,            // member menu, skill list, equipment list: text and visibility unchanged
-  SetText,          // Menu: the text becomes note 0, visibility unchanged
-  SetTextAndShow,   // buy, sell and item lists: the text becomes note 0 and the label shows
+  Leave,           // member menu, skill list, equipment list: text and visibility unchanged
+  SetText,         // Menu: the text becomes note 0, visibility unchanged
+  SetTextAndShow,  // buy, sell and item lists: the text becomes note 0 and the label shows
 };
 
 // Opens an option list of options 0..last whose labels are already in MenuTextIds.

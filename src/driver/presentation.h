@@ -23,8 +23,8 @@ inline int FitScale(int w, int h) {
 
 struct ScreenLayout {
   int physical_width = kPlayWidth, physical_height = kPlayHeight;  // the output, in pixels
-  int scale = 1;                                                    // whole factor, 1..kMaxScale
-  int logical_width = kPlayWidth, logical_height = kPlayHeight;     // what the game centres on
+  int scale = 1;                                                   // whole factor, 1..kMaxScale
+  int logical_width = kPlayWidth, logical_height = kPlayHeight;    // what the game centres on
   bool operator==(const ScreenLayout&) const = default;
 };
 
@@ -35,7 +35,8 @@ inline ScreenLayout LayoutFor(int w, int h, int forced_scale = 0) {
   ScreenLayout l;
   l.physical_width = std::max(w, 1);
   l.physical_height = std::max(h, 1);
-  l.scale = forced_scale > 0 ? std::min(forced_scale, kMaxScale) : FitScale(l.physical_width, l.physical_height);
+  l.scale =
+      forced_scale > 0 ? std::min(forced_scale, kMaxScale) : FitScale(l.physical_width, l.physical_height);
   l.logical_width = std::max(l.physical_width / l.scale, 1);
   l.logical_height = std::max(l.physical_height / l.scale, 1);
   return l;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
-#include <iterator>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -81,8 +81,8 @@ int KeyCodeOfName(std::string_view name) {
     int code;
   };
   static constexpr Named kNames[] = {
-      {"up", keys::kUp},     {"down", keys::kDown}, {"left", keys::kLeft}, {"right", keys::kRight},
-      {"kp8", keys::kPad8},  {"kp2", keys::kPad2},  {"kp4", keys::kPad4},  {"kp6", keys::kPad6},
+      {"up", keys::kUp},     {"down", keys::kDown},   {"left", keys::kLeft}, {"right", keys::kRight},
+      {"kp8", keys::kPad8},  {"kp2", keys::kPad2},    {"kp4", keys::kPad4},  {"kp6", keys::kPad6},
       {"ctrl", keys::kCtrl}, {"space", keys::kSpace},
   };
   for (const Named& n : kNames)
@@ -124,7 +124,8 @@ bool KeyOperands(std::string_view, const std::vector<std::string_view>& w, Comma
 
 bool RunOperands(std::string_view, const std::vector<std::string_view>& w, Command* c, std::string* error) {
   if (!ParseNumber(w[1], 0, kMaxMilliseconds, &c->ms))
-    return Fail(error, "run: MS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
+    return Fail(error,
+                "run: MS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
   return true;
 }
 
@@ -139,11 +140,14 @@ bool UntilOperands(std::string_view, const std::vector<std::string_view>& w, Com
     return Fail(error, "until: unknown condition " + Quoted(w[1]) + " (idle, wait or quit)");
   }
   if (!ParseNumber(w[2], 0, kMaxMilliseconds, &c->ms))
-    return Fail(error, "until: MAXMS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
+    return Fail(error,
+                "until: MAXMS must be a whole number of milliseconds 0.." + std::to_string(kMaxMilliseconds));
   return true;
 }
 
-bool NoOperands(std::string_view, const std::vector<std::string_view>&, Command*, std::string*) { return true; }
+bool NoOperands(std::string_view, const std::vector<std::string_view>&, Command*, std::string*) {
+  return true;
+}
 
 // The path is the rest of the line, so it may hold blanks.
 bool ScreenshotOperands(std::string_view text, const std::vector<std::string_view>& w, Command* c,
@@ -172,7 +176,8 @@ constexpr VerbRow kVerbRows[] = {
     {{"until", "until idle|wait|quit MAXMS", "until idle 100", CommandKind::Until}, 2, UntilOperands},
     {{"state", "state", "state", CommandKind::State}, 0, NoOperands},
     {{"world", "world", "world", CommandKind::World}, 0, NoOperands},
-    {{"screenshot", "screenshot PATH", "screenshot shot.png", CommandKind::Screenshot}, kRestOfLine,
+    {{"screenshot", "screenshot PATH", "screenshot shot.png", CommandKind::Screenshot},
+     kRestOfLine,
      ScreenshotOperands},
     {{"quit", "quit", "quit", CommandKind::Quit}, 0, NoOperands},
 };
@@ -200,7 +205,8 @@ bool ParseCommand(std::string_view line, Command* out, std::string* error) {
   if (w.empty()) return Fail(error, "empty command");
   const VerbRow* row = std::find_if(std::begin(kVerbRows), std::end(kVerbRows),
                                     [&](const VerbRow& r) { return r.verb.name == w[0]; });
-  if (row == std::end(kVerbRows)) return Fail(error, "unknown command " + Quoted(w[0]) + " (" + VerbNames() + ")");
+  if (row == std::end(kVerbRows))
+    return Fail(error, "unknown command " + Quoted(w[0]) + " (" + VerbNames() + ")");
   const size_t given = w.size() - 1;
   if (row->operands == kRestOfLine ? given == 0
                                    : given < static_cast<size_t>(row->operands) ||
@@ -333,9 +339,7 @@ std::string Session::Execute(const Command& c) {
       if (!screenshot_(*game_, layout_, c.path, &error)) return ErrorAnswer("screenshot: " + error);
       return OkAnswer();
     }
-    case CommandKind::Quit:
-      finished_ = true;
-      return OkAnswer();
+    case CommandKind::Quit: finished_ = true; return OkAnswer();
   }
   return ErrorAnswer("unknown command");
 }
@@ -382,7 +386,8 @@ bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
   }
 }
 
-int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& diagnostics, Recorder* recorder) {
+int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& diagnostics,
+          Recorder* recorder) {
   if (recorder) {
     recorder->Begin(session.options().seed);
     session.set_key_observer([recorder](uint64_t now, driver::KeyEvent key) { recorder->Key(now, key); });

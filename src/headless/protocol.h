@@ -26,11 +26,11 @@ enum class Condition { Idle, Wait, Quit };
 
 struct Command {
   CommandKind kind = CommandKind::State;
-  int code = 0;              // key
+  int code = 0;  // key
   driver::KeyKind key_kind = driver::KeyKind::Press;
-  int64_t ms = 0;            // run MS, until ... MAXMS
+  int64_t ms = 0;  // run MS, until ... MAXMS
   Condition condition = Condition::Idle;
-  std::string path;          // screenshot
+  std::string path;  // screenshot
 };
 
 // One verb of the protocol: its name, its usage as the error for wrong operands shows it, a
@@ -56,11 +56,11 @@ int KeyCodeOfName(std::string_view name);
 bool ParseCommand(std::string_view line, Command* out, std::string* error);
 
 struct Options {
-  uint64_t seed = 0;          // seed_base of the random source
-  int screen_width = 640;     // the physical screen: the play area is drawn at the largest
-  int screen_height = 480;    // whole factor that fits it, and the game centres on its size
-                              // divided by that factor
-  int scale = 0;              // a factor 1..16 instead of the largest that fits; 0: that one
+  uint64_t seed = 0;        // seed_base of the random source
+  int screen_width = 640;   // the physical screen: the play area is drawn at the largest
+  int screen_height = 480;  // whole factor that fits it, and the game centres on its size
+                            // divided by that factor
+  int scale = 0;            // a factor 1..16 instead of the largest that fits; 0: that one
   std::string save_dir = ".";
   TextMetrics* text_metrics = nullptr;  // the fonts' measures, for the dialog's page layout
 };

@@ -238,7 +238,8 @@ void ScreenSource(const Generico& g, Source& out) {
     AppendBytes(out, e.left);
     AppendBytes(out, e.top);
   };
-  for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSubOpcao, Ids::kTitulo, Ids::kAutor, Ids::kEscrita})
+  for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSubOpcao, Ids::kTitulo, Ids::kAutor,
+                 Ids::kEscrita})
     placed(id, true);
   for (int id : {Ids::kSeta, Ids::kSelecao, Ids::kLogo}) placed(id, false);
   for (int i = 0; i < kPanelLabels; ++i) {
@@ -373,7 +374,8 @@ void WriteWorldMembers(JsonWriter& j, const Generico& g) {
   j.Key("layers").BeginObject();
   for (int layer = 0; layer < kWorldLayers; ++layer) {
     j.Key(kNames[layer]).BeginArray();
-    for (int row = 0; row <= max_y; ++row) j.IntegerArray(&s.World[layer][row][0], static_cast<size_t>(max_x) + 1);
+    for (int row = 0; row <= max_y; ++row)
+      j.IntegerArray(&s.World[layer][row][0], static_cast<size_t>(max_x) + 1);
     j.EndArray();
   }
   j.EndObject();

@@ -19,8 +19,16 @@ void WriteStateMembers(JsonWriter& json, const Generico& g);
 // the answer is written straight into a buffer kept from one answer to the next.
 class StateAnswer {
  public:
-  enum Table { kTexts, kClassTables, kSkillAndScriptTables, kMonsterTables, kMultipliers, kScreen, kMapCells,
-              kTableCount };
+  enum Table {
+    kTexts,
+    kClassTables,
+    kSkillAndScriptTables,
+    kMonsterTables,
+    kMultipliers,
+    kScreen,
+    kMapCells,
+    kTableCount
+  };
 
   // The answer; valid until the next call.
   const std::string& Write(const Generico& g);

@@ -3,16 +3,17 @@
 
 #include <cmath>
 
+#include "dialog/dialog.h"
 #include "party/equipment.h"
 #include "party/menu_options.h"
-#include "dialog/dialog.h"
 #include "shell/generico.h"
 
 namespace velmora {
 
 void Numerar_Classes(Generico& g) {
   GameState& s = g.state();
-  for (int c = 0; c < kClassCount; ++c) s.ClassStats[static_cast<size_t>(c)] = kClassTable[static_cast<size_t>(c)];
+  for (int c = 0; c < kClassCount; ++c)
+    s.ClassStats[static_cast<size_t>(c)] = kClassTable[static_cast<size_t>(c)];
 }
 
 void Numerar_Habilidades(Generico& g) {
@@ -24,7 +25,8 @@ void Numerar_Habilidades(Generico& g) {
 
 void ApplyLevelRule(MemberRecord& m) {
   using F = MemberRecord;
-  for (int level = 2; level <= kMaxLevel && m[F::Experience] >= ExperienceFor(level); ++level) m[F::Level] = level;
+  for (int level = 2; level <= kMaxLevel && m[F::Experience] >= ExperienceFor(level); ++level)
+    m[F::Level] = level;
   m[F::ExperienceToNext] = m[F::Level] < kMaxLevel ? ExperienceFor(m[F::Level] + 1) - m[F::Experience] : 0;
   if (m[F::Experience] > kMaxExperience) m[F::Experience] = kMaxExperience;
 }
@@ -32,7 +34,9 @@ void ApplyLevelRule(MemberRecord& m) {
 namespace {
 
 // floor(k x factor), the product taken in double precision: 45 x 2.8 is 125.99999999999999.
-int32_t Scaled(int k, double factor) { return static_cast<int32_t>(std::floor(static_cast<double>(k) * factor)); }
+int32_t Scaled(int k, double factor) {
+  return static_cast<int32_t>(std::floor(static_cast<double>(k) * factor));
+}
 
 }  // namespace
 
@@ -77,7 +81,8 @@ void Listar_Encantos(Generico& g) {
       const int skill = s.ClassSkills[c][level];
       if (skill <= 0 || skill >= static_cast<int>(s.Skills.size())) continue;
       const int where = s.Skills[static_cast<size_t>(skill)].UsableWhere;
-      if (where == s.Combatendo || where == 2) AddMenuOption(s, n, s.Skills[static_cast<size_t>(skill)].NameText, skill);
+      if (where == s.Combatendo || where == 2)
+        AddMenuOption(s, n, s.Skills[static_cast<size_t>(skill)].NameText, skill);
     }
   }
   OpenOptionList(g, n - 1, NoteLabel::Leave);

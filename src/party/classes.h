@@ -14,8 +14,8 @@ class Generico;
 
 struct GameState;
 
-inline constexpr int kClassCount = 5;      // classes 0..4; class 0 is the empty slot
-inline constexpr int kSkillLevels = 100;   // ClassSkills entries, by level 0..99
+inline constexpr int kClassCount = 5;     // classes 0..4; class 0 is the empty slot
+inline constexpr int kSkillLevels = 100;  // ClassSkills entries, by level 0..99
 inline constexpr int kMaxLevel = 99;
 inline constexpr int32_t kMaxExperience = 99999;
 

@@ -2,9 +2,9 @@
 // equipment menu of one body slot.
 #include "party/equipment.h"
 
+#include "dialog/dialog.h"
 #include "party/items.h"
 #include "party/menu_options.h"
-#include "dialog/dialog.h"
 #include "shell/generico.h"
 
 namespace velmora {
@@ -25,7 +25,8 @@ const std::string& TextOf(const GameState& s, int row) {
 
 void Numerar_Equipamento(Generico& g) {
   GameState& s = g.state();
-  for (int e = 0; e < kEquipmentRows; ++e) s.Equipment[static_cast<size_t>(e)] = kEquipmentTable[static_cast<size_t>(e)];
+  for (int e = 0; e < kEquipmentRows; ++e)
+    s.Equipment[static_cast<size_t>(e)] = kEquipmentTable[static_cast<size_t>(e)];
 }
 
 void Numerar_Equipaveis(Generico& g) {
@@ -50,7 +51,8 @@ void SwapEquipment(GameState& s, int member, int slot, int piece) {
   if (member < 0 || member > 3 || slot < 0 || slot >= kBodySlots || !InTable(piece)) return;
   MemberRecord& m = s.Party[static_cast<size_t>(member)];
   const int old = m[MemberRecord::RightHand + slot];
-  const int old_item = old > 0 && InTable(old) ? s.Equipment[static_cast<size_t>(old)][EquipmentRecord::ItemNo] : -1;
+  const int old_item =
+      old > 0 && InTable(old) ? s.Equipment[static_cast<size_t>(old)][EquipmentRecord::ItemNo] : -1;
   const int new_item = piece > 0 ? s.Equipment[static_cast<size_t>(piece)][EquipmentRecord::ItemNo] : -1;
   // A piece goes back only to a stock that has room for it; the same kind put on again moves
   // nothing.

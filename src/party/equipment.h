@@ -13,9 +13,9 @@ class Generico;
 
 struct GameState;
 
-inline constexpr int kEquipmentRows = 34;      // pieces 0..33; row 0 is the empty slot
-inline constexpr int kEquipCategories = 10;    // categories 0..9
-inline constexpr int kBodySlots = 4;           // 0 right hand, 1 left hand, 2 head, 3 body
+inline constexpr int kEquipmentRows = 34;    // pieces 0..33; row 0 is the empty slot
+inline constexpr int kEquipCategories = 10;  // categories 0..9
+inline constexpr int kBodySlots = 4;         // 0 right hand, 1 left hand, 2 head, 3 body
 
 extern const std::array<EquipmentRecord, kEquipmentRows> kEquipmentTable;
 // 1 where a class (column 0..4) may wear the category (row).

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "party/menu_options.h"
 #include "dialog/dialog.h"
+#include "party/menu_options.h"
 #include "shell/generico.h"
 
 namespace velmora {
@@ -84,7 +84,8 @@ void Listar_Compra(Generico& g) {
   for (int i = 1; i <= count; ++i) {
     const int item = s.Script(s.AtualDNA, p + 1 + i);
     const ItemRecord& row = s.Items[static_cast<size_t>(IsItem(item) ? item : 0)];
-    if (!AddMenuOption(s, n, row[ItemRecord::NameText], item, MenuNote::Of(2 * row[ItemRecord::Value]))) break;
+    if (!AddMenuOption(s, n, row[ItemRecord::NameText], item, MenuNote::Of(2 * row[ItemRecord::Value])))
+      break;
   }
   OpenOptionList(g, n - 1, NoteLabel::SetTextAndShow);
   // The step then moves past the last item number.
@@ -112,7 +113,8 @@ void Listar_Itens(Generico& g) {
     const ItemRecord& row = s.Items[static_cast<size_t>(item)];
     const int where = row[ItemRecord::UsableWhere];
     if (row[ItemRecord::Count] > 0 && (where == s.Combatendo || where == 2))
-      AddMenuOption(s, n, row[ItemRecord::NameText], row[ItemRecord::UseScript], MenuNote::Of(row[ItemRecord::Count]));
+      AddMenuOption(s, n, row[ItemRecord::NameText], row[ItemRecord::UseScript],
+                    MenuNote::Of(row[ItemRecord::Count]));
   }
   OpenOptionList(g, n - 1, NoteLabel::SetTextAndShow);
   ++s.AtualBase;

@@ -19,7 +19,7 @@ class Generico;
 
 struct GameState;
 
-inline constexpr int kItemRows = 50;                // items 0..49; row 0 is the way out of the menus
+inline constexpr int kItemRows = 50;  // items 0..49; row 0 is the way out of the menus
 inline constexpr int32_t kMaxGold = 99'999'999;
 inline constexpr int16_t kMaxItemCount = 999;
 

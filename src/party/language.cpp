@@ -24,7 +24,9 @@ struct Notice {
 constexpr Notice kNotSaved{"A BUSCA NÃO FOI SALVA.", "YOUR QUEST HAS NOT BEEN SAVED."};
 constexpr Notice kNotOpened{"A BUSCA NÃO PÔDE SER ABERTA.", "THE QUEST COULD NOT BE OPENED."};
 
-const char* InCurrentLanguage(const GameState& s, const Notice& n) { return EnglishTextsLoaded(s) ? n.en : n.pt; }
+const char* InCurrentLanguage(const GameState& s, const Notice& n) {
+  return EnglishTextsLoaded(s) ? n.en : n.pt;
+}
 
 }  // namespace
 

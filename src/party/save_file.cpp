@@ -64,7 +64,8 @@ bool MemberValid(const MemberRecord& m, int area) {
   using F = MemberRecord;
   if (!Within(m[F::NameText], 0, kTextRows - 1)) return false;
   if (!Within(m[F::Column], 0, LastColumn(area)) || !Within(m[F::Row], 0, LastRow(area))) return false;
-  if (!Within(m[F::SpriteSet], 0, 18) || !Within(m[F::Facing], 0, 3) || !Within(m[F::StepFrame], 0, 1)) return false;
+  if (!Within(m[F::SpriteSet], 0, 18) || !Within(m[F::Facing], 0, 3) || !Within(m[F::StepFrame], 0, 1))
+    return false;
   for (int slot = 0; slot < kBodySlots; ++slot)
     if (!Within(m[F::RightHand + slot], 0, kEquipmentRows - 1)) return false;
   if (m[F::Life] < 0 || m[F::Mana] < 0) return false;
@@ -95,7 +96,8 @@ void Numerar_Variaveis(Generico& g) {
   s.AreaNo = 0;
   s.BoatX = 0;
   s.BoatY = 0;
-  for (int j = 0; j < kFoeSlots; ++j) s.Foes[static_cast<size_t>(j)].f = {0, 0, 0, 6 + 3 * (j / 4), 2 + 2 * (j % 4)};
+  for (int j = 0; j < kFoeSlots; ++j)
+    s.Foes[static_cast<size_t>(j)].f = {0, 0, 0, 6 + 3 * (j / 4), 2 + 2 * (j % 4)};
 }
 
 bool SavedQuest::operator==(const SavedQuest& o) const {
@@ -114,7 +116,8 @@ SavedQuest CaptureQuest(const GameState& s) {
   q.boat_y = s.BoatY;
   for (int k = 0; k < kSavedFlags; ++k) q.flags[static_cast<size_t>(k)] = s.Flags[static_cast<size_t>(k)];
   q.party = s.Party;
-  for (int i = 0; i < kSavedItems; ++i) q.counts[static_cast<size_t>(i)] = s.Items[static_cast<size_t>(i)][ItemRecord::Count];
+  for (int i = 0; i < kSavedItems; ++i)
+    q.counts[static_cast<size_t>(i)] = s.Items[static_cast<size_t>(i)][ItemRecord::Count];
   return q;
 }
 
@@ -125,7 +128,8 @@ void RestoreQuest(const SavedQuest& q, GameState& s) {
   s.BoatY = q.boat_y;
   for (int k = 0; k < kSavedFlags; ++k) s.Flags[static_cast<size_t>(k)] = q.flags[static_cast<size_t>(k)];
   s.Party = q.party;
-  for (int i = 0; i < kSavedItems; ++i) s.Items[static_cast<size_t>(i)][ItemRecord::Count] = q.counts[static_cast<size_t>(i)];
+  for (int i = 0; i < kSavedItems; ++i)
+    s.Items[static_cast<size_t>(i)][ItemRecord::Count] = q.counts[static_cast<size_t>(i)];
 }
 
 bool QuestValuesValid(const SavedQuest& q) {
@@ -202,7 +206,8 @@ std::string QuestFileName(const GameState& s, int slot) {
   const std::string& name = s.Texts[static_cast<size_t>(24 + slot)];
   // A plain file name in the save directory: letters, digits, '-' and '_' only.
   for (char c : name) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    const bool plain =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     if (!plain) return {};
   }
   return name;

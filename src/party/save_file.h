@@ -29,9 +29,9 @@ namespace velmora {
 class Generico;
 struct GameState;
 
-inline constexpr int kSavedFlags = 68;            // flags 0..67
-inline constexpr int kSavedItems = 50;            // items 0..49
-inline constexpr int kQuestSlots = 4;             // slots 1..4
+inline constexpr int kSavedFlags = 68;  // flags 0..67
+inline constexpr int kSavedItems = 50;  // items 0..49
+inline constexpr int kQuestSlots = 4;   // slots 1..4
 inline constexpr size_t kQuestLine1 = 95, kQuestLine2 = 624, kQuestLine3 = 150;
 inline constexpr size_t kQuestFileSize = kQuestLine1 + 2 + kQuestLine2 + 2 + kQuestLine3;  // 873
 // What the loader accepts besides: one CR LF or LF after line 3, as a text editor adds it.

@@ -68,10 +68,27 @@ Element PanelLabel(int index, int x, int y, int width, Align align, float points
 
 // The member field each value label of a block shows, by k (-1: not a number).
 constexpr int kShownField[kPanelBlockLabels] = {
-    -1, -1, MemberRecord::Level, -1, MemberRecord::Life, -1, MemberRecord::MaxLife,
-    -1, MemberRecord::Mana, -1, MemberRecord::MaxMana, -1, MemberRecord::Accuracy,
-    -1, MemberRecord::Attack, -1, MemberRecord::Evasion, -1, MemberRecord::Defense,
-    -1, MemberRecord::ExperienceToNext,
+    -1,
+    -1,
+    MemberRecord::Level,
+    -1,
+    MemberRecord::Life,
+    -1,
+    MemberRecord::MaxLife,
+    -1,
+    MemberRecord::Mana,
+    -1,
+    MemberRecord::MaxMana,
+    -1,
+    MemberRecord::Accuracy,
+    -1,
+    MemberRecord::Attack,
+    -1,
+    MemberRecord::Evasion,
+    -1,
+    MemberRecord::Defense,
+    -1,
+    MemberRecord::ExperienceToNext,
 };
 
 }  // namespace
@@ -111,7 +128,8 @@ bool IsPanelCaption(int label) {
 
 PictureRef PortraitOf(int sprite_set) {
   PictureRef portrait = PictureRef::Of(PicList::Solid, 0);
-  if (sprite_set >= 1 && sprite_set <= 18) portrait = portrait.Over(PictureRef::Of(PicList::L1, 1, sprite_set));
+  if (sprite_set >= 1 && sprite_set <= 18)
+    portrait = portrait.Over(PictureRef::Of(PicList::L1, 1, sprite_set));
   return portrait;
 }
 
@@ -132,7 +150,9 @@ void RefreshStatusPanel(Generico& g) {
     ApplyStatisticsRule(s, m);
     const int first = Ids::kPalavra + kPanelBlockLabels * member;
     const int name = m[MemberRecord::NameText];
-    sc.SetText(first, name >= 0 && name < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(name)] : "");
+    sc.SetText(first, name >= 0 && name < static_cast<int>(s.Texts.size())
+                          ? s.Texts[static_cast<size_t>(name)]
+                          : "");
     for (int k = 0; k < kPanelBlockLabels; ++k)
       if (kShownField[k] >= 0) sc.SetText(first + k, std::to_string(m[kShownField[k]]));
     for (int k = 0; k < kPanelBlockLabels; ++k) sc.SetVisible(first + k, true);
@@ -170,7 +190,8 @@ bool PanelUpToDate(Generico& g) {
     const int c = m[MemberRecord::Class], name = m[MemberRecord::NameText];
     if (c < 1 || c >= kClassCount) continue;
     const std::string& text = sc.At(Ids::kPalavra + kPanelBlockLabels * member).text;
-    if (name >= 0 && name < static_cast<int>(s.Texts.size()) ? text != s.Texts[static_cast<size_t>(name)] : !text.empty())
+    if (name >= 0 && name < static_cast<int>(s.Texts.size()) ? text != s.Texts[static_cast<size_t>(name)]
+                                                             : !text.empty())
       return false;
   }
   return true;

@@ -16,8 +16,8 @@ namespace {
 
 #ifndef __EMSCRIPTEN__
 struct Face {
-  const char* name;                       // what the layout asks for
-  std::vector<std::string> families;      // accepted families, best first
+  const char* name;                   // what the layout asks for
+  std::vector<std::string> families;  // accepted families, best first
 };
 
 const Face& FaceOf(FontFace face) {
@@ -27,7 +27,8 @@ const Face& FaceOf(FontFace face) {
 }
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
@@ -124,8 +125,8 @@ std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
     return {};
   }
   if (std::string file = find(nullptr); !file.empty()) return file;
-  *error = std::string("no font for ") + f.name + (bold ? " bold" : "") + " (looked for " + f.families[0] + ", " +
-           f.families[1] + ", " + f.families[2] + "): install the package fonts-liberation " +
+  *error = std::string("no font for ") + f.name + (bold ? " bold" : "") + " (looked for " + f.families[0] +
+           ", " + f.families[1] + ", " + f.families[2] + "): install the package fonts-liberation " +
            "(sudo apt-get install fonts-liberation)";
   return {};
 }
@@ -156,8 +157,10 @@ TTF_Font* Fonts::Get(const Font& font, int scale) {
     error_ = error;
   } else {
     o.font = TTF_OpenFont(file.c_str(), px);
-    if (!o.font) error_ = "cannot open the font " + file + ": " + TTF_GetError();
-    else TTF_SetFontHinting(o.font, TTF_HINTING_NORMAL);
+    if (!o.font)
+      error_ = "cannot open the font " + file + ": " + TTF_GetError();
+    else
+      TTF_SetFontHinting(o.font, TTF_HINTING_NORMAL);
   }
   open_.emplace(key, o);
   return o.font;
@@ -165,7 +168,8 @@ TTF_Font* Fonts::Get(const Font& font, int scale) {
 
 bool Fonts::CheckAll() {
   if (!ttf_ok_) return false;
-  const Font used[] = {{FontFace::Arial, 9, false}, {FontFace::Arial, 9, true}, {FontFace::TimesNewRoman, 9, false}};
+  const Font used[] = {
+      {FontFace::Arial, 9, false}, {FontFace::Arial, 9, true}, {FontFace::TimesNewRoman, 9, false}};
   for (const Font& f : used)
     if (!Get(f)) return false;
   return true;

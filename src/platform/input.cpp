@@ -35,7 +35,8 @@ bool GiveToGame(const Action& a, Generico& game) {
 
 KeyUse UseOfKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F11) return KeyUse::ToggleFullscreen;
-  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) return KeyUse::ToggleFullscreen;
+  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT))
+    return KeyUse::ToggleFullscreen;
   if (key.sym == SDLK_F12) return KeyUse::Screenshot;
   if (key.sym == SDLK_TAB) return KeyUse::FastClock;
   return KeyUse::Game;
@@ -98,9 +99,7 @@ void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* ou
         case KeyUse::Screenshot:
           if (!ev.key.repeat) Emit(out, Action::Screenshot);
           return;
-        case KeyUse::FastClock:
-          tab_held_ = true;
-          return;
+        case KeyUse::FastClock: tab_held_ = true; return;
         case KeyUse::Game: break;
       }
       const int code = GameCode(ev.key.keysym);
@@ -119,9 +118,7 @@ void Input::Handle(const SDL_Event& ev, uint64_t now_ms, std::vector<Action>* ou
       if (UseOfKey(ev.key.keysym) == KeyUse::FastClock) tab_held_ = false;
       walk_.Release(GameCode(ev.key.keysym));
       return;
-    case SDL_CONTROLLERDEVICEADDED:
-      Open(ev.cdevice.which);
-      return;
+    case SDL_CONTROLLERDEVICEADDED: Open(ev.cdevice.which); return;
     case SDL_CONTROLLERDEVICEREMOVED: {
       auto it = pads_.find(ev.cdevice.which);
       if (it == pads_.end()) return;

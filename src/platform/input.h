@@ -87,11 +87,11 @@ class Input {
   struct Pad {
     SDL_GameController* controller = nullptr;
     bool dpad[4] = {false, false, false, false};
-    int last_dpad = kNone;   // the D-pad direction pressed last wins while held
+    int last_dpad = kNone;  // the D-pad direction pressed last wins while held
     int stick_x = 0, stick_y = 0;
-    int stick = kNone;       // the stick's direction, with hysteresis
-    int held = kNone;        // the direction that repeats
-    uint64_t next = 0;       // its next repeat
+    int stick = kNone;  // the stick's direction, with hysteresis
+    int held = kNone;   // the direction that repeats
+    uint64_t next = 0;  // its next repeat
   };
   static int StickDirection(const Pad& pad);
   void Update(Pad& pad, uint64_t now_ms, std::vector<Action>* out);

@@ -10,7 +10,8 @@ namespace velmora::platform {
 uint64_t LoopNowMs() {
   using Clock = std::chrono::steady_clock;
   static const Clock::time_point start = Clock::now();
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
 LoopPasses::~LoopPasses() {
@@ -58,7 +59,10 @@ void LoopPasses::RunDueTicks() {
 void LoopPasses::FollowTextEntry() {
   const bool want_text = game_.screen().Escrita().enabled;
   if (want_text == text_input_) return;
-  if (want_text) SDL_StartTextInput(); else SDL_StopTextInput();
+  if (want_text)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
   text_input_ = want_text;
 }
 

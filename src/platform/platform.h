@@ -18,13 +18,13 @@
 namespace velmora::platform {
 
 struct WindowOptions {
-  uint64_t seed = 0;             // added to the clock when the random source is seeded
-  std::string save_dir = ".";    // quest files
-  std::string screenshot_dir = ".";  // where F12 writes its pictures
-  int scale = 0;                 // the drawing factor 1..16; 0: the largest that fits
-  bool windowed = false;         // start in a window sized to the play area at the factor
-  const Bindings* bindings = nullptr;         // the keyboard's keys; null: the keys as they are
-  headless::Recorder* recorder = nullptr;     // records the session as it goes (begun with `seed`)
+  uint64_t seed = 0;                            // added to the clock when the random source is seeded
+  std::string save_dir = ".";                   // quest files
+  std::string screenshot_dir = ".";             // where F12 writes its pictures
+  int scale = 0;                                // the drawing factor 1..16; 0: the largest that fits
+  bool windowed = false;                        // start in a window sized to the play area at the factor
+  const Bindings* bindings = nullptr;           // the keyboard's keys; null: the keys as they are
+  headless::Recorder* recorder = nullptr;       // records the session as it goes (begun with `seed`)
   const headless::Recording* replay = nullptr;  // played first, at its own pace (its seed is `seed`)
   std::function<void(bool fullscreen)> mode_changed;  // the player switched the window mode
 };
@@ -54,7 +54,8 @@ class Offscreen {
 
   // Draws the screen; *rgba gets width * height * 4 bytes, row-major. False with *error when a
   // font is missing (the message names the package to install).
-  bool Render(const Screen& screen, const PictureLists& lists, std::vector<uint8_t>* rgba, std::string* error);
+  bool Render(const Screen& screen, const PictureLists& lists, std::vector<uint8_t>* rgba,
+              std::string* error);
   // The game's window pixels to this surface's (default: 1x, unmoved).
   void set_placement(const driver::Placement& placement) { renderer_->set_placement(placement); }
   int width() const { return width_; }

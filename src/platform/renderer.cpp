@@ -26,10 +26,10 @@ bool Renderer::PictureKey::operator<(const PictureKey& o) const {
 }
 
 namespace {
-using TextTuple =
-    std::tuple<const std::string&, int, float, bool, int, int, int, int, bool, bool, int, int, int, bool, int, int, int>;
-TextTuple TextTie(const std::string& text, const Font& f, const Rgb8& c, Align a, bool wrap, bool autosize, int w,
-                  int h, int scale, bool opaque, const Rgb8& b) {
+using TextTuple = std::tuple<const std::string&, int, float, bool, int, int, int, int, bool, bool, int, int,
+                             int, bool, int, int, int>;
+TextTuple TextTie(const std::string& text, const Font& f, const Rgb8& c, Align a, bool wrap, bool autosize,
+                  int w, int h, int scale, bool opaque, const Rgb8& b) {
   return TextTuple(text, static_cast<int>(f.face), f.points, f.bold, c.r, c.g, c.b, static_cast<int>(a), wrap,
                    autosize, w, h, scale, opaque, b.r, b.g, b.b);
 }
@@ -48,8 +48,8 @@ bool Renderer::TextKey::operator==(const TextKey& o) const {
 }
 
 namespace {
-constexpr int kBakedBoxPixels = 64 * 32;          // at 1x
-constexpr size_t kTextBytes = size_t{8} << 20;    // text textures kept beyond this frame's
+constexpr int kBakedBoxPixels = 64 * 32;        // at 1x
+constexpr size_t kTextBytes = size_t{8} << 20;  // text textures kept beyond this frame's
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
@@ -63,7 +63,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
   };
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   const uint32_t own = window ? SDL_GetWindowPixelFormat(window) : uint32_t{SDL_PIXELFORMAT_UNKNOWN};
-  if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own) && takes(own))
+  if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own) &&
+      takes(own))
     opaque_format_ = own;
   if (!takes(SDL_PIXELFORMAT_ARGB8888) && info.num_texture_formats > 0) {
     blended_format_ = info.texture_formats[0];
@@ -108,7 +109,8 @@ Renderer::TexturePtr Renderer::PictureTexture(const PictureLists& lists, const P
                                  key.masked && c == kMaskColour ? 0 : 255);
       SDL_LockSurface(s);
       for (int y = 0; y < p->height * f; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
         for (int x = 0; x < p->width * f; ++x) row[x] = colours[p->At(x / f, y / f) & 15];
       }
       SDL_UnlockSurface(s);
@@ -157,8 +159,8 @@ void MergeCoverage(SDL_Surface* rendered, int x0, int y0, int w, int h, std::vec
   for (int y = 0; y < argb->h; ++y) {
     const int ty = y0 + y;
     if (ty < 0 || ty >= h) continue;
-    const uint32_t* src =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
+    const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            static_cast<size_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
       const int tx = x0 + x;
       if (tx < 0 || tx >= w) continue;
@@ -197,7 +199,8 @@ int GlyphRise(TTF_Font* font, uint32_t code) {
 
 int FontRise(TTF_Font* font) {
   // The accented capitals of the text table.
-  static constexpr uint32_t kAccented[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC7, 0xC9, 0xCA, 0xCD, 0xD3, 0xD4, 0xD5, 0xDA};
+  static constexpr uint32_t kAccented[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC7, 0xC9,
+                                           0xCA, 0xCD, 0xD3, 0xD4, 0xD5, 0xDA};
   int rise = 0;
   for (uint32_t code : kAccented) rise = std::max(rise, GlyphRise(font, code));
   return rise;
@@ -217,7 +220,8 @@ int Skip(TTF_Font* font) { return std::max(TTF_FontLineSkip(font), TTF_FontHeigh
 
 // Where the parts of one line stand in a box `width` wide: one part, or the two of a column
 // header.
-std::vector<std::pair<std::string, int>> PlaceLine(TTF_Font* font, const std::string& line, Align align, int width) {
+std::vector<std::pair<std::string, int>> PlaceLine(TTF_Font* font, const std::string& line, Align align,
+                                                   int width) {
   std::string left, right;
   if (align == Align::Columns && SplitColumns(line, &left, &right))
     return {{left, 0}, {right, width - Measure(font, right)}};
@@ -321,7 +325,8 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
         };
         SDL_LockSurface(surface);
         for (int y = 0; y < h; ++y) {
-          auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+          auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                  static_cast<size_t>(y) * surface->pitch);
           for (int x = 0; x < w; ++x) {
             const uint8_t a = alpha[static_cast<size_t>(y) * w + x];
             row[x] = key.opaque ? SDL_MapRGBA(surface->format, mix(key.color.r, key.background.r, a),

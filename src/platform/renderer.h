@@ -100,7 +100,9 @@ class Renderer {
     bool masked = false;
     int scale = 1;  // the factor the texture is made at
     bool operator<(const PictureKey& o) const;
-    bool operator==(const PictureKey& o) const { return ref == o.ref && masked == o.masked && scale == o.scale; }
+    bool operator==(const PictureKey& o) const {
+      return ref == o.ref && masked == o.masked && scale == o.scale;
+    }
   };
   struct TextKey {
     std::string text;

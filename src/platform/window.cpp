@@ -26,8 +26,8 @@ void SetIcon(SDL_Window* window, const PictureLists& lists) {
   const Picture* icon = lists.icon.width > 0 ? &lists.icon : FindAsset("icon", 1);
   if (!icon || icon->width <= 0) return;
   std::vector<uint8_t> rgba = IconRgba(*icon, icon->width);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), icon->width, icon->width, 32, icon->width * 4,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), icon->width, icon->width, 32,
+                                                      icon->width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return;
   SDL_SetWindowIcon(window, s);
   SDL_FreeSurface(s);
@@ -80,8 +80,8 @@ void ApplyMode(SDL_Window* window, bool fullscreen, int window_w, int window_h) 
 
 // F12: the picture the window shows, at its size, drawn again by the software renderer into a
 // PNG file in `dir`.
-void TakeScreenshot(const Generico& game, const driver::Placement& placement, int w, int h, const std::string& dir,
-                    std::unique_ptr<Offscreen>* offscreen) {
+void TakeScreenshot(const Generico& game, const driver::Placement& placement, int w, int h,
+                    const std::string& dir, std::unique_ptr<Offscreen>* offscreen) {
   std::string error;
   if (!*offscreen || (*offscreen)->width() != w || (*offscreen)->height() != h) {
     offscreen->reset();

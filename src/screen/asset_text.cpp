@@ -63,8 +63,8 @@ class LineReader {
 }  // namespace
 
 bool IsAssetListName(std::string_view list) {
-  if (list == "L2" || list == "L3" || list == "L5" || list == "L6" || list == "logo" ||
-      list == "arrow" || list == "icon" || list == "image1") {
+  if (list == "L2" || list == "L3" || list == "L5" || list == "L6" || list == "logo" || list == "arrow" ||
+      list == "icon" || list == "image1") {
     return true;
   }
   if (list.substr(0, 3) != "L1.") return false;
@@ -72,8 +72,7 @@ bool IsAssetListName(std::string_view list) {
   return ParseInt(list.substr(3), set) && set >= 1 && set <= 18 && list[3] != '0';
 }
 
-bool ParseAssetText(std::string_view file, std::string_view text, AssetCatalog& catalog,
-                    std::string* error) {
+bool ParseAssetText(std::string_view file, std::string_view text, AssetCatalog& catalog, std::string* error) {
   LineReader reader(text);
   std::string_view line;
   auto fail = [&](int line_no, const std::string& what) {
@@ -99,14 +98,13 @@ bool ParseAssetText(std::string_view file, std::string_view text, AssetCatalog& 
     AssetEntry entry;
     entry.list = std::string(list);
     if (!ParseInt(number_text, entry.number) || entry.number < 1) {
-      return fail(header_line, "picture number must be a whole number from 1, not '" +
-                                   std::string(number_text) + "'");
+      return fail(header_line,
+                  "picture number must be a whole number from 1, not '" + std::string(number_text) + "'");
     }
     size_t x = size_text.find('x');
     int w = 0, h = 0;
     if (x == std::string_view::npos || !ParseInt(size_text.substr(0, x), w) ||
-        !ParseInt(size_text.substr(x + 1), h) || w < 1 || h < 1 || w > kMaxSide ||
-        h > kMaxSide) {
+        !ParseInt(size_text.substr(x + 1), h) || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
       return fail(header_line, "size must read WxH (1..4096), not '" + std::string(size_text) + "'");
     }
     entry.description = std::string(rest);
@@ -114,30 +112,26 @@ bool ParseAssetText(std::string_view file, std::string_view text, AssetCatalog& 
     entry.line = header_line;
     auto key = std::make_pair(entry.list, entry.number);
     if (auto found = catalog.entries.find(key); found != catalog.entries.end()) {
-      return fail(header_line, "duplicate picture " + entry.list + " " +
-                                   std::to_string(entry.number) + " (first at " +
-                                   found->second.file + ":" + std::to_string(found->second.line) +
-                                   ")");
+      return fail(header_line, "duplicate picture " + entry.list + " " + std::to_string(entry.number) +
+                                   " (first at " + found->second.file + ":" +
+                                   std::to_string(found->second.line) + ")");
     }
     entry.picture.width = w;
     entry.picture.height = h;
     entry.picture.pixels.resize(static_cast<size_t>(w) * h);
     for (int row = 0; row < h; ++row) {
       if (!reader.Next(line)) {
-        return fail(reader.number(), "text ends after " + std::to_string(row) + " of " +
-                                         std::to_string(h) + " rows of " + entry.list + " " +
-                                         std::to_string(entry.number));
+        return fail(reader.number(), "text ends after " + std::to_string(row) + " of " + std::to_string(h) +
+                                         " rows of " + entry.list + " " + std::to_string(entry.number));
       }
       if (line.size() != static_cast<size_t>(w)) {
-        return fail(reader.number(), "row " + std::to_string(row) + " has " +
-                                         std::to_string(line.size()) + " digits, expected " +
-                                         std::to_string(w));
+        return fail(reader.number(), "row " + std::to_string(row) + " has " + std::to_string(line.size()) +
+                                         " digits, expected " + std::to_string(w));
       }
       for (int col = 0; col < w; ++col) {
         int v = HexValue(line[col]);
         if (v < 0) {
-          return fail(reader.number(), "column " + std::to_string(col) + ": '" +
-                                           std::string(1, line[col]) +
+          return fail(reader.number(), "column " + std::to_string(col) + ": '" + std::string(1, line[col]) +
                                            "' is not a colour digit 0-9 a-f");
         }
         entry.picture.pixels[static_cast<size_t>(row) * w + col] = static_cast<uint8_t>(v);

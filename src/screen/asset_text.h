@@ -35,8 +35,7 @@ bool IsAssetListName(std::string_view list);
 
 // Parses one file's text into the catalog. On the first fault returns false and sets *error to
 // "FILE:LINE: what is wrong" (the catalog keeps what was read before the fault).
-bool ParseAssetText(std::string_view file, std::string_view text, AssetCatalog& catalog,
-                    std::string* error);
+bool ParseAssetText(std::string_view file, std::string_view text, AssetCatalog& catalog, std::string* error);
 
 // Writes one picture in the text format (header and rows), the inverse of the parser.
 std::string FormatAssetPicture(std::string_view list, int number, std::string_view description,

@@ -84,15 +84,14 @@ AssetCheckReport CheckRequiredAssets(const AssetCatalog& catalog) {
       }
       ++found;
       if (p->width != req.width || p->height != req.height) {
-        report.faults.push_back(req.list + " " + std::to_string(n) + ": " +
-                                size_text(p->width, p->height) + ", must be " +
-                                size_text(req.width, req.height));
+        report.faults.push_back(req.list + " " + std::to_string(n) + ": " + size_text(p->width, p->height) +
+                                ", must be " + size_text(req.width, req.height));
       }
     }
     for (int n : AssetNumbers(catalog, req.list)) {
       if (n > req.count) {
-        report.faults.push_back(req.list + " " + std::to_string(n) + ": not a picture of " +
-                                req.list + " (it holds 1.." + std::to_string(req.count) + ")");
+        report.faults.push_back(req.list + " " + std::to_string(n) + ": not a picture of " + req.list +
+                                " (it holds 1.." + std::to_string(req.count) + ")");
       }
     }
     report.counts.emplace_back(req.list, found);

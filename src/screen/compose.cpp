@@ -14,8 +14,7 @@ Picture Overlay(const Picture& under, const Picture& over, uint8_t mask) {
   out.height = std::max(under.height, over.height);
   out.pixels.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), mask);
   for (int y = 0; y < under.height; ++y)
-    for (int x = 0; x < under.width; ++x)
-      out.pixels[static_cast<size_t>(y) * out.width + x] = under.At(x, y);
+    for (int x = 0; x < under.width; ++x) out.pixels[static_cast<size_t>(y) * out.width + x] = under.At(x, y);
   for (int y = 0; y < over.height; ++y)
     for (int x = 0; x < over.width; ++x) {
       const uint8_t c = over.At(x, y);
@@ -50,8 +49,8 @@ const Picture* LayerPicture(const PictureLists& lists, const PicLayer& l) {
     case PicList::Arrow: return NonEmpty(lists.arrow);
     case PicList::Icon: return NonEmpty(lists.icon);
     case PicList::Image1: return NonEmpty(lists.image1);
-    case PicList::L4:      // the scratch list holds nothing between compositions
-    case PicList::Solid:   // made, not looked up
+    case PicList::L4:     // the scratch list holds nothing between compositions
+    case PicList::Solid:  // made, not looked up
     case PicList::None: break;
   }
   return nullptr;

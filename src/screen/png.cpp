@@ -9,8 +9,7 @@
 
 namespace velmora {
 
-bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba,
-              std::string* error) {
+bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, std::string* error) {
   if (w < 1 || h < 1 || rgba.size() != static_cast<size_t>(w) * h * 4) {
     if (error) *error = path + ": image buffer does not match its size";
     return false;
@@ -38,8 +37,7 @@ bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
   return ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size), error);
 }
 
-bool ReadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,
-             std::string* error) {
+bool ReadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string* error) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;

@@ -81,11 +81,14 @@ Screen::Screen() {
   for (int i = 0; i < kPortraits; ++i)
     At(Ids::kPCVisivel + i) =
         Picture("PCVisivel(" + std::to_string(i) + ")", 600, double{kPanelBlockPitch} * i, 33, 33, true);
-  At(Ids::kTexto + 0) = Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
+  At(Ids::kTexto + 0) =
+      Label("Texto(0)", 8, 360, 467, 113, kArial18Bold, kWhite, true, kBlue, Align::Center, false);
   At(Ids::kTexto + 0).wrap = true;
-  At(Ids::kTexto + 1) = Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);
+  At(Ids::kTexto + 1) =
+      Label("Texto(1)", 16, 392, 451, 33, kArial18Bold, kWhite, false, kBlack, Align::Center, true);
   At(Ids::kOpcao) = Label("Opcao", 40, 424, 425, 41, kArial18Bold, kWhite, false, kBlack, Align::Left, false);
-  At(Ids::kSubOpcao) = Label("SubOpcao", 56, 424, 409, 41, kArial18Bold, kWhite, false, kBlack, Align::Right, false);
+  At(Ids::kSubOpcao) =
+      Label("SubOpcao", 56, 424, 409, 41, kArial18Bold, kWhite, false, kBlack, Align::Right, false);
   At(Ids::kSeta) = Picture("Seta", 0, 424, 32, 32, false);
   At(Ids::kSeta).picture = PictureRef::Of(PicList::Arrow, 1);
   {
@@ -98,8 +101,10 @@ Screen::Screen() {
   At(Ids::kSelecao) = Picture("Selecao", 0, 0, 32, 32, false);
   At(Ids::kSelecao).picture = PictureRef::Of(PicList::Arrow, 1);
   for (int i = 0; i < kFloatingAmounts; ++i) {
-    Font f = i < kFloatingAmounts - 1 ? Font{FontFace::TimesNewRoman, 9.75f, false} : Font{FontFace::Arial, 9.75f, true};
-    Element e = Label("Efeito(" + std::to_string(i) + ")", 0, 0, 0, 0, f, kWhite, true, kBlack, Align::Center, false);
+    Font f = i < kFloatingAmounts - 1 ? Font{FontFace::TimesNewRoman, 9.75f, false}
+                                      : Font{FontFace::Arial, 9.75f, true};
+    Element e =
+        Label("Efeito(" + std::to_string(i) + ")", 0, 0, 0, 0, f, kWhite, true, kBlack, Align::Center, false);
     e.autosize = true;
     At(Ids::kEfeito + i) = e;
   }
@@ -179,7 +184,8 @@ void Screen::Move(int id, double left, double top) {
 
 void Screen::SetBox(int id, double left, double top, int width, int height, Align align, bool wrap) {
   Element& e = At(id);
-  if (e.left == left && e.top == top && e.width == width && e.height == height && e.align == align && e.wrap == wrap)
+  if (e.left == left && e.top == top && e.width == width && e.height == height && e.align == align &&
+      e.wrap == wrap)
     return;
   e.left = left;
   e.top = top;
@@ -202,7 +208,8 @@ void Screen::BringToFront(int id) {
   if (from + 1 == order_.size()) return;
   order_.erase(order_.begin() + static_cast<long>(from));
   order_.push_back(id);
-  for (size_t i = from; i < order_.size(); ++i) position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+  for (size_t i = from; i < order_.size(); ++i)
+    position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
   ++revision_;
 }
 

@@ -81,32 +81,32 @@ enum class ElementKind : uint8_t { Picture, Label, Entry };
 // may hold a half pixel from the centring, which the renderer rounds.
 struct Element {
   ElementKind kind = ElementKind::Picture;
-  std::string name;          // "ImgPC(12)", "Texto(0)", ...
+  std::string name;  // "ImgPC(12)", "Texto(0)", ...
   double left = 0, top = 0;
   int width = 0, height = 0;
   bool visible = false;
   // Picture elements.
   PictureRef picture;
   // Labels and the entry box.
-  std::string text;          // UTF-8
+  std::string text;  // UTF-8
   Font font;
   Rgb8 color = kWhite;
-  bool opaque = false;       // background filled with `background`
+  bool opaque = false;  // background filled with `background`
   Rgb8 background = kBlack;
   Align align = Align::Left;
-  bool autosize = false;     // sized to its text (the floating amounts)
-  bool wrap = false;         // word-wrapped inside its box (the two dialog lines)
+  bool autosize = false;  // sized to its text (the floating amounts)
+  bool wrap = false;      // word-wrapped inside its box (the two dialog lines)
   // Entry box.
   bool enabled = false;
   int max_length = 0;
 
-  uint32_t revision = 0;     // bumped by every change, for the renderer's caches
+  uint32_t revision = 0;  // bumped by every change, for the renderer's caches
 };
 
 // Element ids, fixed for the whole run.
 struct Ids {
-  static constexpr int kImgPC = 0;                       // kMapCells map cells
-  static constexpr int kPCVisivel = kImgPC + kMapCells;  // kPortraits portraits
+  static constexpr int kImgPC = 0;                          // kMapCells map cells
+  static constexpr int kPCVisivel = kImgPC + kMapCells;     // kPortraits portraits
   static constexpr int kPalavra = kPCVisivel + kPortraits;  // kPanelLabels panel labels
   static constexpr int kTexto = kPalavra + kPanelLabels;    // 2 dialog lines
   static constexpr int kOpcao = kTexto + 2;
@@ -114,7 +114,7 @@ struct Ids {
   static constexpr int kSeta = kSubOpcao + 1;
   static constexpr int kEscrita = kSeta + 1;
   static constexpr int kSelecao = kEscrita + 1;
-  static constexpr int kEfeito = kSelecao + 1;           // kFloatingAmounts floating amounts
+  static constexpr int kEfeito = kSelecao + 1;  // kFloatingAmounts floating amounts
   static constexpr int kTitulo = kEfeito + kFloatingAmounts;
   static constexpr int kAutor = kTitulo + 1;
   static constexpr int kLogo = kAutor + 1;

@@ -28,8 +28,8 @@ class TextMetrics {
 // The lines a text is broken into inside a box `width` pixels wide: at blanks, greedily; a
 // word wider than the box stands on a line of its own; the text's own line breaks are kept.
 // `measure` gives a string's width.
-std::vector<std::string> WrapText(const std::string& text, int width, int (*measure)(void*, const std::string&),
-                                  void* context);
+std::vector<std::string> WrapText(const std::string& text, int width,
+                                  int (*measure)(void*, const std::string&), void* context);
 // The same with the measure of `font`.
 std::vector<std::string> WrapText(const std::string& text, int width, TextMetrics& metrics, const Font& font);
 

@@ -37,20 +37,20 @@ namespace {
 
 // Text rows the steps join into their messages.
 namespace rows {
-inline constexpr int kGained = 21;          // "GAINED "
-inline constexpr int kPiecesOfGold = 22;    // " PIECES OF GOLD."
-inline constexpr int kActionOf = 228;       // "CHOSE THE ACTION OF "
-inline constexpr int kReceived = 235;       // "RECEIVED "
+inline constexpr int kGained = 21;        // "GAINED "
+inline constexpr int kPiecesOfGold = 22;  // " PIECES OF GOLD."
+inline constexpr int kActionOf = 228;     // "CHOSE THE ACTION OF "
+inline constexpr int kReceived = 235;     // "RECEIVED "
 inline constexpr int kExperiencePoint = 236;
 inline constexpr int kExperiencePoints = 237;
 inline constexpr int kPieceOfGold = 238;
 inline constexpr int kPiecesOfGoldAward = 239;
-inline constexpr int kTitle = 280;          // "VELMORA"
+inline constexpr int kTitle = 280;  // "VELMORA"
 }  // namespace rows
 
-inline constexpr int kTitleScript = 214;    // started by End before a quest has begun
-inline constexpr int kBattleLoopScript = 2; // the battle loop: the next turn
-inline constexpr double kLayoutShift = 78;  // title layout vs game layout of the dialog strip
+inline constexpr int kTitleScript = 214;     // started by End before a quest has begun
+inline constexpr int kBattleLoopScript = 2;  // the battle loop: the next turn
+inline constexpr double kLayoutShift = 78;   // title layout vs game layout of the dialog strip
 inline constexpr int kMembers = 4;
 
 // One step of the running script: where it stands and what it reads.
@@ -106,12 +106,16 @@ class Step {
     // cppcheck-suppress returnTempReference ; both branches are lasting lvalues, no temporary
     return t >= 0 && t < static_cast<int>(s.Texts.size()) ? s.Texts[static_cast<size_t>(t)] : kNone;
   }
-  void SayLines(const std::string& first, const std::string& second) const { ShowDialogTexts(g, first, second); }
+  void SayLines(const std::string& first, const std::string& second) const {
+    ShowDialogTexts(g, first, second);
+  }
   void SayFirst(const std::string& first) const { ShowFirstDialogText(g, first); }
 
   // The entries of the chosen option; an index outside the menu reads as none.
   static bool InMenu(int i) { return i >= 0 && i < kMenuSlots; }
-  int32_t ChosenValue() const { return InMenu(s.AtualOpcao) ? s.MenuValues[static_cast<size_t>(s.AtualOpcao)] : 0; }
+  int32_t ChosenValue() const {
+    return InMenu(s.AtualOpcao) ? s.MenuValues[static_cast<size_t>(s.AtualOpcao)] : 0;
+  }
 
   // Table rows by number; a number outside its table reads row 0 (for the party: the leader).
   MemberRecord& Member(int i) const { return s.Party[static_cast<size_t>(Clamp(i, kMembers))]; }
@@ -305,7 +309,8 @@ void DoPickFoe(const Step& st) {
 
 void DoSetNotes(const Step& st) {
   const int n = st.last_entry();
-  for (int i = 0; i <= n && i < kMenuSlots; ++i) st.s.MenuNotes[static_cast<size_t>(i)] = MenuNote::Of(st.entry(i));
+  for (int i = 0; i <= n && i < kMenuSlots; ++i)
+    st.s.MenuNotes[static_cast<size_t>(i)] = MenuNote::Of(st.entry(i));
   st.sc.SetText(Ids::kSubOpcao, "");
   st.sc.SetVisible(Ids::kSubOpcao, true);
   st.Next();
@@ -405,7 +410,8 @@ void DoSetActor(const Step& st) {
 void DoMemberMenu(const Step& st) {
   int count = 0;
   for (const MemberRecord& m : st.s.Party) {
-    if (m.Drawn()) st.s.MenuTextIds[static_cast<size_t>(count++)] = static_cast<int16_t>(m[MemberRecord::NameText]);
+    if (m.Drawn())
+      st.s.MenuTextIds[static_cast<size_t>(count++)] = static_cast<int16_t>(m[MemberRecord::NameText]);
   }
   OpenOptionList(st.g, count > 0 ? count - 1 : 0, NoteLabel::Leave);
   st.Next();

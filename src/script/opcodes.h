@@ -222,7 +222,7 @@ enum class Test : uint8_t {
   kNone,    // no branch
   kFlag,    // IfFlag: the fall-through when its flag operand is set, else the branch
   kFacing,  // IfFacing: the fall-through in the area of its operands facing their cell
-  kAny,    // the player's choice, the gold or mana held, the dice: every way can be taken
+  kAny,     // the player's choice, the gold or mana held, the dice: every way can be taken
 };
 
 inline constexpr int kMaxFixedOperands = 6;  // EncounterCheck's six groups
@@ -250,14 +250,15 @@ inline constexpr Flow N = Flow::kNext, Goto = Flow::kJump, Stop = Flow::kStop, S
                       May = Flow::kMaySwitch, Fight = Flow::kBattle;
 inline constexpr Arg X = Arg::kNumber, T = Arg::kText, I = Arg::kItem, F = Arg::kFlag, S = Arg::kScript,
                      D = Arg::kOffset, Q = Arg::kPosition, C = Arg::kCount, V = Arg::kValue, A = Arg::kAmount,
-                     Cls = Arg::kClass, Ar = Arg::kArea, Col = Arg::kColumn, Row = Arg::kRow, Fac = Arg::kFacing,
-                     Md = Arg::kMode, G = Arg::kGroup;
-inline constexpr Effect No = Effect::kNone, Flg = Effect::kFlag, CFl = Effect::kCellFlag, Gan = Effect::kGainGold, Pd = Effect::kPayGold,
-                        Itm = Effect::kItem, Pur = Effect::kBuy, Sel = Effect::kSell, Eqp = Effect::kEquip,
-                        Mem = Effect::kMembers, Jn = Effect::kJoin, Mv = Effect::kMove, MvC = Effect::kMoveByCell,
-                        Trv = Effect::kTravel, Qt = Effect::kQuit, Btl = Effect::kBattle, Val = Effect::kValues,
-                        Shp = Effect::kShopList, Bnd = Effect::kBand, Sav = Effect::kSaveQuest,
-                        Opn = Effect::kOpenQuest;
+                     Cls = Arg::kClass, Ar = Arg::kArea, Col = Arg::kColumn, Row = Arg::kRow,
+                     Fac = Arg::kFacing, Md = Arg::kMode, G = Arg::kGroup;
+inline constexpr Effect No = Effect::kNone, Flg = Effect::kFlag, CFl = Effect::kCellFlag,
+                        Gan = Effect::kGainGold, Pd = Effect::kPayGold, Itm = Effect::kItem,
+                        Pur = Effect::kBuy, Sel = Effect::kSell, Eqp = Effect::kEquip, Mem = Effect::kMembers,
+                        Jn = Effect::kJoin, Mv = Effect::kMove, MvC = Effect::kMoveByCell,
+                        Trv = Effect::kTravel, Qt = Effect::kQuit, Btl = Effect::kBattle,
+                        Val = Effect::kValues, Shp = Effect::kShopList, Bnd = Effect::kBand,
+                        Sav = Effect::kSaveQuest, Opn = Effect::kOpenQuest;
 inline constexpr Goes Stay = Goes::kStays, ToOp = Goes::kScript, ToVal = Goes::kChosenValue,
                       ToSkl = Goes::kChosenSkill, ToBtl = Goes::kBattleLoop, ToCal = Goes::kCaller,
                       ToTrn = Goes::kTurn;
@@ -523,8 +524,8 @@ constexpr bool RowsConsistent() {
 static_assert(op_table::RowsConsistent(), "the step table is out of order or inconsistent");
 
 // The counted steps and their lengths, as the scripts store them.
-static_assert(StepLength(std::array<int16_t, 2>{op::Menu, 1}.data()) == 4);       // Menu 1 t0 t1
-static_assert(StepLength(std::array<int16_t, 2>{op::ShopMenu, 3}.data()) == 5);   // ShopMenu 3 k1 k2 k3
+static_assert(StepLength(std::array<int16_t, 2>{op::Menu, 1}.data()) == 4);      // Menu 1 t0 t1
+static_assert(StepLength(std::array<int16_t, 2>{op::ShopMenu, 3}.data()) == 5);  // ShopMenu 3 k1 k2 k3
 static_assert(StepLength(std::array<int16_t, 2>{op::EncounterCheck, 0}.data()) == 7);
 
 }  // namespace velmora

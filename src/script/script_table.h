@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-inline constexpr int kScriptSlots = 301;        // entries 0..300
+inline constexpr int kScriptSlots = 301;  // entries 0..300
 inline constexpr int kFirstScript = 1;
 inline constexpr int kLastScript = 217;
 inline constexpr int kScriptCount = kLastScript - kFirstScript + 1;

@@ -17,13 +17,13 @@ struct NamedKey {
 
 // Keys with a name of their own; letters, digits and F1..F10 are made up below.
 constexpr NamedKey kNamedKeys[] = {
-    {"Up", keys::kUp},        {"Down", keys::kDown},     {"Left", keys::kLeft}, {"Right", keys::kRight},
-    {"KP0", 96},              {"KP1", 97},               {"KP2", keys::kPad2},  {"KP3", 99},
-    {"KP4", keys::kPad4},     {"KP5", 101},              {"KP6", keys::kPad6},  {"KP7", 103},
-    {"KP8", keys::kPad8},     {"KP9", 105},              {"Ctrl", keys::kCtrl}, {"Space", keys::kSpace},
-    {"Enter", 13},            {"Escape", 27},            {"Backspace", 8},      {"Shift", 16},
-    {"PageUp", 33},           {"PageDown", 34},          {"End", 35},           {"Home", 36},
-    {"Insert", 45},           {"Delete", 46},
+    {"Up", keys::kUp},    {"Down", keys::kDown}, {"Left", keys::kLeft}, {"Right", keys::kRight},
+    {"KP0", 96},          {"KP1", 97},           {"KP2", keys::kPad2},  {"KP3", 99},
+    {"KP4", keys::kPad4}, {"KP5", 101},          {"KP6", keys::kPad6},  {"KP7", 103},
+    {"KP8", keys::kPad8}, {"KP9", 105},          {"Ctrl", keys::kCtrl}, {"Space", keys::kSpace},
+    {"Enter", 13},        {"Escape", 27},        {"Backspace", 8},      {"Shift", 16},
+    {"PageUp", 33},       {"PageDown", 34},      {"End", 35},           {"Home", 36},
+    {"Insert", 45},       {"Delete", 46},
 };
 
 // Other names read for the same keys.
@@ -72,7 +72,8 @@ int GameKeyCode(GameKey key) { return kGameKeyCodes[static_cast<size_t>(key)]; }
 int KeyCodeOfKeyName(std::string_view name, std::string* error) {
   for (const Shortcut& s : kShortcuts) {
     if (SameName(name, s.name)) {
-      *error = std::string(s.name) + " is the window's own key (" + std::string(s.use) + "): it cannot be bound";
+      *error =
+          std::string(s.name) + " is the window's own key (" + std::string(s.use) + "): it cannot be bound";
       return -1;
     }
   }
@@ -107,7 +108,8 @@ int KeyCodeOfKeyName(std::string_view name, std::string* error) {
 std::string KeyNameOfCode(int code) {
   for (const NamedKey& k : kNamedKeys)
     if (k.code == code) return std::string(k.name);
-  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return std::string(1, static_cast<char>(code));
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+    return std::string(1, static_cast<char>(code));
   if (code >= 112 && code <= 121) return Concat({"F", std::to_string(code - 111)});
   return "";
 }

@@ -16,21 +16,30 @@ namespace velmora {
 inline constexpr int kWorldLayers = 11;
 inline constexpr int kWorldRows = 199;
 inline constexpr int kWorldColumns = 200;
-inline constexpr int kFlagCount = 71;                        // 0..70
-inline constexpr int kMenuSlots = 51;                        // 0..50
+inline constexpr int kFlagCount = 71;  // 0..70
+inline constexpr int kMenuSlots = 51;  // 0..50
 inline constexpr int kFoeSlots = 12;
 // The rows the state's tables hold (the constant tables of data/ fill the first of them).
-inline constexpr int kItemSlots = 51;                        // Items 0..50
-inline constexpr int kEquipmentSlots = 51;                   // Equipment 0..50
-inline constexpr int kSkillSlots = 51;                       // Skills 0..50
-inline constexpr int kMonsterSlots = 51;                     // Monsters 0..50
-inline constexpr int kEncounterGroups = 101;                 // Encounters: groups 0..100
-inline constexpr int kScriptTableSize = 301;                 // 0..300
+inline constexpr int kItemSlots = 51;         // Items 0..50
+inline constexpr int kEquipmentSlots = 51;    // Equipment 0..50
+inline constexpr int kSkillSlots = 51;        // Skills 0..50
+inline constexpr int kMonsterSlots = 51;      // Monsters 0..50
+inline constexpr int kEncounterGroups = 101;  // Encounters: groups 0..100
+inline constexpr int kScriptTableSize = 301;  // 0..300
 
 // The eleven layers of a world cell.
 enum WorldLayer : int {
-  ObjectFrame = 0, Blocking = 1, ObjectKind = 2, ActionScript = 3, ObjectSprites = 4,
-  Ground = 5, StepScript = 6, Param1 = 7, Param2 = 8, Param3 = 9, Param4 = 10,
+  ObjectFrame = 0,
+  Blocking = 1,
+  ObjectKind = 2,
+  ActionScript = 3,
+  ObjectSprites = 4,
+  Ground = 5,
+  StepScript = 6,
+  Param1 = 7,
+  Param2 = 8,
+  Param3 = 9,
+  Param4 = 10,
 };
 
 // A menu note is a whole number or empty.
@@ -45,41 +54,41 @@ struct MenuNote {
 // them from this list and the headless `state` answer writes them from it. The first 26 are
 // the game's own variables kept together; the rest were added beside them.
 #define VELMORA_STATE_SCALARS(X) \
-  X(int16_t, Modo) \
-  X(int16_t, DNAX) \
-  X(int16_t, BaseX) \
-  X(int16_t, MaximoX) \
-  X(int16_t, MaximoY) \
-  X(int16_t, Lado) \
-  X(int16_t, Movendo) \
-  X(int16_t, AtualDNA) \
-  X(int16_t, AtualBase) \
-  X(int16_t, AtualOpcao) \
-  X(int16_t, MaximaOpcao) \
-  X(int16_t, AtualSorteio) \
-  X(int16_t, MaximoNumero) \
-  X(int16_t, MinimoNumero) \
-  X(int16_t, AtualAlvo) \
-  X(int16_t, XFala) \
-  X(int16_t, YFala) \
-  X(int16_t, Terreno) \
-  X(int16_t, Combatendo) \
-  X(int16_t, Lutou) \
-  X(int16_t, AtualBando) \
-  X(int16_t, Xalvo) \
-  X(int16_t, Yalvo) \
-  X(int16_t, InimigoAlvo) \
-  X(int16_t, AtualTurno) \
-  X(int16_t, AtualPC) \
-  X(int16_t, ActionLatch) \
-  X(int16_t, StatusPanelOn) \
-  X(int16_t, TravelMode) \
-  X(int16_t, EquipSlot) \
-  X(int32_t, Gold) \
-  X(int16_t, AreaNo) \
-  X(int16_t, BoatX) \
-  X(int16_t, BoatY) \
-  X(int16_t, SkillNo) \
+  X(int16_t, Modo)               \
+  X(int16_t, DNAX)               \
+  X(int16_t, BaseX)              \
+  X(int16_t, MaximoX)            \
+  X(int16_t, MaximoY)            \
+  X(int16_t, Lado)               \
+  X(int16_t, Movendo)            \
+  X(int16_t, AtualDNA)           \
+  X(int16_t, AtualBase)          \
+  X(int16_t, AtualOpcao)         \
+  X(int16_t, MaximaOpcao)        \
+  X(int16_t, AtualSorteio)       \
+  X(int16_t, MaximoNumero)       \
+  X(int16_t, MinimoNumero)       \
+  X(int16_t, AtualAlvo)          \
+  X(int16_t, XFala)              \
+  X(int16_t, YFala)              \
+  X(int16_t, Terreno)            \
+  X(int16_t, Combatendo)         \
+  X(int16_t, Lutou)              \
+  X(int16_t, AtualBando)         \
+  X(int16_t, Xalvo)              \
+  X(int16_t, Yalvo)              \
+  X(int16_t, InimigoAlvo)        \
+  X(int16_t, AtualTurno)         \
+  X(int16_t, AtualPC)            \
+  X(int16_t, ActionLatch)        \
+  X(int16_t, StatusPanelOn)      \
+  X(int16_t, TravelMode)         \
+  X(int16_t, EquipSlot)          \
+  X(int32_t, Gold)               \
+  X(int16_t, AreaNo)             \
+  X(int16_t, BoatX)              \
+  X(int16_t, BoatY)              \
+  X(int16_t, SkillNo)            \
   X(int32_t, EffectAmount)
 
 struct GameState {
@@ -102,7 +111,7 @@ struct GameState {
   std::array<ItemRecord, kItemSlots> Items{};
   std::array<SkillRecord, kSkillSlots> Skills{};
   std::array<ClassRecord, 5> ClassStats{};
-  std::array<const int16_t*, kScriptTableSize> ScriptData{};   // element 0 of each script
+  std::array<const int16_t*, kScriptTableSize> ScriptData{};  // element 0 of each script
   std::array<int16_t, kScriptTableSize> ScriptLength{};
   std::array<int16_t, kMenuSlots> MenuTextIds{};
   std::array<MenuNote, kMenuSlots> MenuNotes{};
@@ -121,10 +130,13 @@ struct GameState {
   // The running script stands outside its elements (a script number outside the table has
   // none): the interpreter takes that for the script's end.
   bool ScriptPastEnd() const {
-    return AtualDNA > 0 && (AtualDNA >= kScriptTableSize || AtualBase < 0 || AtualBase >= ScriptLength[AtualDNA]);
+    return AtualDNA > 0 &&
+           (AtualDNA >= kScriptTableSize || AtualBase < 0 || AtualBase >= ScriptLength[AtualDNA]);
   }
   // The running script stands on a wait element, inside the script.
-  bool ScriptWaits() const { return AtualDNA > 0 && !ScriptPastEnd() && ScriptData[AtualDNA][AtualBase] == 0; }
+  bool ScriptWaits() const {
+    return AtualDNA > 0 && !ScriptPastEnd() && ScriptData[AtualDNA][AtualBase] == 0;
+  }
   int16_t& Cell(int layer, int row, int column) { return World[layer][row][column]; }
   int16_t Cell(int layer, int row, int column) const { return World[layer][row][column]; }
 };

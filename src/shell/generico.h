@@ -41,11 +41,11 @@ struct PanelShown {
 
 // What the game needs from whoever drives it.
 struct Host {
-  int screen_width = 640;              // the screen size `Centralizar` centres on
+  int screen_width = 640;  // the screen size `Centralizar` centres on
   int screen_height = 480;
-  std::string save_dir = ".";          // where quest files are written and read
-  uint64_t seed_base = 0;              // added to the clock when the random source is seeded
-  std::function<uint64_t()> now_ms;    // a monotonic clock in milliseconds
+  std::string save_dir = ".";        // where quest files are written and read
+  uint64_t seed_base = 0;            // added to the clock when the random source is seeded
+  std::function<uint64_t()> now_ms;  // a monotonic clock in milliseconds
   // The measures of the fonts the screen is drawn with, for the dialog's page layout; without
   // them (a game that is never drawn) each dialog text counts as one line at its place.
   TextMetrics* text_metrics = nullptr;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 #include <vector>
+
 #include "util/text.h"
 
 namespace velmora {
@@ -102,7 +103,8 @@ bool ParseSettings(std::string_view text, Settings* out, std::string* error) {
     if (section == "keys") {
       const int key = GameKeyOfName(name);
       if (key < 0) return fail("unknown game key '" + name + "' (up, down, left, right, act, menu)");
-      if (seen_at[key]) return fail(name + " is bound a second time (first at line " + std::to_string(seen_at[key]) + ")");
+      if (seen_at[key])
+        return fail(name + " is bound a second time (first at line " + std::to_string(seen_at[key]) + ")");
       std::vector<int> codes;
       size_t start = 0;
       while (start <= value.size()) {
@@ -131,13 +133,17 @@ bool ParseSettings(std::string_view text, Settings* out, std::string* error) {
       s.key_source[key] = SettingSource::File;
       seen_at[key] = number;
     } else if (name == "mode") {
-      if (mode_line) return fail("mode is set a second time (first at line " + std::to_string(mode_line) + ")");
-      if (!ParseMode(value, &s.fullscreen)) return fail("mode is fullscreen or window, not '" + std::string(value) + "'");
+      if (mode_line)
+        return fail("mode is set a second time (first at line " + std::to_string(mode_line) + ")");
+      if (!ParseMode(value, &s.fullscreen))
+        return fail("mode is fullscreen or window, not '" + std::string(value) + "'");
       s.mode_source = SettingSource::File;
       mode_line = number;
     } else if (name == "scale") {
-      if (scale_line) return fail("scale is set a second time (first at line " + std::to_string(scale_line) + ")");
-      if (!ParseScale(value, &s.scale)) return fail("scale is auto or a whole factor 1..16, not '" + std::string(value) + "'");
+      if (scale_line)
+        return fail("scale is set a second time (first at line " + std::to_string(scale_line) + ")");
+      if (!ParseScale(value, &s.scale))
+        return fail("scale is auto or a whole factor 1..16, not '" + std::string(value) + "'");
       s.scale_source = SettingSource::File;
       scale_line = number;
     } else {
@@ -205,7 +211,8 @@ std::string WithWindowSettings(std::string_view text, bool fullscreen, int scale
 
 std::string SettingsPath(const char* xdg_config_home, const char* home) {
   // A relative XDG_CONFIG_HOME is to be ignored, as the base directory rules say.
-  if (xdg_config_home && xdg_config_home[0] == '/') return std::string(xdg_config_home) + "/velmora/settings.ini";
+  if (xdg_config_home && xdg_config_home[0] == '/')
+    return std::string(xdg_config_home) + "/velmora/settings.ini";
   if (home && home[0] == '/') return std::string(home) + "/.config/velmora/settings.ini";
   return "";
 }
@@ -235,7 +242,8 @@ bool SettingsFile::Load(Settings* settings, std::string* error) {
   }
   broken_ = true;
   status_ = "not used: " + why;
-  *error = "the settings file " + path_ + " is not used, " + why + "; the defaults are used and the file is left as it is";
+  *error = "the settings file " + path_ + " is not used, " + why +
+           "; the defaults are used and the file is left as it is";
   return false;
 }
 
@@ -245,7 +253,8 @@ bool SettingsFile::SaveWindow(bool fullscreen, int scale, std::string* error) {
     return false;
   }
   if (broken_) {
-    *error = "the settings are not saved: " + path_ + " has an error (" + status_.substr(10) + "), mend it first";
+    *error =
+        "the settings are not saved: " + path_ + " has an error (" + status_.substr(10) + "), mend it first";
     return false;
   }
   std::error_code ec;
@@ -283,7 +292,8 @@ bool SettingsFile::SaveWindow(bool fullscreen, int scale, std::string* error) {
 
 std::string DescribeSettings(const Settings& settings, const SettingsFile& file) {
   std::ostringstream out;
-  out << "settings file: " << (file.path().empty() ? "(none)" : file.path()) << " (" << file.status() << ")\n";
+  out << "settings file: " << (file.path().empty() ? "(none)" : file.path()) << " (" << file.status()
+      << ")\n";
   out << "[keys]\n";
   for (int k = 0; k < kGameKeyCount; ++k) {
     const auto key = static_cast<GameKey>(k);
@@ -293,9 +303,11 @@ std::string DescribeSettings(const Settings& settings, const SettingsFile& file)
   }
   out << "[window]\n";
   const std::string mode = std::string("mode = ") + (settings.fullscreen ? "fullscreen" : "window");
-  out << mode << std::string(32 - mode.size(), ' ') << "# " << SettingSourceName(settings.mode_source) << "\n";
+  out << mode << std::string(32 - mode.size(), ' ') << "# " << SettingSourceName(settings.mode_source)
+      << "\n";
   const std::string scale = "scale = " + ScaleText(settings.scale);
-  out << scale << std::string(32 - scale.size(), ' ') << "# " << SettingSourceName(settings.scale_source) << "\n";
+  out << scale << std::string(32 - scale.size(), ' ') << "# " << SettingSourceName(settings.scale_source)
+      << "\n";
   return out.str();
 }
 

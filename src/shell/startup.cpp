@@ -59,7 +59,8 @@ void Generico::Inicializar() {
 
 void Posicionar_Ladrilhos(Generico& g) {
   for (int r = 0; r < kViewRows; ++r)
-    for (int c = 0; c < kViewColumns; ++c) g.screen().Move(Ids::kImgPC + c + kViewColumns * r, 32.0 * c, 32.0 * r);
+    for (int c = 0; c < kViewColumns; ++c)
+      g.screen().Move(Ids::kImgPC + c + kViewColumns * r, 32.0 * c, 32.0 * r);
 }
 
 void Centralizar(Generico& g) {

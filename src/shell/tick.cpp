@@ -38,24 +38,27 @@ bool Generico::AtRest() const {
   const GameState& s = state();
   // The tick clears the action latch (Ctrl counts once a tick) and sets the interval back to
   // 1 ms: until it has, it still has something to do.
-  return s.Movendo == 0 && s.ActionLatch == 0 && timer_interval_ == 1 &&
-         (s.AtualDNA == 0 || s.ScriptWaits());
+  return s.Movendo == 0 && s.ActionLatch == 0 && timer_interval_ == 1 && (s.AtualDNA == 0 || s.ScriptWaits());
 }
 
 namespace {
 
 struct ArrowKey {
-  int16_t lado;       // walking direction
-  int16_t backward;   // menu and target steps: 1 previous, 0 next
-  int16_t change;     // number step
+  int16_t lado;      // walking direction
+  int16_t backward;  // menu and target steps: 1 previous, 0 next
+  int16_t change;    // number step
 };
 
 bool Arrow(int code, ArrowKey& out) {
   switch (code) {
-    case keys::kUp: case keys::kPad8: out = {1, 1, 1}; return true;
-    case keys::kLeft: case keys::kPad4: out = {2, 1, -10}; return true;
-    case keys::kRight: case keys::kPad6: out = {3, 0, 10}; return true;
-    case keys::kDown: case keys::kPad2: out = {0, 0, -1}; return true;
+    case keys::kUp:
+    case keys::kPad8: out = {1, 1, 1}; return true;
+    case keys::kLeft:
+    case keys::kPad4: out = {2, 1, -10}; return true;
+    case keys::kRight:
+    case keys::kPad6: out = {3, 0, 10}; return true;
+    case keys::kDown:
+    case keys::kPad2: out = {0, 0, -1}; return true;
     default: return false;
   }
 }

@@ -21,7 +21,9 @@ bool Fail(std::string* error, const std::string& path, const std::string& reason
   return false;
 }
 
-bool FailErrno(std::string* error, const std::string& path) { return Fail(error, path, std::strerror(errno)); }
+bool FailErrno(std::string* error, const std::string& path) {
+  return Fail(error, path, std::strerror(errno));
+}
 
 std::string DirectoryPart(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -36,7 +38,8 @@ std::string NamePart(const std::string& path) {
 
 // The file a write of `path` lands in: symbolic links followed to their final target, which
 // may not exist yet. *exists and *st describe that target.
-bool FinalTarget(const std::string& path, std::string* target, bool* exists, struct stat* st, std::string* error) {
+bool FinalTarget(const std::string& path, std::string* target, bool* exists, struct stat* st,
+                 std::string* error) {
   std::string p = path;
   for (int depth = 0; depth < 40; ++depth) {
     if (::lstat(p.c_str(), st) != 0) {
@@ -104,7 +107,9 @@ bool AllOf(std::string_view s, bool (*ok)(char)) {
     if (!ok(c)) return false;
   return !s.empty();
 }
-bool Alphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Alphanumeric(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether `entry` is a temporary name a writer of `name` makes: "<name>.tmp." and six letters
@@ -115,7 +120,8 @@ bool TemporaryOf(std::string_view entry, const std::string& prefix) {
   const std::string_view rest = entry.substr(prefix.size());
   if (rest.size() == 6 && AllOf(rest, Alphanumeric)) return true;
   const size_t dot = rest.find('.');
-  return dot != std::string_view::npos && AllOf(rest.substr(0, dot), Digit) && AllOf(rest.substr(dot + 1), Digit);
+  return dot != std::string_view::npos && AllOf(rest.substr(0, dot), Digit) &&
+         AllOf(rest.substr(dot + 1), Digit);
 }
 
 // Removes the regular files in `dir` with the temporary names of `name` that a writer killed
@@ -137,7 +143,8 @@ void RemoveStaleTemporaries(const std::string& dir, const std::string& name) {
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
   if (path.empty()) return Fail(error, path, "no file name");
-  if (path.find('\0') != std::string::npos) return Fail(error, "(a name holding a NUL byte)", "not a file name");
+  if (path.find('\0') != std::string::npos)
+    return Fail(error, "(a name holding a NUL byte)", "not a file name");
   std::string target;
   bool exists = false;
   struct stat st {};

@@ -26,10 +26,28 @@ class JsonWriter {
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
 
-  JsonWriter& BeginObject() { Sep(); Put('{'); first_.push_back(1); return *this; }
-  JsonWriter& EndObject() { Put('}'); first_.pop_back(); return Done(); }
-  JsonWriter& BeginArray() { Sep(); Put('['); first_.push_back(1); return *this; }
-  JsonWriter& EndArray() { Put(']'); first_.pop_back(); return Done(); }
+  JsonWriter& BeginObject() {
+    Sep();
+    Put('{');
+    first_.push_back(1);
+    return *this;
+  }
+  JsonWriter& EndObject() {
+    Put('}');
+    first_.pop_back();
+    return Done();
+  }
+  JsonWriter& BeginArray() {
+    Sep();
+    Put('[');
+    first_.push_back(1);
+    return *this;
+  }
+  JsonWriter& EndArray() {
+    Put(']');
+    first_.pop_back();
+    return Done();
+  }
 
   // An object member's name; the next value written belongs to it.
   JsonWriter& Key(std::string_view k) {
@@ -39,10 +57,18 @@ class JsonWriter {
     after_key_ = true;
     return *this;
   }
-  JsonWriter& Value(std::string_view s) { Sep(); WriteString(s); return Done(); }
+  JsonWriter& Value(std::string_view s) {
+    Sep();
+    WriteString(s);
+    return Done();
+  }
   JsonWriter& Value(const char* s) { return Value(std::string_view(s)); }
   JsonWriter& Value(const std::string& s) { return Value(std::string_view(s)); }
-  JsonWriter& Value(bool b) { Sep(); Put(b ? "true" : "false"); return Done(); }
+  JsonWriter& Value(bool b) {
+    Sep();
+    Put(b ? "true" : "false");
+    return Done();
+  }
   JsonWriter& Value(int64_t n) {
     Sep();
     char buf[24];
@@ -56,7 +82,11 @@ class JsonWriter {
   JsonWriter& Value(double d) { return Shortest(d); }
   // A single-precision value: the shortest text that reads back as the same float.
   JsonWriter& Value(float f) { return Shortest(f); }
-  JsonWriter& Null() { Sep(); Put("null"); return Done(); }
+  JsonWriter& Null() {
+    Sep();
+    Put("null");
+    return Done();
+  }
 
   // An array of whole numbers, written a row at a time (the world's layers, the state's
   // tables): the same text as Value() for each, with less work per number.
@@ -72,7 +102,8 @@ class JsonWriter {
         used = 0;
       }
       if (i > 0) buf[used++] = ',';
-      used = static_cast<size_t>(std::to_chars(buf + used, buf + sizeof buf, static_cast<int64_t>(v[i])).ptr - buf);
+      used = static_cast<size_t>(std::to_chars(buf + used, buf + sizeof buf, static_cast<int64_t>(v[i])).ptr -
+                                 buf);
     }
     buf[used++] = ']';
     Put(std::string_view(buf, used));
@@ -160,14 +191,22 @@ class JsonWriter {
     const auto c = static_cast<unsigned char>(s[i]);
     size_t n = 0;
     unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c == 0xE0) n = 3, lo = 0xA0;
-    else if (c == 0xED) n = 3, hi = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF) n = 3;
-    else if (c == 0xF0) n = 4, lo = 0x90;
-    else if (c == 0xF4) n = 4, hi = 0x8F;
-    else if (c >= 0xF1 && c <= 0xF3) n = 4;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+      n = 2;
+    else if (c == 0xE0)
+      n = 3, lo = 0xA0;
+    else if (c == 0xED)
+      n = 3, hi = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF)
+      n = 3;
+    else if (c == 0xF0)
+      n = 4, lo = 0x90;
+    else if (c == 0xF4)
+      n = 4, hi = 0x8F;
+    else if (c >= 0xF1 && c <= 0xF3)
+      n = 4;
+    else
+      return 0;
     if (i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k) {
       const auto d = static_cast<unsigned char>(s[i + k]);
@@ -200,7 +239,10 @@ class JsonWriter {
     return Done();
   }
   void Sep() {
-    if (after_key_) { after_key_ = false; return; }
+    if (after_key_) {
+      after_key_ = false;
+      return;
+    }
     if (first_.empty()) return;
     if (!first_.back()) Put(',');
     first_.back() = 0;

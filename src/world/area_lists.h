@@ -59,7 +59,9 @@ struct Placement {
   std::array<int16_t, kMaxArgs> args{};
 
   constexpr Placement(Paint p, std::initializer_list<int16_t> a) : op(p) { Set(a); }
-  constexpr Placement(Condition c, Paint p, std::initializer_list<int16_t> a) : op(p), when{c, Condition{}} { Set(a); }
+  constexpr Placement(Condition c, Paint p, std::initializer_list<int16_t> a) : op(p), when{c, Condition{}} {
+    Set(a);
+  }
   constexpr Placement(Condition c1, Condition c2, Paint p, std::initializer_list<int16_t> a)
       : op(p), when{c1, c2} {
     Set(a);

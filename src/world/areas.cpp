@@ -144,7 +144,8 @@ static_assert(ArgNo(Paint::House, "door_row") == ArgNo(Paint::Room, "door_row") 
 void Casa(GameState& s, PaintArgs P) {
   constexpr Paint op = Paint::House;
   std::array<int16_t, 12> room{};
-  for (int i = 0; i <= ArgNo(op, "door_row"); ++i) room[static_cast<size_t>(i)] = At(P, static_cast<size_t>(i));
+  for (int i = 0; i <= ArgNo(op, "door_row"); ++i)
+    room[static_cast<size_t>(i)] = At(P, static_cast<size_t>(i));
   room[ArgNo(Paint::Room, "door_step_script")] = 0;
   room[ArgNo(Paint::Room, "counter")] = At(P, ArgNo(op, "counter"));
   Sala(s, PaintArgs(room.data(), room.size()));
@@ -177,7 +178,8 @@ void Castelo(GameState& s, PaintArgs P) {
 void Ilha(GameState& s, PaintArgs P) {
   constexpr Paint op = Paint::Island;
   const int c0 = At(P, ArgNo(op, "first_column")), c1 = At(P, ArgNo(op, "last_column")),
-            r0 = At(P, ArgNo(op, "first_row")), r1 = At(P, ArgNo(op, "last_row")), step = At(P, ArgNo(op, "step_script"));
+            r0 = At(P, ArgNo(op, "first_row")), r1 = At(P, ArgNo(op, "last_row")),
+            step = At(P, ArgNo(op, "step_script"));
   auto water = [&](int c, int r) { return GroundAt(s, c, r) == kWaterGround; };
   Fill(s, c0 + 1, c1 - 1, r0 + 1, r1 - 1, step, 9, 0);  // inside
   // An edge between two cells of land merges with it; between two cells of water it gets its
@@ -334,11 +336,8 @@ void Mover_Grupo(Generico& g, int mode) {
       RedrawAll(g);
       break;
     }
-    case 11:
-      Numerar_Moveis(g);
-      break;
-    default:
-      break;
+    case 11: Numerar_Moveis(g); break;
+    default: break;
   }
 }
 

@@ -41,7 +41,9 @@ void PaintBoatObject(GameState& s, PaintArgs P);
 
 inline void Sala(GameState& s, std::initializer_list<int16_t> P) { Sala(s, PaintArgs(P.begin(), P.size())); }
 inline void Casa(GameState& s, std::initializer_list<int16_t> P) { Casa(s, PaintArgs(P.begin(), P.size())); }
-inline void Castelo(GameState& s, std::initializer_list<int16_t> P) { Castelo(s, PaintArgs(P.begin(), P.size())); }
+inline void Castelo(GameState& s, std::initializer_list<int16_t> P) {
+  Castelo(s, PaintArgs(P.begin(), P.size()));
+}
 inline void Ilha(GameState& s, std::initializer_list<int16_t> P) { Ilha(s, PaintArgs(P.begin(), P.size())); }
 
 // Runs one list row by row, evaluating each row's guards when it is reached.

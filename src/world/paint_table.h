@@ -74,7 +74,7 @@ struct PaintInfo {
   Paint op;
   std::string_view name;  // the operation that paints it
   PaintFn paint;
-  int8_t required;        // arguments every row gives; up to `count` may follow
+  int8_t required;  // arguments every row gives; up to `count` may follow
   std::array<PaintArgInfo, Placement::kMaxArgs> args;
   std::array<PaintScript, 2> scripts;
   PaintTrigger trigger;
@@ -88,18 +88,22 @@ struct PaintInfo {
 
 namespace paint_table {
 using K = PaintArg;
-constexpr PaintSpot At(int8_t column_arg, int8_t row_arg, int8_t inset = 0) { return {column_arg, row_arg, inset}; }
+constexpr PaintSpot At(int8_t column_arg, int8_t row_arg, int8_t inset = 0) {
+  return {column_arg, row_arg, inset};
+}
 constexpr PaintSpot Fixed(int16_t column, int16_t row) { return {-1, -1, 0, column, row}; }
 constexpr PaintScript Arg(int8_t arg, bool step, PaintSpot at) { return {arg, 0, step, at}; }
 constexpr PaintScript Writes(int16_t script, bool step, PaintSpot at) { return {-1, script, step, at}; }
 inline constexpr bool kStep = true, kAction = false;
 
 // The room's arguments, which the house repeats before its own.
-#define VELMORA_ROOM_ARGS                                                                             \
-  PaintArgInfo{"left", K::kColumn}, {"right", K::kColumn}, {"top", K::kRow}, {"bottom", K::kRow},     \
-      {"floor_step_script", K::kStepScript}, {"floor_ground", K::kGround},                            \
+#define VELMORA_ROOM_ARGS                                                                                    \
+  PaintArgInfo{"left", K::kColumn}, {"right", K::kColumn}, {"top", K::kRow}, {"bottom", K::kRow},            \
+      {"floor_step_script", K::kStepScript}, {"floor_ground", K::kGround},                                   \
       {"top_bottom_wall_ground", K::kGround}, {"side_wall_ground", K::kGround}, {"door_column", K::kColumn}, \
-      {"door_row", K::kRow}
+  {                                                                                                          \
+    "door_row", K::kRow                                                                                      \
+  }
 
 // clang-format off
 // One row per operation, in the order of Paint.
@@ -220,7 +224,8 @@ constexpr bool RowsConsistent() {
       if (IsScript(a.kind) != (places == 1)) return false;
     }
     for (const PaintScript& s : r.scripts) {
-      if (s.arg >= 0 && (s.arg >= n || (r.args[static_cast<size_t>(s.arg)].kind == PaintArg::kStepScript) != s.step))
+      if (s.arg >= 0 &&
+          (s.arg >= n || (r.args[static_cast<size_t>(s.arg)].kind == PaintArg::kStepScript) != s.step))
         return false;
       if (s.at.column_arg >= n || s.at.row_arg >= n || s.if_arg >= n) return false;
     }
@@ -236,6 +241,7 @@ constexpr bool RowsConsistent() {
   return true;
 }
 }  // namespace paint_table
-static_assert(paint_table::RowsConsistent(), "the table of painting operations is out of order or inconsistent");
+static_assert(paint_table::RowsConsistent(),
+              "the table of painting operations is out of order or inconsistent");
 
 }  // namespace velmora

@@ -73,7 +73,8 @@ void Numerar_Rapido_Coordenadas3(GameState& s, PaintArgs R) {
   for (int c = At(R, ArgNo(op, "first_column")); c <= At(R, ArgNo(op, "last_column")); ++c)
     for (int r = At(R, ArgNo(op, "first_row")); r <= At(R, ArgNo(op, "last_row")); ++r)
       Object(s, c, r, At(R, ArgNo(op, "frame")), At(R, ArgNo(op, "blocking")), At(R, ArgNo(op, "kind")),
-             At(R, ArgNo(op, "action_script")), At(R, ArgNo(op, "sprite_set")), At(R, ArgNo(op, "step_script")));
+             At(R, ArgNo(op, "action_script")), At(R, ArgNo(op, "sprite_set")),
+             At(R, ArgNo(op, "step_script")));
 }
 
 void Bau(GameState& s, PaintArgs R) {
@@ -137,8 +138,8 @@ void Transporte(GameState& s, PaintArgs R) {
 
 void Lider(GameState& s, PaintArgs R) {
   constexpr Paint op = Paint::Boss;
-  const int16_t c = At(R, ArgNo(op, "column")), r = At(R, ArgNo(op, "row")), picture = At(R, ArgNo(op, "picture")),
-                script = At(R, ArgNo(op, "action_script"));
+  const int16_t c = At(R, ArgNo(op, "column")), r = At(R, ArgNo(op, "row")),
+                picture = At(R, ArgNo(op, "picture")), script = At(R, ArgNo(op, "action_script"));
   Numerar_Rapido_Coordenadas(s, {c, static_cast<int16_t>(c + 1), r, static_cast<int16_t>(r + 1), 0, 0, 1});
   Numerar_Rapido_Coordenadas2(s, {c, static_cast<int16_t>(r + 1), 0, 1, 0, script, 0, 0});
   Numerar_Rapido_Coordenadas2(s, {c, r, picture, 1, 3, script, 0, 0});

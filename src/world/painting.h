@@ -53,11 +53,17 @@ inline void Numerar_Rapido_Coordenadas3(GameState& s, std::initializer_list<int1
   Numerar_Rapido_Coordenadas3(s, PaintArgs(R.begin(), R.size()));
 }
 inline void Bau(GameState& s, std::initializer_list<int16_t> R) { Bau(s, PaintArgs(R.begin(), R.size())); }
-inline void Objeto(GameState& s, std::initializer_list<int16_t> R) { Objeto(s, PaintArgs(R.begin(), R.size())); }
-inline void Falante(GameState& s, std::initializer_list<int16_t> R) { Falante(s, PaintArgs(R.begin(), R.size())); }
+inline void Objeto(GameState& s, std::initializer_list<int16_t> R) {
+  Objeto(s, PaintArgs(R.begin(), R.size()));
+}
+inline void Falante(GameState& s, std::initializer_list<int16_t> R) {
+  Falante(s, PaintArgs(R.begin(), R.size()));
+}
 inline void Transporte(GameState& s, std::initializer_list<int16_t> R) {
   Transporte(s, PaintArgs(R.begin(), R.size()));
 }
-inline void Lider(GameState& s, std::initializer_list<int16_t> R) { Lider(s, PaintArgs(R.begin(), R.size())); }
+inline void Lider(GameState& s, std::initializer_list<int16_t> R) {
+  Lider(s, PaintArgs(R.begin(), R.size()));
+}
 
 }  // namespace velmora

@@ -31,18 +31,18 @@ Picture Solid(int width, int height, uint8_t colour) {
 // The startup recolouring table, in call order: source, colour replaced, colour put in, new
 // number, list (0 ImageList3, 1 ImageList5).
 constexpr std::array<std::array<int16_t, 5>, 24> kRecolourings{{
-    {4, 2, 3, 78, 0},   {5, 2, 3, 79, 0},    // goblin, dark green to dark cyan
-    {41, 2, 6, 80, 0},  {42, 2, 6, 81, 0},   // orc, dark green to olive
-    {20, 4, 5, 82, 0},  {21, 4, 5, 83, 0},   // red demon, dark red to dark magenta
-    {73, 14, 2, 84, 0}, {74, 14, 2, 85, 0},  // yellow bird, yellow to dark green
-    {7, 5, 13, 13, 1},  {8, 5, 13, 14, 1},   // octopus, dark magenta to magenta
-    {9, 5, 9, 15, 1},   {10, 5, 9, 16, 1},   // sea serpent, dark magenta to blue
-    {63, 5, 13, 86, 0}, {64, 5, 13, 87, 0},  // tentacle, dark magenta to magenta
+    {4, 2, 3, 78, 0},    {5, 2, 3, 79, 0},     // goblin, dark green to dark cyan
+    {41, 2, 6, 80, 0},   {42, 2, 6, 81, 0},    // orc, dark green to olive
+    {20, 4, 5, 82, 0},   {21, 4, 5, 83, 0},    // red demon, dark red to dark magenta
+    {73, 14, 2, 84, 0},  {74, 14, 2, 85, 0},   // yellow bird, yellow to dark green
+    {7, 5, 13, 13, 1},   {8, 5, 13, 14, 1},    // octopus, dark magenta to magenta
+    {9, 5, 9, 15, 1},    {10, 5, 9, 16, 1},    // sea serpent, dark magenta to blue
+    {63, 5, 13, 86, 0},  {64, 5, 13, 87, 0},   // tentacle, dark magenta to magenta
     {67, 12, 13, 88, 0}, {68, 12, 13, 89, 0},  // fire spirit, red to magenta
-    {1, 5, 12, 17, 1},  {2, 5, 12, 18, 1},   // axe demon, dark magenta to red
-    {20, 4, 2, 90, 0},  {21, 4, 2, 91, 0},   // red demon, dark red to dark green
-    {25, 8, 0, 92, 0},  {26, 8, 0, 93, 0},   // skeleton, grey to black
-    {69, 2, 5, 94, 0},  {70, 2, 5, 95, 0},   // snake, dark green to dark magenta
+    {1, 5, 12, 17, 1},   {2, 5, 12, 18, 1},    // axe demon, dark magenta to red
+    {20, 4, 2, 90, 0},   {21, 4, 2, 91, 0},    // red demon, dark red to dark green
+    {25, 8, 0, 92, 0},   {26, 8, 0, 93, 0},    // skeleton, grey to black
+    {69, 2, 5, 94, 0},   {70, 2, 5, 95, 0},    // snake, dark green to dark magenta
 }};
 
 void Fill(std::vector<Picture>& list, const std::string& name, int count) {
@@ -83,7 +83,8 @@ void Numerar_Figuras(PictureLists& lists) {
   for (const RequiredList& req : RequiredLists()) {
     if (req.list.rfind("L1.", 0) == 0) {
       const int set = std::stoi(req.list.substr(3));
-      if (set >= 1 && set < static_cast<int>(lists.list1.size())) Fill(lists.list1[static_cast<size_t>(set)], req.list, req.count);
+      if (set >= 1 && set < static_cast<int>(lists.list1.size()))
+        Fill(lists.list1[static_cast<size_t>(set)], req.list, req.count);
     } else if (req.list == "L2") {
       Fill(lists.list2, req.list, req.count);
     } else if (req.list == "L3") {

@@ -51,7 +51,8 @@ uint64_t ViewCellsRedrawn() { return g_cells_drawn; }
 PictureRef Compose(int ground, const PictureRef& sprite) {
   ++g_compositions;
   // Without a ground picture the sprite stands on the black of the empty cell.
-  const PictureRef base = ground >= 1 ? PictureRef::Of(PicList::L2, ground) : PictureRef::Of(PicList::Solid, 0);
+  const PictureRef base =
+      ground >= 1 ? PictureRef::Of(PicList::L2, ground) : PictureRef::Of(PicList::Solid, 0);
   return base.Over(sprite);
 }
 
@@ -62,7 +63,8 @@ PictureRef CellPicture(int frame, int kind, int sprites, int ground, bool* compo
   if (ground < 1) return PictureRef{};
   if (frame > 0 && (kind == 1 || kind == 2)) {
     if (composed) *composed = true;
-    return Compose(ground, kind == 1 ? PictureRef::Of(PicList::L1, frame, sprites) : PictureRef::Of(PicList::L3, frame));
+    return Compose(
+        ground, kind == 1 ? PictureRef::Of(PicList::L1, frame, sprites) : PictureRef::Of(PicList::L3, frame));
   }
   return PictureRef::Of(PicList::L2, ground);
 }
@@ -126,8 +128,7 @@ void Mover_Ladrilhos(Generico& g, int d) {
       for (int x = 0; x <= 14; ++x)
         for (int y = 10; y >= 1; --y) copy(x, y, x, y - 1);
       break;
-    default:
-      return;
+    default: return;
   }
   // A large picture that moved into another cell comes to the front there, so that its
   // neighbours do not cover it until it is redrawn.
@@ -155,10 +156,12 @@ void Posicionar_PCs(Generico& g) {
       if (!m.Drawn() || !OnView(x, y) || ViewAt(s, ViewKind, x, y) != 0) continue;
       const int picture = WalkingPicture(m[MemberRecord::Facing], m[MemberRecord::StepFrame]);
       sc.SetPicture(Ids::kImgPC + Lugar(x, y),
-                    Compose(ViewAt(s, ViewGround, x, y), PictureRef::Of(PicList::L1, picture, m[MemberRecord::SpriteSet])));
+                    Compose(ViewAt(s, ViewGround, x, y),
+                            PictureRef::Of(PicList::L1, picture, m[MemberRecord::SpriteSet])));
     }
   } else if (s.TravelMode == 1) {
-    sc.SetPicture(Ids::kImgPC + Lugar(7, 5), Compose(ViewAt(s, ViewGround, 7, 5), PictureRef::Of(PicList::L3, kBoatPicture)));
+    sc.SetPicture(Ids::kImgPC + Lugar(7, 5),
+                  Compose(ViewAt(s, ViewGround, 7, 5), PictureRef::Of(PicList::L3, kBoatPicture)));
   }
 }
 
@@ -169,22 +172,21 @@ void Apagar_PCs(Generico& g) {
   // (a member on a walkable object was not drawn, and the object stays).
   auto restore = [&](int x, int y) {
     if (!OnView(x, y)) return;
-    sc.SetPicture(Ids::kImgPC + Lugar(x, y), CellPicture(ViewAt(s, ViewFrame, x, y), ViewAt(s, ViewKind, x, y),
-                                                         ViewAt(s, ViewSprites, x, y), ViewAt(s, ViewGround, x, y)));
+    sc.SetPicture(Ids::kImgPC + Lugar(x, y),
+                  CellPicture(ViewAt(s, ViewFrame, x, y), ViewAt(s, ViewKind, x, y),
+                              ViewAt(s, ViewSprites, x, y), ViewAt(s, ViewGround, x, y)));
   };
   switch (s.TravelMode) {
     case 0:
       for (int k = 0; k < 4; ++k)
         if (s.Party[static_cast<size_t>(k)].Drawn()) restore(s.ScreenPos[k][0], s.ScreenPos[k][1]);
       break;
-    case 1:
-      restore(7, 5);
-      break;
+    case 1: restore(7, 5); break;
     case 2:
-      sc.SetPicture(Ids::kImgPC + Lugar(7, 5), Compose(ViewAt(s, ViewGround, 7, 5), PictureRef::Of(PicList::L3, kBoatPicture)));
+      sc.SetPicture(Ids::kImgPC + Lugar(7, 5),
+                    Compose(ViewAt(s, ViewGround, 7, 5), PictureRef::Of(PicList::L3, kBoatPicture)));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

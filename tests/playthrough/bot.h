@@ -52,11 +52,11 @@ struct Place {
 
 // What a member does on his turn.
 struct TurnPlan {
-  int action = 0;        // option of the action menu: 0 attack, 1 skill, 2 item
-  int skill = 0;         // the skill chosen
-  int item_script = 0;   // the item's use script
-  int target = 0;        // the member a heal or a potion is for
-  int menu_visits = 0;   // skill or item menus seen this turn
+  int action = 0;       // option of the action menu: 0 attack, 1 skill, 2 item
+  int skill = 0;        // the skill chosen
+  int item_script = 0;  // the item's use script
+  int target = 0;       // the member a heal or a potion is for
+  int menu_visits = 0;  // skill or item menus seen this turn
 };
 
 class Bot {
@@ -92,8 +92,8 @@ class Bot {
   void Say(const std::string& s) {
     if (!log_) return;
     const Snap& n = Look();
-    *log_ << "[" << virtual_ms() / 1000 << " s, area " << n.area << " (" << n.Column() << ", " << n.Row() << "), gold "
-          << n.gold << ", levels";
+    *log_ << "[" << virtual_ms() / 1000 << " s, area " << n.area << " (" << n.Column() << ", " << n.Row()
+          << "), gold " << n.gold << ", levels";
     for (const Member& m : n.party)
       if (m.present()) *log_ << " " << m.level() << (m.alive() ? "" : "+");
     *log_ << "] " << s << std::endl;
@@ -140,7 +140,6 @@ class Bot {
       if (client_->Until("idle", 3)) return Now::kIdle;
       if (client_->Until("wait", 2000)) return Now::kWait;
       if (client_->Until("quit", 0)) return Now::kQuit;
-
     }
     throw Stuck("the game neither waits for a key nor rests");
   }
@@ -228,7 +227,8 @@ class Bot {
       } else if (s.menu() && (s.dna == 11 || s.dna == 10)) {
         ++plan.menu_visits;
         int opt = -1;
-        if (plan.menu_visits <= 1) opt = s.dna == 11 ? OptionOfValue(s, plan.skill) : OptionOfValue(s, plan.item_script);
+        if (plan.menu_visits <= 1)
+          opt = s.dna == 11 ? OptionOfValue(s, plan.skill) : OptionOfValue(s, plan.item_script);
         Choose(opt < 0 ? 0 : opt);
       } else if (s.menu()) {
         Choose(std::clamp(plan.target, 0, s.max_option));  // the member a heal or potion is for
@@ -246,12 +246,14 @@ class Bot {
   double Blow(const Snap& s, const Member& m, int k) const {
     const auto& mon = client_->Monster(s.foes[static_cast<size_t>(k)][FoeRecord::Monster]);
     const int kind = m.right() > 0 ? client_->Piece(m.right())[EquipmentRecord::AttackKind] : 0;
-    return std::max(0.0, (m.f[MemberRecord::Attack] - mon[MonsterRecord::Defense]) * client_->Multiplier(mon[MonsterRecord::CreatureKind], kind));
+    return std::max(0.0, (m.f[MemberRecord::Attack] - mon[MonsterRecord::Defense]) *
+                             client_->Multiplier(mon[MonsterRecord::CreatureKind], kind));
   }
   double SkillHit(const Snap& s, const Member& m, int skill, int k) const {
     const auto& mon = client_->Monster(s.foes[static_cast<size_t>(k)][FoeRecord::Monster]);
-    const double b = std::floor((client_->SkillPower(skill) * (m.level() + 19) - mon[MonsterRecord::Defense]) *
-                                client_->Multiplier(mon[MonsterRecord::CreatureKind], client_->SkillKind(skill)));
+    const double b =
+        std::floor((client_->SkillPower(skill) * (m.level() + 19) - mon[MonsterRecord::Defense]) *
+                   client_->Multiplier(mon[MonsterRecord::CreatureKind], client_->SkillKind(skill)));
     return std::max(0.0, b);
   }
   // The party's wounds: the living member worst off and his share of life, the first fallen
@@ -304,7 +306,8 @@ class Bot {
         if (!IsHeal(sc) || !affordable(sk)) continue;
         const bool multi = sc == 21 || sc == 207 || sc == 209;
         const int amount = (sc == 20 || sc == 21) ? 200 : (sc == 206 || sc == 207) ? 500 : 10000;
-        const int worth = std::min(amount, s.party[static_cast<size_t>(low)].max_life()) * (multi ? std::max(1, hurt) : 1);
+        const int worth =
+            std::min(amount, s.party[static_cast<size_t>(low)].max_life()) * (multi ? std::max(1, hurt) : 1);
         if (worth > best_amount) {
           best_amount = worth;
           best = sk;
@@ -326,7 +329,8 @@ class Bot {
     // The strongest hit: the blow on the first living foe, a skill on it, or a skill on all.
     int first = -1, alive = 0;
     for (int k = 0; k < kFoeSlots; ++k)
-      if (s.foes[static_cast<size_t>(k)][FoeRecord::Monster] > 0 && s.foes[static_cast<size_t>(k)][FoeRecord::Life] > 0) {
+      if (s.foes[static_cast<size_t>(k)][FoeRecord::Monster] > 0 &&
+          s.foes[static_cast<size_t>(k)][FoeRecord::Life] > 0) {
         if (first < 0) first = k;
         ++alive;
       }
@@ -344,10 +348,12 @@ class Bot {
       double dmg = 0;
       if (IsMulti(sc)) {
         for (int k = 0; k < kFoeSlots; ++k)
-          if (s.foes[static_cast<size_t>(k)][FoeRecord::Monster] > 0 && s.foes[static_cast<size_t>(k)][FoeRecord::Life] > 0)
+          if (s.foes[static_cast<size_t>(k)][FoeRecord::Monster] > 0 &&
+              s.foes[static_cast<size_t>(k)][FoeRecord::Life] > 0)
             dmg += std::min<double>(SkillHit(s, me, sk, k), s.foes[static_cast<size_t>(k)][FoeRecord::Life]);
       } else {
-        dmg = std::min<double>(SkillHit(s, me, sk, first), s.foes[static_cast<size_t>(first)][FoeRecord::Life]);
+        dmg =
+            std::min<double>(SkillHit(s, me, sk, first), s.foes[static_cast<size_t>(first)][FoeRecord::Life]);
       }
       if (dmg > best * 1.2) {
         best = dmg;
@@ -411,7 +417,8 @@ class Bot {
   int CostOf(int script) {
     const Snap& s = Look();
     std::vector<int> key{script};
-    for (const Member& m : s.party) key.insert(key.end(), {m.level(), m.f[MemberRecord::Attack], m.f[MemberRecord::Defense], m.cls()});
+    for (const Member& m : s.party)
+      key.insert(key.end(), {m.level(), m.f[MemberRecord::Attack], m.f[MemberRecord::Defense], m.cls()});
     auto it = danger_.find(script);
     if (it != danger_.end() && it->second.first == key) return it->second.second;
     Judge judge(*client_);
@@ -431,8 +438,8 @@ class Bot {
   }
   static constexpr int kDeadly = 1000;
 
-  Way Plan(const Grid& g, int sc, int sr, bool aboard, const std::function<bool(int, int)>& stand, int onto_c = -1,
-           int onto_r = -1) {
+  Way Plan(const Grid& g, int sc, int sr, bool aboard, const std::function<bool(int, int)>& stand,
+           int onto_c = -1, int onto_r = -1) {
     const int w = g.max_x + 1, cells = w * (g.max_y + 1);
     auto id = [&](int c, int r, int m) { return (r * w + c) * 3 + m; };
     std::vector<int> dist(static_cast<size_t>(cells) * 3, 1 << 30), from(static_cast<size_t>(cells) * 3, -1);
@@ -604,7 +611,8 @@ class Bot {
       const int st = g.at(kStep, c, r);
       return g.at(kBlocking, c, r) == 0 && (st == 0 || Encounter(st));
     };
-    auto flood = [&](std::vector<int>& mark, int c0, int r0, int id, const std::function<bool(int, int)>& in) {
+    auto flood = [&](std::vector<int>& mark, int c0, int r0, int id,
+                     const std::function<bool(int, int)>& in) {
       std::vector<int> todo{r0 * w + c0};
       mark[static_cast<size_t>(todo[0])] = id;
       while (!todo.empty()) {
@@ -644,7 +652,8 @@ class Bot {
         if (ch.comp[i] >= 0)
           for (int sea : seas_beside) ch.shores[sea].insert(ch.comp[i]);
         if (st == kDoorScript && g.at(kBlocking, c, r) == 0)
-          ch.doors.push_back({{c, r, g.at(kParam1, c, r), g.at(kParam2, c, r), g.at(kParam3, c, r)}, beside, seas_beside});
+          ch.doors.push_back(
+              {{c, r, g.at(kParam1, c, r), g.at(kParam2, c, r), g.at(kParam3, c, r)}, beside, seas_beside});
         if (st == kBoatStepScript && g.at(kBlocking, c, r) == 0 && g.at(kKind, c, r) == 2) {
           ch.boat_comp = beside.empty() ? -1 : *beside.begin();
           ch.boat_sea = seas_beside.empty() ? -1 : *seas_beside.begin();
@@ -659,7 +668,8 @@ class Bot {
   //
   // With `hopeful`, an area seen before the flags or the companions changed may have changed
   // too: every door of it counts as reachable from wherever the party enters it.
-  bool Route(int area, const std::set<int>& goal_comps, bool explore, Door* first, bool hopeful = false) const {
+  bool Route(int area, const std::set<int>& goal_comps, bool explore, Door* first,
+             bool hopeful = false) const {
     const Snap& s = snap_;
     const std::vector<int> now = Signature(s);
     constexpr int kAnywhere = -4;
@@ -675,8 +685,9 @@ class Bot {
     // A state: area, foot component (or kAboard - sea), the component the boat waits beside.
     using State = std::array<int, 3>;
     const int w = here.max_x + 1;
-    const int party = s.travel == 1 ? kAboard - std::max(0, here.sea[static_cast<size_t>(s.Row() * w + s.Column())])
-                                    : here.at(s.Column(), s.Row());
+    const int party = s.travel == 1
+                          ? kAboard - std::max(0, here.sea[static_cast<size_t>(s.Row() * w + s.Column())])
+                          : here.at(s.Column(), s.Row());
     int boat_comp = -1;
     if (auto w = charts_.find(kOpenWorld); w != charts_.end()) boat_comp = w->second.boat_comp;
     const State start{s.area, party, boat_comp};
@@ -709,7 +720,8 @@ class Bot {
       auto arrive = [&](const Door& d, int boat_beside) {
         auto to = charts_.find(d.to_area);
         int comp = -3;
-        if (to != charts_.end() && d.to_c >= 0 && d.to_c <= to->second.max_x && d.to_r >= 0 && d.to_r <= to->second.max_y)
+        if (to != charts_.end() && d.to_c >= 0 && d.to_c <= to->second.max_x && d.to_r >= 0 &&
+            d.to_r <= to->second.max_y)
           comp = to->second.at(d.to_c, d.to_r);
         if (stale(d.to_area)) comp = kAnywhere;
         push({d.to_area, comp, boat_beside}, d);
@@ -747,7 +759,8 @@ class Bot {
     auto it = charts_.find(area);
     if (it == charts_.end()) return out;
     for (const auto& da : it->second.doors) {
-      out += "; door (" + std::to_string(da.d.c) + ", " + std::to_string(da.d.r) + ") to area " + std::to_string(da.d.to_area);
+      out += "; door (" + std::to_string(da.d.c) + ", " + std::to_string(da.d.r) + ") to area " +
+             std::to_string(da.d.to_area);
       auto to = charts_.find(da.d.to_area);
       if (to != charts_.end() && to->second.max_x >= da.d.to_c && to->second.max_y >= da.d.to_r)
         out += " arriving in component " + std::to_string(to->second.at(da.d.to_c, da.d.to_r));
@@ -781,7 +794,9 @@ class Bot {
     // An area not seen yet is looked for where the story says it is entered from.
     if (!charts_.count(area) && entered_from_.count(area) && Look().area != entered_from_.at(area) &&
         Look().area != area)
-      GoTo(entered_from_.at(area), [](int, int) { return true; }, -1, -1, "the way to area " + std::to_string(area));
+      GoTo(
+          entered_from_.at(area), [](int, int) { return true; }, -1, -1,
+          "the way to area " + std::to_string(area));
     std::set<std::array<int, 3>> barred;
     for (int tries = 0; tries < 400; ++tries) {
       const Snap& s = Look();
@@ -791,7 +806,8 @@ class Bot {
         if (onto_c < 0 && stand(s.Column(), s.Row())) return;
         Way way = Plan(g, s.Column(), s.Row(), s.travel == 1, stand, onto_c, onto_r);
         if (way.found && way.cost >= kDeadly && !brave_)
-          throw DangerAhead("the way to " + what + " in area " + std::to_string(area) + " crosses deadly ground");
+          throw DangerAhead("the way to " + what + " in area " + std::to_string(area) +
+                            " crosses deadly ground");
         if (way.found) {
           if (Follow(way.facings) && (onto_c >= 0 || stand(Look().Column(), Look().Row()))) return;
           continue;
@@ -826,20 +842,21 @@ class Bot {
         std::string comps;
         for (int c : goal_comps) comps += " " + std::to_string(c);
         const Chart& here = charts_.at(s.area);
-        throw Stuck("no known way from area " + std::to_string(s.area) + " (" + std::to_string(s.Column()) + ", " +
-                    std::to_string(s.Row()) + "), component " + std::to_string(here.at(s.Column(), s.Row())) +
-                    ", the boat at (" + std::to_string(s.boat_x) + ", " + std::to_string(s.boat_y) + ") beside " +
-                    std::to_string(charts_.count(kOpenWorld) ? charts_.at(kOpenWorld).boat_comp : -1) + ", to " + what +
-                    " in area " + std::to_string(area) + " (components" + comps + ")" + DoorsText(s.area));
+        throw Stuck(
+            "no known way from area " + std::to_string(s.area) + " (" + std::to_string(s.Column()) + ", " +
+            std::to_string(s.Row()) + "), component " + std::to_string(here.at(s.Column(), s.Row())) +
+            ", the boat at (" + std::to_string(s.boat_x) + ", " + std::to_string(s.boat_y) + ") beside " +
+            std::to_string(charts_.count(kOpenWorld) ? charts_.at(kOpenWorld).boat_comp : -1) + ", to " +
+            what + " in area " + std::to_string(area) + " (components" + comps + ")" + DoorsText(s.area));
       }
       if (door.c < 0) throw Stuck("no way to " + what + " in area " + std::to_string(area));
       if (verbose_)
-        Say("to " + what + " in area " + std::to_string(area) + ": the door (" + std::to_string(door.c) + ", " +
-            std::to_string(door.r) + ") to area " + std::to_string(door.to_area));
+        Say("to " + what + " in area " + std::to_string(area) + ": the door (" + std::to_string(door.c) +
+            ", " + std::to_string(door.r) + ") to area " + std::to_string(door.to_area));
       Way way = Plan(g, s.Column(), s.Row(), s.travel == 1, {}, door.c, door.r);
       if (way.found && way.cost >= kDeadly && !brave_)
-        throw DangerAhead("the way to the door (" + std::to_string(door.c) + ", " + std::to_string(door.r) + ") of area " +
-                          std::to_string(s.area) + " crosses deadly ground");
+        throw DangerAhead("the way to the door (" + std::to_string(door.c) + ", " + std::to_string(door.r) +
+                          ") of area " + std::to_string(s.area) + " crosses deadly ground");
       if (!way.found) {
         if (barred.insert({s.area, door.c, door.r}).second) continue;
         throw Stuck("the door at (" + std::to_string(door.c) + ", " + std::to_string(door.r) + ") of area " +
@@ -867,9 +884,11 @@ class Bot {
               tc = x;
               tr = y;
             }
-        if (best == 1 << 30) throw Stuck(what + ": script " + std::to_string(script) + " is nowhere in area " + std::to_string(area));
-        Say(what + ": found at (" + std::to_string(tc) + ", " + std::to_string(tr) + ") instead of (" + std::to_string(c) +
-            ", " + std::to_string(r) + ")");
+        if (best == 1 << 30)
+          throw Stuck(what + ": script " + std::to_string(script) + " is nowhere in area " +
+                      std::to_string(area));
+        Say(what + ": found at (" + std::to_string(tc) + ", " + std::to_string(tr) + ") instead of (" +
+            std::to_string(c) + ", " + std::to_string(r) + ")");
       }
       std::vector<std::pair<int, int>> todo{{tc, tr}};
       targets.insert({tc, tr});
@@ -986,8 +1005,8 @@ class Bot {
         for (int l = m.level(); l >= 1 && healer < 0; --l) {
           const int sk = client_->ClassSkill(m.cls(), l);
           if (sk > 0 && client_->SkillScript(sk) >= 0 && IsHeal(client_->SkillScript(sk)) &&
-              client_->SkillScript(sk) != 21 && client_->SkillScript(sk) != 207 && client_->SkillScript(sk) != 209 &&
-              client_->ManaCost(sk) <= m.mana()) {
+              client_->SkillScript(sk) != 21 && client_->SkillScript(sk) != 207 &&
+              client_->SkillScript(sk) != 209 && client_->ManaCost(sk) <= m.mana()) {
             healer = k;
             heal = sk;
           }
@@ -1022,7 +1041,8 @@ class Bot {
   void UsePotion(int script, int target) {
     bool done = false;
     FieldMenu([&](const Snap& s) {
-      if (verbose_) Say("potion menu: script " + std::to_string(s.dna) + " options " + std::to_string(s.max_option + 1));
+      if (verbose_)
+        Say("potion menu: script " + std::to_string(s.dna) + " options " + std::to_string(s.max_option + 1));
       if (s.dna == 1) return done ? 4 : 1;
       if (s.dna == 8) {
         done = true;
@@ -1031,8 +1051,9 @@ class Bot {
       }
       return target;
     });
-    if (verbose_) Say("potion " + std::to_string(script) + " for member " + std::to_string(target) + ": life now " +
-                      std::to_string(Look().party[static_cast<size_t>(target & 3)].life()));
+    if (verbose_)
+      Say("potion " + std::to_string(script) + " for member " + std::to_string(target) + ": life now " +
+          std::to_string(Look().party[static_cast<size_t>(target & 3)].life()));
   }
 
   // Rests at the nearest inn or bed the party has seen (by the doors to pass).
@@ -1075,10 +1096,12 @@ class Bot {
       return;
     }
     const auto place = *best;
-    Say("resting at area " + std::to_string(place[0]) + " (" + std::to_string(place[1]) + ", " + std::to_string(place[2]) + ")");
+    Say("resting at area " + std::to_string(place[0]) + " (" + std::to_string(place[1]) + ", " +
+        std::to_string(place[2]) + ")");
     resting_ = brave_ = true;
     try {
-      Act(place[0], place[1], place[2], 0, "a rest", [](const Snap&) { return 0; });  // YES; the save menu: CANCEL
+      Act(place[0], place[1], place[2], 0, "a rest",
+          [](const Snap&) { return 0; });  // YES; the save menu: CANCEL
       ++rested_;
     } catch (...) {
       resting_ = brave_ = false;
@@ -1103,7 +1126,8 @@ class Bot {
     try {
       Act(place[0], place[1], place[2], script, "a shop", [&](const Snap& s) {
         const int o = OptionOfValue(s, item);
-        return o > 0 && s.items[static_cast<size_t>(item)] < want && s.menu_notes.size() > static_cast<size_t>(o) &&
+        return o > 0 && s.items[static_cast<size_t>(item)] < want &&
+                       s.menu_notes.size() > static_cast<size_t>(o) &&
                        s.menu_notes[static_cast<size_t>(o)] <= s.gold
                    ? o
                    : 0;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "headless/protocol.h"
-#include "shell/game_state.h"
 #include "json.h"
+#include "shell/game_state.h"
 
 namespace velmora::playthrough {
 
@@ -67,14 +67,24 @@ struct Grid {
   int max_x = 0, max_y = 0;
   std::array<std::vector<int16_t>, 11> layer;
   int at(int l, int c, int r) const {
-    return layer[static_cast<size_t>(l)][static_cast<size_t>(r) * static_cast<size_t>(max_x + 1) + static_cast<size_t>(c)];
+    return layer[static_cast<size_t>(l)]
+                [static_cast<size_t>(r) * static_cast<size_t>(max_x + 1) + static_cast<size_t>(c)];
   }
   bool in(int c, int r) const { return c >= 0 && c <= max_x && r >= 0 && r <= max_y; }
 };
 
 enum Layer : int {
-  kFrame = 0, kBlocking = 1, kKind = 2, kAction = 3, kSprites = 4, kGround = 5, kStep = 6,
-  kParam1 = 7, kParam2 = 8, kParam3 = 9, kParam4 = 10,
+  kFrame = 0,
+  kBlocking = 1,
+  kKind = 2,
+  kAction = 3,
+  kSprites = 4,
+  kGround = 5,
+  kStep = 6,
+  kParam1 = 7,
+  kParam2 = 8,
+  kParam3 = 9,
+  kParam4 = 10,
 };
 
 class Client {
@@ -98,7 +108,8 @@ class Client {
     if (transcript_) *transcript_ << line << '\n';
     const std::string answer = session_->Handle(line);
     Json j;
-    if (!Json::Parse(answer, &j) || !j["ok"].boolean()) throw Stuck("the game refused '" + line + "': " + answer.substr(0, 200));
+    if (!Json::Parse(answer, &j) || !j["ok"].boolean())
+      throw Stuck("the game refused '" + line + "': " + answer.substr(0, 200));
     if (j.has("ms")) virtual_ms_ += static_cast<uint64_t>(j["ms"].number());
     return j;
   }
@@ -137,7 +148,8 @@ class Client {
     const Json &texts = j["MenuTextIds"], &values = j["MenuValues"], &notes = j["MenuNotes"];
     for (size_t k = 0; k < texts.size(); ++k) s.menu_texts.push_back(texts.at(k));
     for (size_t k = 0; k < values.size(); ++k) s.menu_values.push_back(values.at(k));
-    for (size_t k = 0; k < notes.size(); ++k) s.menu_notes.push_back(notes[k].is_null() ? -1 : notes[k].integer());
+    for (size_t k = 0; k < notes.size(); ++k)
+      s.menu_notes.push_back(notes[k].is_null() ? -1 : notes[k].integer());
     const Json& foes = j["Foes"];
     for (size_t k = 0; k < kFoeSlots; ++k)
       for (size_t f = 0; f < FoeRecord::kFields; ++f) s.foes[k].f[f] = foes[k].at(f);
@@ -156,8 +168,9 @@ class Client {
     Grid g;
     g.max_x = j["MaximoX"].integer();
     g.max_y = j["MaximoY"].integer();
-    static const char* kNames[11] = {"ObjectFrame", "Blocking", "ObjectKind", "ActionScript", "ObjectSprites", "Ground",
-                                     "StepScript",  "Param1",   "Param2",     "Param3",       "Param4"};
+    static const char* kNames[11] = {"ObjectFrame",   "Blocking", "ObjectKind", "ActionScript",
+                                     "ObjectSprites", "Ground",   "StepScript", "Param1",
+                                     "Param2",        "Param3",   "Param4"};
     const Json& layers = j["layers"];
     for (size_t l = 0; l < 11; ++l) {
       const Json& rows = layers[kNames[l]];
@@ -174,17 +187,39 @@ class Client {
   }
 
   // The constant tables the state shows, read with the first state.
-  const std::array<int, EquipmentRecord::kFields>& Piece(int e) const { return equipment_.at(static_cast<size_t>(e)); }
+  const std::array<int, EquipmentRecord::kFields>& Piece(int e) const {
+    return equipment_.at(static_cast<size_t>(e));
+  }
   size_t pieces() const { return equipment_.size(); }
   bool MayWear(int cls, int category) const {
     return category >= 0 && static_cast<size_t>(category) < permission_.size() && cls >= 0 && cls < 5 &&
            permission_[static_cast<size_t>(category)][static_cast<size_t>(cls)] != 0;
   }
-  int ManaCost(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < mana_cost_.size() ? mana_cost_[static_cast<size_t>(skill)] : 0; }
-  int SkillScript(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_script_.size() ? skill_script_[static_cast<size_t>(skill)] : 0; }
-  int SkillKind(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_kind_.size() ? skill_kind_[static_cast<size_t>(skill)] : 0; }
-  double SkillPower(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_power_.size() ? skill_power_[static_cast<size_t>(skill)] : 0; }
-  double SkillAccuracy(int skill) const { return skill >= 0 && static_cast<size_t>(skill) < skill_accuracy_.size() ? skill_accuracy_[static_cast<size_t>(skill)] : 0; }
+  int ManaCost(int skill) const {
+    return skill >= 0 && static_cast<size_t>(skill) < mana_cost_.size()
+               ? mana_cost_[static_cast<size_t>(skill)]
+               : 0;
+  }
+  int SkillScript(int skill) const {
+    return skill >= 0 && static_cast<size_t>(skill) < skill_script_.size()
+               ? skill_script_[static_cast<size_t>(skill)]
+               : 0;
+  }
+  int SkillKind(int skill) const {
+    return skill >= 0 && static_cast<size_t>(skill) < skill_kind_.size()
+               ? skill_kind_[static_cast<size_t>(skill)]
+               : 0;
+  }
+  double SkillPower(int skill) const {
+    return skill >= 0 && static_cast<size_t>(skill) < skill_power_.size()
+               ? skill_power_[static_cast<size_t>(skill)]
+               : 0;
+  }
+  double SkillAccuracy(int skill) const {
+    return skill >= 0 && static_cast<size_t>(skill) < skill_accuracy_.size()
+               ? skill_accuracy_[static_cast<size_t>(skill)]
+               : 0;
+  }
   // The elements of script n.
   const std::vector<int>& Script(int n) const {
     static const std::vector<int> none;
@@ -194,15 +229,23 @@ class Client {
   int FirstOp(int n) const { return Script(n).empty() ? -1 : Script(n)[0]; }
   // The twelve monsters of encounter group g.
   const std::array<int, kFoeSlots>& Group(int g) const { return groups_.at(static_cast<size_t>(g)); }
-  int ClassKind(int cls) const { return cls >= 0 && static_cast<size_t>(cls) < class_kind_.size() ? class_kind_[static_cast<size_t>(cls)] : 0; }
-  const std::array<int, MonsterRecord::kFields>& Monster(int m) const { return monsters_.at(static_cast<size_t>(m)); }
+  int ClassKind(int cls) const {
+    return cls >= 0 && static_cast<size_t>(cls) < class_kind_.size() ? class_kind_[static_cast<size_t>(cls)]
+                                                                     : 0;
+  }
+  const std::array<int, MonsterRecord::kFields>& Monster(int m) const {
+    return monsters_.at(static_cast<size_t>(m));
+  }
   // The skill learnt by class c at level L (0 none).
   int ClassSkill(int c, int level) const {
-    return c >= 0 && c < 5 && level >= 0 && level < 100 ? class_skills_[static_cast<size_t>(c)][static_cast<size_t>(level)] : 0;
+    return c >= 0 && c < 5 && level >= 0 && level < 100
+               ? class_skills_[static_cast<size_t>(c)][static_cast<size_t>(level)]
+               : 0;
   }
   // The multiplier of a blow of kind `attack` on a creature of kind `creature`.
   double Multiplier(int creature, int attack) const {
-    if (creature < 0 || static_cast<size_t>(creature) >= multipliers_.size() || attack < 0 || attack > 10) return 1;
+    if (creature < 0 || static_cast<size_t>(creature) >= multipliers_.size() || attack < 0 || attack > 10)
+      return 1;
     return multipliers_[static_cast<size_t>(creature)][static_cast<size_t>(attack)];
   }
 

@@ -15,11 +15,11 @@
 namespace velmora::playthrough {
 
 struct Odds {
-  double win = 0;        // the share of battles won
-  double death = 0;      // the share in which a member falls
-  double lost = 0;       // the mean share of the party's life lost
-  double rounds = 0;     // the mean number of rounds
-  int experience = 0;    // what the victory gives each member
+  double win = 0;      // the share of battles won
+  double death = 0;    // the share in which a member falls
+  double lost = 0;     // the mean share of the party's life lost
+  double rounds = 0;   // the mean number of rounds
+  int experience = 0;  // what the victory gives each member
 };
 
 class Judge {
@@ -30,7 +30,8 @@ class Judge {
     Odds o;
     uint64_t seed = 0x9E3779B97F4A7C15ull;
     for (int k = 0; k < kFoeSlots; ++k)
-      if (group[static_cast<size_t>(k)] > 0) o.experience += c_.Monster(group[static_cast<size_t>(k)])[MonsterRecord::ExperienceReward];
+      if (group[static_cast<size_t>(k)] > 0)
+        o.experience += c_.Monster(group[static_cast<size_t>(k)])[MonsterRecord::ExperienceReward];
     int wins = 0, deaths = 0;
     double lost = 0, rounds = 0;
     for (int run = 0; run < runs; ++run) {
@@ -54,8 +55,8 @@ class Judge {
     int rounds = 0;
   };
   struct Fighter {
-    int life = 0, max_life = 0, mana = 0, attack = 0, defense = 0, accuracy = 0, evasion = 0, level = 0, cls = 0, kind = 0,
-        creature = 0;
+    int life = 0, max_life = 0, mana = 0, attack = 0, defense = 0, accuracy = 0, evasion = 0, level = 0,
+        cls = 0, kind = 0, creature = 0;
     bool present = false;
   };
 
@@ -97,7 +98,8 @@ class Judge {
       total += f.life;
     }
     std::array<int, kFoeSlots> life{};
-    for (size_t k = 0; k < kFoeSlots; ++k) life[k] = group[k] > 0 ? c_.Monster(group[k])[MonsterRecord::Life] : 0;
+    for (size_t k = 0; k < kFoeSlots; ++k)
+      life[k] = group[k] > 0 ? c_.Monster(group[k])[MonsterRecord::Life] : 0;
     int heals = s.items[5], revives = s.items[7];
     Result r;
     for (r.rounds = 1; r.rounds <= 60; ++r.rounds) {
@@ -117,7 +119,9 @@ class Judge {
         const auto& mon = c_.Monster(group[k]);
         auto strike = [&](Fighter& t) {
           if (!Hits(mon[MonsterRecord::Accuracy], t.evasion, x)) return;
-          t.life -= Amount((mon[MonsterRecord::Attack] - t.defense) * c_.Multiplier(t.creature, mon[MonsterRecord::AttackKind]), x);
+          t.life -= Amount((mon[MonsterRecord::Attack] - t.defense) *
+                               c_.Multiplier(t.creature, mon[MonsterRecord::AttackKind]),
+                           x);
         };
         if (mon[MonsterRecord::TurnScript] == 210) {
           for (Fighter& t : p)
@@ -127,7 +131,8 @@ class Judge {
           for (size_t m = 0; m < 4; ++m)
             if (p[m].present && p[m].life > 0) alive.push_back(m);
           if (alive.empty()) break;
-          strike(p[alive[static_cast<size_t>(Uniform(x) * static_cast<double>(alive.size())) % alive.size()]]);
+          strike(
+              p[alive[static_cast<size_t>(Uniform(x) * static_cast<double>(alive.size())) % alive.size()]]);
         }
       }
       bool any = false;
@@ -147,8 +152,8 @@ class Judge {
     return r;
   }
 
-  void Turn(Fighter& me, std::array<Fighter, 4>& p, const std::array<int, kFoeSlots>& group, std::array<int, kFoeSlots>& life,
-            int& heals, int& revives, uint64_t& x) const {
+  void Turn(Fighter& me, std::array<Fighter, 4>& p, const std::array<int, kFoeSlots>& group,
+            std::array<int, kFoeSlots>& life, int& heals, int& revives, uint64_t& x) const {
     int low = -1, dead = -1, hurt = 0;
     double worst = 1;
     for (size_t k = 0; k < 4; ++k) {
@@ -208,11 +213,13 @@ class Judge {
     if (first < 0) return;
     auto blow = [&](size_t k) {
       const auto& mon = c_.Monster(group[k]);
-      return std::max(0.0, (me.attack - mon[MonsterRecord::Defense]) * c_.Multiplier(mon[MonsterRecord::CreatureKind], me.kind));
+      return std::max(0.0, (me.attack - mon[MonsterRecord::Defense]) *
+                               c_.Multiplier(mon[MonsterRecord::CreatureKind], me.kind));
     };
     auto skill_hit = [&](int sk, size_t k) {
       const auto& mon = c_.Monster(group[k]);
-      return std::max(0.0, std::floor((c_.SkillPower(sk) * (me.level + 19) - mon[MonsterRecord::Defense]) * c_.Multiplier(mon[MonsterRecord::CreatureKind], c_.SkillKind(sk))));
+      return std::max(0.0, std::floor((c_.SkillPower(sk) * (me.level + 19) - mon[MonsterRecord::Defense]) *
+                                      c_.Multiplier(mon[MonsterRecord::CreatureKind], c_.SkillKind(sk))));
     };
     int reserve = 0;
     for (int sk : known) {
@@ -238,7 +245,8 @@ class Judge {
     }
     if (best_skill == 0) {
       const auto& mon = c_.Monster(group[static_cast<size_t>(first)]);
-      if (Hits(me.accuracy, mon[MonsterRecord::Evasion], x)) life[static_cast<size_t>(first)] -= Amount(blow(static_cast<size_t>(first)), x);
+      if (Hits(me.accuracy, mon[MonsterRecord::Evasion], x))
+        life[static_cast<size_t>(first)] -= Amount(blow(static_cast<size_t>(first)), x);
       return;
     }
     me.mana -= c_.ManaCost(best_skill);

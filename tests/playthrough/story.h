@@ -9,21 +9,21 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "bot.h"
-#include "sim.h"
 #include "check/walk_graph.h"
+#include "sim.h"
 
 namespace velmora::playthrough {
 
 // The use scripts of the quest items (the values the ITEM menu offers them with).
 inline int UseScriptOf(int item) {
   static const std::map<int, int> kScripts = {
-      {5, 29},   {6, 30},   {7, 31},   {11, 79},  {12, 81},  {13, 85},  {14, 87},  {19, 143}, {20, 149},
-      {21, 159}, {22, 169}, {23, 170}, {24, 171}, {25, 172}, {26, 173}, {27, 185},
+      {5, 29},   {6, 30},   {7, 31},   {11, 79},  {12, 81},  {13, 85},  {14, 87},  {19, 143},
+      {20, 149}, {21, 159}, {22, 169}, {23, 170}, {24, 171}, {25, 172}, {26, 173}, {27, 185},
   };
   auto it = kScripts.find(item);
   return it == kScripts.end() ? 0 : it->second;
@@ -34,11 +34,11 @@ class Playthrough {
   Playthrough(uint64_t seed, std::string save_dir, std::ostream* log)
       : seed_(seed), save_dir_(std::move(save_dir)), bot_(std::make_unique<Client>(seed, save_dir_), log) {
     // What docs/story.md tells a player of where each place is entered from.
-    bot_.entered_from_ = {{2, 1},   {3, 1},   {4, 0},   {5, 3},   {6, 1},   {7, 1},   {8, 7},   {9, 1},
-                          {10, 6},  {11, 10}, {12, 1},  {13, 1},  {14, 13}, {15, 1},  {16, 15}, {17, 1},
-                          {18, 17}, {19, 1},  {20, 19}, {21, 1},  {22, 23}, {23, 21}, {24, 1},  {25, 17},
-                          {26, 1},  {27, 1},  {28, 1},  {29, 1},  {30, 29}, {31, 27}, {32, 28}, {33, 1},
-                          {34, 26}, {35, 24}, {36, 35}};
+    bot_.entered_from_ = {{2, 1},   {3, 1},   {4, 0},   {5, 3},  {6, 1},   {7, 1},   {8, 7},
+                          {9, 1},   {10, 6},  {11, 10}, {12, 1}, {13, 1},  {14, 13}, {15, 1},
+                          {16, 15}, {17, 1},  {18, 17}, {19, 1}, {20, 19}, {21, 1},  {22, 23},
+                          {23, 21}, {24, 1},  {25, 17}, {26, 1}, {27, 1},  {28, 1},  {29, 1},
+                          {30, 29}, {31, 27}, {32, 28}, {33, 1}, {34, 26}, {35, 24}, {36, 35}};
   }
 
   Bot& bot() { return bot_; }
@@ -96,7 +96,8 @@ class Playthrough {
     const auto& lib = bot_.services_[18];
     if (lib.empty()) throw Stuck("no library seen to save in");
     const auto place = *lib.begin();
-    bot_.Act(place[0], place[1], place[2], 18, "the library", [&](const Snap& s) { return s.dna == 18 ? slot : 0; });
+    bot_.Act(place[0], place[1], place[2], 18, "the library",
+             [&](const Snap& s) { return s.dna == 18 ? slot : 0; });
     // The quest file the game wrote (an English run names it QUEST1..QUEST4).
     const std::filesystem::path file = std::filesystem::path(save_dir_) / ("QUEST" + std::to_string(slot));
     if (std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) ++saved_;
@@ -120,34 +121,37 @@ class Playthrough {
           for (int b : bands) {
             const Odds o = judge.Fight(bot_.Look(), bot_.client().Group(b), 100);
             if (o.win < 0.95 || o.death > (bot_.Look().items[7] > 0 ? 0.5 : 0.25)) {
-              bot_.Say("not fit for the battle here (wins " + std::to_string(static_cast<int>(o.win * 100)) + "%): resting first");
+              bot_.Say("not fit for the battle here (wins " + std::to_string(static_cast<int>(o.win * 100)) +
+                       "%): resting first");
               return false;
             }
           }
           return true;
         };
         for (int attempt = 0;; ++attempt) {
-          const bool acted = bot_.Act(g.area, g.column, g.row, g.script, g.what, [&](const Snap& s) {
-            if (g.gains > 0 && s.dna == g.script) {  // a shop: the item the story needs, then leave
-              const int o = Bot::OptionOfValue(s, g.gains);
-              if (o > 0 && s.items[static_cast<size_t>(g.gains)] == 0) return o;
-            }
-            return 0;
-          }, attempt < 3 ? std::function<bool()>(ready) : std::function<bool()>());
+          const bool acted = bot_.Act(
+              g.area, g.column, g.row, g.script, g.what,
+              [&](const Snap& s) {
+                if (g.gains > 0 && s.dna == g.script) {  // a shop: the item the story needs, then leave
+                  const int o = Bot::OptionOfValue(s, g.gains);
+                  if (o > 0 && s.items[static_cast<size_t>(g.gains)] == 0) return o;
+                }
+                return 0;
+              },
+              attempt < 3 ? std::function<bool()>(ready) : std::function<bool()>());
           if (acted) break;
           bot_.Rest();
         }
         break;
       }
-      case GoalKind::kUseItem:
-        bot_.UseItem(g.area, g.column, g.row, UseScriptOf(g.item), g.what);
-        break;
+      case GoalKind::kUseItem: bot_.UseItem(g.area, g.column, g.row, UseScriptOf(g.item), g.what); break;
       case GoalKind::kStepOn:
         bot_.GoTo(g.area, {}, g.column, g.row, g.what);
         bot_.Converse();
         break;
       case GoalKind::kStand:
-        bot_.GoTo(g.area, [&](int c, int r) { return c == g.column && r == g.row; }, -1, -1, g.what);
+        bot_.GoTo(
+            g.area, [&](int c, int r) { return c == g.column && r == g.row; }, -1, -1, g.what);
         break;
     }
   }
@@ -156,8 +160,9 @@ class Playthrough {
     const Snap& s = bot_.Look();
     for (int16_t f : g.sets)
       if (f > 0 && !s.flags[static_cast<size_t>(f)])
-        throw Stuck(last_ + ": flag " + std::to_string(f) + " is not set after it (area " + std::to_string(s.area) + " (" +
-                    std::to_string(s.Column()) + ", " + std::to_string(s.Row()) + "), the dialog said \"" + s.line0 + "\")");
+        throw Stuck(last_ + ": flag " + std::to_string(f) + " is not set after it (area " +
+                    std::to_string(s.area) + " (" + std::to_string(s.Column()) + ", " +
+                    std::to_string(s.Row()) + "), the dialog said \"" + s.line0 + "\")");
     if (g.gains > 0 && g.kind != GoalKind::kUseItem && s.items[static_cast<size_t>(g.gains)] <= 0)
       throw Stuck(last_ + ": item " + std::to_string(g.gains) + " was not gained");
     if (g.joins > 0) {
@@ -207,7 +212,8 @@ class Playthrough {
         if (p[0] == area) {
           const Snap& s = bot_.Look();
           auto it = shopped_.find({area, script});
-          const bool low = script == 28 && (s.items[5] < Potions(s.gold).first || s.items[7] < Potions(s.gold).second);
+          const bool low =
+              script == 28 && (s.items[5] < Potions(s.gold).first || s.items[7] < Potions(s.gold).second);
           if (it != shopped_.end() && !low && s.gold < it->second + 300) break;
           shopped_[{area, script}] = s.gold;
           ShopAt(area, script);
@@ -245,17 +251,19 @@ class Playthrough {
     };
     Odds odds;
     if (ready(&odds)) return;
-    bot_.Say("not ready for " + std::string(g.what) + " (wins " + std::to_string(static_cast<int>(odds.win * 100)) +
-             "%): random battles first");
+    bot_.Say("not ready for " + std::string(g.what) + " (wins " +
+             std::to_string(static_cast<int>(odds.win * 100)) + "%): random battles first");
     const int before = bot_.battles();
     while (true) {
       bot_.Tend();
       Odds o;
       if (ready(&o)) break;
-      if (bot_.battles() - before > 4000) throw Stuck("the party never grows strong enough for " + std::string(g.what));
+      if (bot_.battles() - before > 4000)
+        throw Stuck("the party never grows strong enough for " + std::string(g.what));
       GrindStep();
     }
-    bot_.Say("ready for " + std::string(g.what) + " after " + std::to_string(bot_.battles() - before) + " battles");
+    bot_.Say("ready for " + std::string(g.what) + " after " + std::to_string(bot_.battles() - before) +
+             " battles");
   }
 
   // A companion who has just joined fights beside the others on safe ground until he is
@@ -311,7 +319,9 @@ class Playthrough {
     double safest_win = -1;
     // The judgement of a ground holds while the party is as it was (levels, blows, armour).
     std::vector<int> party_key;
-    for (const Member& m : s.party) party_key.insert(party_key.end(), {m.level(), m.f[MemberRecord::Attack], m.f[MemberRecord::Defense], m.alive()});
+    for (const Member& m : s.party)
+      party_key.insert(party_key.end(),
+                       {m.level(), m.f[MemberRecord::Attack], m.f[MemberRecord::Defense], m.alive()});
     if (party_key != judged_key_) {
       judged_.clear();
       judged_key_ = party_key;
@@ -338,7 +348,8 @@ class Playthrough {
           safest = {area, script, 0};
         }
         const bool here = area == s.area;
-        if (safe && (rate > best.rate * (here ? 0.7 : 1.0) || (here && rate >= best.rate * 0.7 && best.area != s.area))) {
+        if (safe && (rate > best.rate * (here ? 0.7 : 1.0) ||
+                     (here && rate >= best.rate * 0.7 && best.area != s.area))) {
           best = {area, script, rate};
         }
       }
@@ -376,8 +387,9 @@ class Playthrough {
       return -1;
     };
     try {
-      bot_.GoTo(area, [&](int c, int r) { return pair_at(c, r) >= 0; }, -1, -1, "dangerous ground",
-                [&](const Grid& g) { grid = &g; });
+      bot_.GoTo(
+          area, [&](int c, int r) { return pair_at(c, r) >= 0; }, -1, -1, "dangerous ground",
+          [&](const Grid& g) { grid = &g; });
     } catch (const DangerAhead&) {
       bot_.grounds_[area].erase(ground.script);  // not to be reached safely from here
       return;
@@ -419,7 +431,8 @@ class Playthrough {
     std::array<int, 3> where{-1, -1, -1};
     for (const auto& p : places)
       if (p[0] == area) where = p;
-    if (where[0] < 0) throw Stuck("no shop of script " + std::to_string(script) + " seen in area " + std::to_string(area));
+    if (where[0] < 0)
+      throw Stuck("no shop of script " + std::to_string(script) + " seen in area " + std::to_string(area));
     int picks = 0;
     const int gold = bot_.Look().gold;
     bot_.Act(area, where[1], where[2], script, "a shop", [&](const Snap& s) {
@@ -441,7 +454,10 @@ class Playthrough {
     const int reserve = 20;
     // Potions first while few are held.
     const int heal = Bot::OptionOfValue(s, 5), revive = Bot::OptionOfValue(s, 7);
-    auto price = [&](int o) { return o >= 0 && static_cast<size_t>(o) < s.menu_notes.size() ? s.menu_notes[static_cast<size_t>(o)] : 1 << 30; };
+    auto price = [&](int o) {
+      return o >= 0 && static_cast<size_t>(o) < s.menu_notes.size() ? s.menu_notes[static_cast<size_t>(o)]
+                                                                    : 1 << 30;
+    };
     const auto [heals, revives] = Potions(s.gold);
     if (revive > 0 && s.items[7] < revives && price(revive) + reserve <= s.gold) return revive;
     if (heal > 0 && s.items[5] < heals && price(heal) + reserve <= s.gold) return heal;
@@ -487,7 +503,8 @@ class Playthrough {
       for (int slot = 0; slot < 4; ++slot) {
         const int worn = m.piece(slot);
         double best_score = worn > 0 ? Score(bot_.client().Piece(worn), slot) : 0;
-        if (worn > 0 && bot_.client().Piece(worn)[EquipmentRecord::Ranged] != 0) continue;  // bows and arrows stay
+        if (worn > 0 && bot_.client().Piece(worn)[EquipmentRecord::Ranged] != 0)
+          continue;  // bows and arrows stay
         int best = 0;
         for (int item = 1; item < 51; ++item) {
           if (stock[static_cast<size_t>(item)] <= 0) continue;

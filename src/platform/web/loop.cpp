@@ -60,7 +60,11 @@ class PageLoop {
  public:
   PageLoop(const WindowOptions& options, PageSession& session, Fonts& fonts, Generico& game,
            driver::LiveClock& clock)
-      : options_(options), session_(session), game_(game), passes_(game, clock), renderer_(session.renderer, fonts),
+      : options_(options),
+        session_(session),
+        game_(game),
+        passes_(game, clock),
+        renderer_(session.renderer, fonts),
         pacer_(kRefreshHz) {
     passes_.input().set_bindings(options.bindings);
   }
@@ -143,8 +147,9 @@ int RunPage(const WindowOptions& options) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   session.scale = options.scale > 0 ? options.scale : velmora_fit_factor();
-  session.window = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                    driver::kPlayWidth * session.scale, driver::kPlayHeight * session.scale, 0);
+  session.window =
+      SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                       driver::kPlayWidth * session.scale, driver::kPlayHeight * session.scale, 0);
   if (session.window) session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED);
   if (session.window && !session.renderer)
     session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
@@ -201,5 +206,9 @@ const char* Answer(void (*write)(velmora::JsonWriter&, const velmora::Generico&)
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_state() { return Answer(velmora::headless::WriteStateMembers); }
-extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_world() { return Answer(velmora::headless::WriteWorldMembers); }
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_state() {
+  return Answer(velmora::headless::WriteStateMembers);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_world() {
+  return Answer(velmora::headless::WriteWorldMembers);
+}
