@@ -25,13 +25,6 @@ namespace fs = std::filesystem;
 
 class Files : public testing::SaveDirectory {
  protected:
-  std::string Read(const fs::path& p) const {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Write(const fs::path& p, const std::string& bytes) const {
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());

@@ -7,6 +7,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "party/text_table.h"
@@ -61,6 +63,15 @@ class SaveDirectory : public ::testing::Test {
     dir_ = tmpl;
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // The whole content of a file, and a file written with exactly `bytes`.
+  std::string Read(const std::filesystem::path& p) const {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Write(const std::filesystem::path& p, const std::string& bytes) const {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
 
   std::filesystem::path dir_;
 };

@@ -16,13 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveSlots : public testing::SaveDirectory {
- protected:
-  std::string Read(const fs::path& p) const {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-};
+class SaveSlots : public testing::SaveDirectory {};
 
 TEST_F(SaveSlots, ALinkedSlotIsSavedThroughToItsTargetWithItsMode) {
   testing::NewQuest q(dir_.string());

@@ -161,20 +161,17 @@ void StartToFrame(benchmark::State& st, bool empty) {
 void BM_StartToFirstFrame(benchmark::State& st) { StartToFrame(st, false); }
 void BM_StartToEmptyFrame(benchmark::State& st) { StartToFrame(st, true); }
 
-BENCHMARK(BM_SteadyBattleFrame)
-    ->Args({kWidth, kHeight})
-    ->Args({1920, 1080})
-    ->Args({2560, 1440})
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EmptyFrame)
-    ->Args({kWidth, kHeight})
-    ->Args({1920, 1080})
-    ->Args({2560, 1440})
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// The screens whose factors the window really draws at: 1x, 2x and 3x.
+void AtTheWindowsFactors(benchmark::internal::Benchmark* b) {
+  b->Args({kWidth, kHeight})
+      ->Args({1920, 1080})
+      ->Args({2560, 1440})
+      ->Unit(benchmark::kMicrosecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_SteadyBattleFrame)->Apply(AtTheWindowsFactors);
+BENCHMARK(BM_EmptyFrame)->Apply(AtTheWindowsFactors);
 BENCHMARK(BM_StartToFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

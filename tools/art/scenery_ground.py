@@ -6,7 +6,7 @@ and water 10 meets the water side of the shores.
 """
 import math
 
-from scenery_px import Pic, hash2, STONE, WOOD, RED, GREEN, CYAN, GOLD
+from scenery_px import Pic, hash2, WOOD
 
 # --- shared textures ----------------------------------------------------------------------------
 
