@@ -25,6 +25,12 @@ const kOtherKeys = ['Enter', 'Escape', 'Backspace', 'Tab', 'Shift', 'Alt', 'a', 
                     'F11', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Numpad5', 'NumpadEnter',
                     'Ç', 'é'];
 
+// The game is gone: it must be because it ended from its own menu, as the page says.
+async function expectEnded(game, presses) {
+  const said = await game.page.evaluate(() => document.getElementById('status').textContent);
+  if (!/has ended/.test(said)) fail(`after ${presses} keys the game is gone and the page says "${said}"`);
+}
+
 const server = await serve(path.resolve(site));
 const browser = await launch();
 try {
@@ -45,8 +51,7 @@ try {
     if (game.errors.length) break;
     // A game ended from its own menu: the page says so; it is loaded again and the keys go on.
     if (presses % 50 === 0 && (await game.state()) === null) {
-      const said = await game.page.evaluate(() => document.getElementById('status').textContent);
-      if (!/has ended/.test(said)) fail(`after ${presses} keys the game is gone and the page says "${said}"`);
+      await expectEnded(game, presses);
       ++endings;
       await game.load();
     }
@@ -54,21 +59,43 @@ try {
   if (game.errors.length) fail(`after ${presses} keys the page reported:\n${game.errors.join('\n')}`);
   const errors = await game.page.evaluate(() => window.velmoraErrors);
   if (errors.length) fail(`after ${presses} keys the page stopped: ${errors.join('; ')}`);
-  let a = await game.state();
-  if (a === null) {  // ended by the last keys
-    ++endings;
-    await game.load();
-    a = await game.state();
+  // Its clock still moves and it still answers a key: Ctrl on a wait moves the script on, on
+  // the map it is taken. Ctrl is the key that takes YES in the exit menu, so a game it ends is
+  // loaded again and asked once more.
+  let b, c;
+  for (let attempt = 0; ; ++attempt) {
+    await sleep(300);  // the last keys' ticks
+    let a = await game.state();
+    if (a === null) {  // ended by the last keys
+      await expectEnded(game, presses);
+      ++endings;
+      await game.load();
+      a = await game.state();
+    }
+    await sleep(500);
+    b = await game.state();
+    if (b.Ticks <= a.Ticks && !GamePage.idle(b) && !GamePage.waiting(b))
+      fail(`after ${presses} keys the game's clock stands still (${a.Ticks} ticks)`);
+    await game.press('Control');
+    await sleep(300);
+    c = await game.state();
+    if (c === null && attempt === 0) {
+      await expectEnded(game, presses);
+      ++endings;
+      await game.load();
+      continue;
+    }
+    if (c === null || (c.Ticks === b.Ticks && !GamePage.idle(c))) {
+      const page = await game.page.evaluate(() => ({
+        focus: document.activeElement ? document.activeElement.id || document.activeElement.tagName : null,
+        status: document.getElementById('status').textContent,
+        overlay: !document.getElementById('overlay').hidden,
+      }));
+      fail(`the game does not answer a key any more (ticks ${b.Ticks} -> ${c ? c.Ticks : 'gone'}; script ` +
+           `${b.AtualDNA} at ${b.AtualBase}, moving ${b.Movendo}, area ${b.AreaNo}; page ${JSON.stringify(page)})`);
+    }
+    break;
   }
-  await sleep(500);
-  const b = await game.state();
-  if (b.Ticks <= a.Ticks && !GamePage.idle(b) && !GamePage.waiting(b))
-    fail(`after ${presses} keys the game's clock stands still (${a.Ticks} ticks)`);
-  // It answers a key: Ctrl on a wait moves the script on, on the map it is taken.
-  await game.press('Control');
-  await sleep(300);
-  const c = await game.state();
-  if (c === null || (c.Ticks === b.Ticks && !GamePage.idle(c))) fail('the game does not answer a key any more');
   console.log(`monkey: ${presses} keys, ${endings} times ended from the game's menu and loaded again, no error; ` +
               `at the end script ${b.AtualDNA}, area ${b.AreaNo}, ${b.Ticks} ticks`);
 } finally {
