@@ -6,7 +6,6 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -64,14 +63,18 @@ bool Fail(std::string* error, std::string message) {
   return false;
 }
 
-std::string ErrorAnswer(std::string_view message) {
-  std::ostringstream out;
-  JsonWriter j(out);
+void WriteError(std::string_view message, std::string* answer) {
+  JsonWriter j(answer);
   j.BeginObject().Key("ok").Value(false).Key("error").Value(message).EndObject();
-  return std::move(out).str();
 }
 
-std::string OkAnswer() { return "{\"ok\":true}"; }
+std::string ErrorAnswer(std::string_view message) {
+  std::string answer;
+  WriteError(message, &answer);
+  return answer;
+}
+
+constexpr std::string_view kOkAnswer = "{\"ok\":true}";
 
 }  // namespace
 
@@ -304,66 +307,71 @@ bool Session::RunUntil(Condition condition, int64_t max_ms, int64_t* elapsed) {
   return true;
 }
 
-std::string Session::Execute(const Command& c) {
-  std::ostringstream out;
-  JsonWriter j(out);
+void Session::Execute(const Command& c, std::string* answer) {
+  JsonWriter j(answer);
   switch (c.kind) {
     case CommandKind::Key:
       if (on_key_) on_key_(now_, driver::KeyEvent{c.key_kind, c.code});
       driver::GiveKey(*game_, c.key_kind, c.code);
-      return OkAnswer();
+      answer->assign(kOkAnswer);
+      return;
     case CommandKind::Run: {
       const uint64_t ticks = Advance(c.ms);
       j.BeginObject().Key("ok").Value(true).Key("ticks").Value(static_cast<int64_t>(ticks)).EndObject();
-      return std::move(out).str();
+      return;
     }
     case CommandKind::Until: {
       int64_t elapsed = 0;
       const bool met = RunUntil(c.condition, c.ms, &elapsed);
       j.BeginObject().Key("ok").Value(true).Key("met").Value(met).Key("ms").Value(elapsed).EndObject();
-      return std::move(out).str();
+      return;
     }
     case CommandKind::State:
       j.BeginObject().Key("ok").Value(true);
       WriteStateMembers(j, *game_);
       j.EndObject();
-      return std::move(out).str();
-    case CommandKind::World:
+      return;
+    case CommandKind::World:  // a few megabytes, written straight into the kept buffer
       j.BeginObject().Key("ok").Value(true);
       WriteWorldMembers(j, *game_);
       j.EndObject();
-      return std::move(out).str();
+      return;
     case CommandKind::Screenshot: {
-      if (!screenshot_) return ErrorAnswer("screenshot: this build has no renderer");
       std::string error;
-      if (!screenshot_(*game_, layout_, c.path, &error)) return ErrorAnswer("screenshot: " + error);
-      return OkAnswer();
+      if (!screenshot_) {
+        WriteError("screenshot: this build has no renderer", answer);
+      } else if (!screenshot_(*game_, layout_, c.path, &error)) {
+        WriteError("screenshot: " + error, answer);
+      } else {
+        answer->assign(kOkAnswer);
+      }
+      return;
     }
-    case CommandKind::Quit: finished_ = true; return OkAnswer();
+    case CommandKind::Quit:
+      finished_ = true;
+      answer->assign(kOkAnswer);
+      return;
   }
-  return ErrorAnswer("unknown command");
+  WriteError("unknown command", answer);
 }
 
-const std::string& Session::Respond(std::string_view line) {
+std::string& Session::Answer(std::string_view line) {
   Command c;
   std::string error;
+  answer_.clear();  // the kept buffer keeps its capacity (a `world` answer's megabytes)
   if (!ParseCommand(line, &c, &error)) {
-    answer_.assign(ErrorAnswer(error));
+    WriteError(error, &answer_);
   } else if (c.kind == CommandKind::State) {
     return state_.Write(*game_);  // written straight into its own kept buffer
-  } else if (c.kind == CommandKind::World) {
-    answer_.clear();  // a few megabytes: written straight into the kept buffer
-    JsonWriter j(&answer_);
-    j.BeginObject().Key("ok").Value(true);
-    WriteWorldMembers(j, *game_);
-    j.EndObject();
   } else {
-    answer_.assign(Execute(c));  // into the kept buffer, which keeps its capacity
+    Execute(c, &answer_);
   }
   return answer_;
 }
 
-std::string Session::Handle(std::string_view line) { return Respond(line); }
+const std::string& Session::Respond(std::string_view line) { return Answer(line); }
+
+std::string Session::Handle(std::string_view line) { return Answer(line); }
 
 bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
   line->clear();
@@ -409,9 +417,10 @@ int Serve(Session& session, std::istream& in, std::ostream& out, std::ostream& d
                          " bytes (this one was skipped)")
           << '\n';
     } else {
-      const std::string& answer = session.Respond(line);
+      // The answer and its newline in one piece: one write to the system for each answer.
+      std::string& answer = session.Answer(line);
+      answer.push_back('\n');
       out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-      out.put('\n');
     }
     out.flush();
     if (!out) {

@@ -82,6 +82,8 @@ class Session {
   std::string Handle(std::string_view line);
   // The same answer in a buffer the session keeps, valid until the next command.
   const std::string& Respond(std::string_view line);
+  // The same, in a buffer the caller may add to (Serve adds the newline there).
+  std::string& Answer(std::string_view line);
   // True once a `quit` command has been handled.
   bool finished() const { return finished_; }
   // A new run of the program with `seed`: the game is started again at virtual time 0 with the
@@ -107,7 +109,8 @@ class Session {
   bool Holds(Condition condition) const;
 
  private:
-  std::string Execute(const Command& c);
+  // Carries out a parsed command; its answer goes into the empty *answer.
+  void Execute(const Command& c, std::string* answer);
   void TickDue();  // the clock moves to the next due tick, which runs
   // At rest (Generico::AtRest) every tick due up to `end` would change nothing: they are
   // counted, the clock moves to the last of them, and their number is returned (0 when the

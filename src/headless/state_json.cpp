@@ -208,108 +208,110 @@ void FoesInBattle(JsonWriter& j, const GameState& s) {
   j.EndArray();
 }
 
-void Placed(JsonWriter& j, const Element& e, bool with_text) {
-  j.BeginObject();
-  if (with_text) j.Key("text").Value(e.text);
-  j.Key("visible").Value(e.visible);
-  j.Key("left").Value(e.left);
-  j.Key("top").Value(e.top);
-  j.EndObject();
-}
+// How an element shows in the answer.
+enum class Shown : uint8_t {
+  kPlaced,             // {"text","visible","left","top"}
+  kPlacedWithoutText,  // {"visible","left","top"}
+  kTextAndVisibility,  // {"text","visible"}
+  kPortrait,           // {"visible","picture"}
+  kCell,               // the picture's description
+};
 
-void TextAndVisibility(JsonWriter& j, const Element& e) {
-  j.BeginObject();
-  j.Key("text").Value(e.text);
-  j.Key("visible").Value(e.visible);
-  j.EndObject();
-}
-
-// What ScreenMembers shows of each element, as bytes.
-void ScreenSource(const Generico& g, Source& out) {
-  const Screen& sc = g.screen();
-  auto text = [&](const Element& e) {
-    AppendBytes(out, e.text.size());
-    out.Add(e.text.data(), e.text.size());
-  };
-  auto placed = [&](int id, bool with_text) {
-    const Element& e = sc.At(id);
-    if (with_text) text(e);
-    AppendBytes(out, e.visible);
-    AppendBytes(out, e.left);
-    AppendBytes(out, e.top);
-  };
-  for (int id : {Ids::kTexto + 0, Ids::kTexto + 1, Ids::kOpcao, Ids::kSubOpcao, Ids::kTitulo, Ids::kAutor,
-                 Ids::kEscrita})
-    placed(id, true);
-  for (int id : {Ids::kSeta, Ids::kSelecao, Ids::kLogo}) placed(id, false);
-  for (int i = 0; i < kPanelLabels; ++i) {
-    text(sc.At(Ids::kPalavra + i));
-    AppendBytes(out, sc.At(Ids::kPalavra + i).visible);
-  }
-  for (int i = 0; i < kFloatingAmounts; ++i) {
-    text(sc.At(Ids::kEfeito + i));
-    AppendBytes(out, sc.At(Ids::kEfeito + i).visible);
-  }
-  for (int i = 0; i < kPortraits; ++i) {
-    AppendBytes(out, sc.At(Ids::kPCVisivel + i).visible);
-    AppendBytes(out, sc.At(Ids::kPCVisivel + i).picture);
+void ElementValue(JsonWriter& j, const Element& e, Shown shown) {
+  switch (shown) {
+    case Shown::kPlaced:
+    case Shown::kPlacedWithoutText:
+      j.BeginObject();
+      if (shown == Shown::kPlaced) j.Key("text").Value(e.text);
+      j.Key("visible").Value(e.visible);
+      j.Key("left").Value(e.left);
+      j.Key("top").Value(e.top);
+      j.EndObject();
+      break;
+    case Shown::kTextAndVisibility:
+      j.BeginObject();
+      j.Key("text").Value(e.text);
+      j.Key("visible").Value(e.visible);
+      j.EndObject();
+      break;
+    case Shown::kPortrait:
+      j.BeginObject();
+      j.Key("visible").Value(e.visible);
+      j.Key("picture").Value(e.picture.Describe());
+      j.EndObject();
+      break;
+    case Shown::kCell: j.Value(e.picture.Describe()); break;
   }
 }
 
-void MapCellsSource(const Generico& g, Source& out) {
-  for (int i = 0; i < kMapCells; ++i) AppendBytes(out, g.screen().At(Ids::kImgPC + i).picture);
-}
+struct ScreenMember {
+  const char* key;
+  int id;
+  Shown shown;
+};
+constexpr ScreenMember kScreenMembers[] = {
+    {"Texto0", Ids::kTexto + 0, Shown::kPlaced},
+    {"Texto1", Ids::kTexto + 1, Shown::kPlaced},
+    {"Opcao", Ids::kOpcao, Shown::kPlaced},
+    {"SubOpcao", Ids::kSubOpcao, Shown::kPlaced},
+    {"Titulo", Ids::kTitulo, Shown::kPlaced},
+    {"Autor", Ids::kAutor, Shown::kPlaced},
+    {"Escrita", Ids::kEscrita, Shown::kPlaced},
+    {"Seta", Ids::kSeta, Shown::kPlacedWithoutText},
+    {"Selecao", Ids::kSelecao, Shown::kPlacedWithoutText},
+    {"Logo", Ids::kLogo, Shown::kPlacedWithoutText},
+};
 
-// The screen's members but the map cells, which change on their own (a step of the party).
-void ScreenMembers(JsonWriter& j, const Generico& g) {
-  const Screen& sc = g.screen();
-  j.Key("Texto0");
-  Placed(j, sc.At(Ids::kTexto + 0), true);
-  j.Key("Texto1");
-  Placed(j, sc.At(Ids::kTexto + 1), true);
-  j.Key("Opcao");
-  Placed(j, sc.At(Ids::kOpcao), true);
-  j.Key("SubOpcao");
-  Placed(j, sc.At(Ids::kSubOpcao), true);
-  j.Key("Titulo");
-  Placed(j, sc.At(Ids::kTitulo), true);
-  j.Key("Autor");
-  Placed(j, sc.At(Ids::kAutor), true);
-  j.Key("Escrita");
-  Placed(j, sc.At(Ids::kEscrita), true);
-  j.Key("Seta");
-  Placed(j, sc.At(Ids::kSeta), false);
-  j.Key("Selecao");
-  Placed(j, sc.At(Ids::kSelecao), false);
-  j.Key("Logo");
-  Placed(j, sc.At(Ids::kLogo), false);
-  j.Key("Palavra").BeginArray();
-  for (int i = 0; i < kPanelLabels; ++i) TextAndVisibility(j, sc.At(Ids::kPalavra + i));
-  j.EndArray();
-  j.Key("Efeito").BeginArray();
-  for (int i = 0; i < kFloatingAmounts; ++i) TextAndVisibility(j, sc.At(Ids::kEfeito + i));
-  j.EndArray();
-  j.Key("PCVisivel").BeginArray();
-  for (int i = 0; i < kPortraits; ++i) {
-    const Element& e = sc.At(Ids::kPCVisivel + i);
-    j.BeginObject();
-    j.Key("visible").Value(e.visible);
-    j.Key("picture").Value(e.picture.Describe());
-    j.EndObject();
+// The screen's members in their order, in groups: the single elements above (no key), then
+// the arrays of elements. The map cells change on their own (a step of the party), the panel
+// labels with the party, the dialog lines with the script.
+struct ScreenGroup {
+  const char* key;  // nullptr: the members of kScreenMembers
+  int first, count;
+  Shown shown;
+};
+constexpr ScreenGroup kScreenGroups[] = {
+    {nullptr, 0, 0, Shown::kPlaced},
+    {"Palavra", Ids::kPalavra, kPanelLabels, Shown::kTextAndVisibility},
+    {"Efeito", Ids::kEfeito, kFloatingAmounts, Shown::kTextAndVisibility},
+    {"PCVisivel", Ids::kPCVisivel, kPortraits, Shown::kPortrait},
+    {"ImgPC", Ids::kImgPC, kMapCells, Shown::kCell},
+};
+
+// Calls element(id, shown) for every element of the group, in its order.
+template <typename ElementFn>
+void ForEachElement(const ScreenGroup& group, ElementFn&& element) {
+  if (!group.key) {
+    for (const ScreenMember& m : kScreenMembers) element(m.id, m.shown);
+  } else {
+    for (int i = 0; i < group.count; ++i) element(group.first + i, group.shown);
   }
+}
+
+// The group's members; value(j, id, shown) writes the value of each element.
+template <typename ValueFn>
+void WriteGroup(JsonWriter& j, const ScreenGroup& group, ValueFn&& value) {
+  if (!group.key) {
+    for (const ScreenMember& m : kScreenMembers) {
+      j.Key(m.key);
+      value(j, m.id, m.shown);
+    }
+    return;
+  }
+  j.Key(group.key).BeginArray();
+  for (int i = 0; i < group.count; ++i) value(j, group.first + i, group.shown);
   j.EndArray();
 }
 
-void MapCells(JsonWriter& j, const Generico& g) {
-  j.Key("ImgPC").BeginArray();
-  for (int i = 0; i < kMapCells; ++i) j.Value(g.screen().At(Ids::kImgPC + i).picture.Describe());
-  j.EndArray();
+void ScreenMembers(JsonWriter& j, const Screen& screen) {
+  for (const ScreenGroup& group : kScreenGroups)
+    WriteGroup(j, group, [&](JsonWriter& w, int id, Shown shown) { ElementValue(w, screen.At(id), shown); });
 }
 
 // The state's members in their order; the constant tables through `table`, which writes them
-// (or bytes kept from an earlier writing of the same tables).
-template <typename Table>
-void StateMembers(JsonWriter& j, const Generico& g, Table&& table) {
+// (or bytes kept from an earlier writing of the same tables), and the screen's through `screen`.
+template <typename Table, typename ScreenFn>
+void StateMembers(JsonWriter& j, const Generico& g, Table&& table, ScreenFn&& screen) {
   const GameState& s = g.state();
   Scalars(j, s);
   table(StateAnswer::kTexts, TextsSource, Texts);
@@ -325,22 +327,28 @@ void StateMembers(JsonWriter& j, const Generico& g, Table&& table) {
   j.Key("Ticks").Value(static_cast<int64_t>(g.ticks()));
   j.Key("Quit").Value(g.quit());
   j.Key("Screen").BeginObject();
-  table(StateAnswer::kScreen, ScreenSource, ScreenMembers);
-  table(StateAnswer::kMapCells, MapCellsSource, MapCells);
+  screen();
   j.EndObject();
+}
+
+uint64_t Bits(double d) {
+  uint64_t b = 0;
+  std::memcpy(&b, &d, sizeof b);
+  return b;
 }
 
 }  // namespace
 
 void WriteStateMembers(JsonWriter& j, const Generico& g) {
-  StateMembers(j, g, [&](int, auto, auto write) { write(j, g); });
+  StateMembers(
+      j, g, [&](int, auto, auto write) { write(j, g); }, [&] { ScreenMembers(j, g.screen()); });
 }
 
-const std::string& StateAnswer::Write(const Generico& g) {
+std::string& StateAnswer::Write(const Generico& g) {
   answer_.clear();
   JsonWriter j(&answer_);
   j.BeginObject().Key("ok").Value(true);
-  StateMembers(j, g, [&](int table, auto source, auto write) {
+  const auto table = [&](int table, auto source, auto write) {
     Kept& kept = kept_[static_cast<size_t>(table)];
     if (kept.valid) {
       Source compared(kept.source);
@@ -357,11 +365,50 @@ const std::string& StateAnswer::Write(const Generico& g) {
     write(j, g);
     kept.bytes.assign(answer_, start, std::string::npos);
     kept.valid = true;
-  });
+  };
+  StateMembers(j, g, table, [&] { WriteScreen(j, g.screen()); });
   j.EndObject();
   return answer_;
 }
 
+// Each group of elements is written again only when one of its elements changed, and then
+// from the kept values of the elements that did not.
+void StateAnswer::WriteScreen(JsonWriter& j, const Screen& screen) {
+  static_assert(std::size(kScreenGroups) == kScreenGroupCount);
+  for (size_t n = 0; n < std::size(kScreenGroups); ++n) {
+    const ScreenGroup& group = kScreenGroups[n];
+    Kept& kept = groups_[n];
+    bool same = kept.valid;
+    ForEachElement(group, [&](int id, Shown shown) {
+      const Element& e = screen.At(id);
+      KeptElement& k = elements_[static_cast<size_t>(id)];
+      if (k.valid && k.visible == e.visible && k.left == Bits(e.left) && k.top == Bits(e.top) &&
+          k.picture == e.picture && k.text == e.text)
+        return;
+      same = false;
+      k.bytes.clear();
+      JsonWriter value(&k.bytes);
+      ElementValue(value, e, shown);
+      k.valid = true;
+      k.visible = e.visible;
+      k.left = Bits(e.left);
+      k.top = Bits(e.top);
+      k.picture = e.picture;
+      k.text = e.text;
+    });
+    if (same) {
+      j.Raw(kept.bytes);
+      continue;
+    }
+    const size_t start = j.written();
+    WriteGroup(j, group, [&](JsonWriter& w, int id, Shown) { w.RawValue(elements_[static_cast<size_t>(id)].bytes); });
+    kept.bytes.assign(answer_, start, std::string::npos);
+    kept.valid = true;
+  }
+}
+
+// A row that repeats the one before it (most rows of the layers that are mostly zero) is
+// written from that row's text.
 void WriteWorldMembers(JsonWriter& j, const Generico& g) {
   const GameState& s = g.state();
   static constexpr const char* kNames[kWorldLayers] = {
@@ -369,13 +416,23 @@ void WriteWorldMembers(JsonWriter& j, const Generico& g) {
       "StepScript",  "Param1",   "Param2",     "Param3",       "Param4"};
   const int max_x = std::clamp<int>(s.MaximoX, 0, kWorldColumns - 1);
   const int max_y = std::clamp<int>(s.MaximoY, 0, kWorldRows - 1);
+  const size_t columns = static_cast<size_t>(max_x) + 1;
   j.Key("MaximoX").Value(s.MaximoX);
   j.Key("MaximoY").Value(s.MaximoY);
   j.Key("layers").BeginObject();
+  const int16_t* before = nullptr;
+  std::string text;  // the text of the row `before`
   for (int layer = 0; layer < kWorldLayers; ++layer) {
     j.Key(kNames[layer]).BeginArray();
-    for (int row = 0; row <= max_y; ++row)
-      j.IntegerArray(&s.World[layer][row][0], static_cast<size_t>(max_x) + 1);
+    for (int row = 0; row <= max_y; ++row) {
+      const int16_t* cells = &s.World[layer][row][0];
+      if (!before || std::memcmp(before, cells, columns * sizeof *cells) != 0) {
+        text.clear();
+        JsonWriter::AppendIntegerArray(cells, columns, &text);
+        before = cells;
+      }
+      j.RawValue(text);
+    }
     j.EndArray();
   }
   j.EndObject();

@@ -71,8 +71,8 @@ class JsonWriter {
   }
   JsonWriter& Value(int64_t n) {
     Sep();
-    char buf[24];
-    Put(std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf)));
+    char buf[kIntegerRoom];
+    Put(std::string_view(buf, static_cast<size_t>(FormatInteger(buf, n) - buf)));
     return Done();
   }
   JsonWriter& Value(int n) { return Value(static_cast<int64_t>(n)); }
@@ -93,22 +93,47 @@ class JsonWriter {
   template <typename T>
   JsonWriter& IntegerArray(const T* v, size_t n) {
     Sep();
-    char buf[1024];
+    AppendIntegerArray(v, n, text_);
+    return Done();
+  }
+  // The text IntegerArray writes, appended to *out.
+  template <typename T>
+  static void AppendIntegerArray(const T* v, size_t n, std::string* out) {
+    char buf[2048];
     size_t used = 0;
     buf[used++] = '[';
     for (size_t i = 0; i < n; ++i) {
-      if (used > sizeof buf - 24) {
-        Put(std::string_view(buf, used));
+      if (used > sizeof buf - kIntegerRoom - 2) {
+        out->append(buf, used);
         used = 0;
       }
       if (i > 0) buf[used++] = ',';
-      used = static_cast<size_t>(std::to_chars(buf + used, buf + sizeof buf, static_cast<int64_t>(v[i])).ptr -
-                                 buf);
+      used = static_cast<size_t>(FormatInteger(buf + used, static_cast<int64_t>(v[i])) - buf);
     }
     buf[used++] = ']';
-    Put(std::string_view(buf, used));
-    return Done();
+    out->append(buf, used);
   }
+  // The decimal text of n at p, which has room for kIntegerRoom characters; returns its end.
+  static char* FormatInteger(char* p, int64_t n) {
+    uint64_t u = static_cast<uint64_t>(n);
+    if (n < 0) {
+      *p++ = '-';
+      u = 0 - u;
+    }
+    // Most numbers of the game's tables have one to four digits.
+    if (u < 10) {
+      *p = static_cast<char>('0' + u);
+      return p + 1;
+    }
+    if (u < 100) return Pair(p, u);
+    if (u < 1000) {
+      *p = static_cast<char>('0' + u / 100);
+      return Pair(p + 1, u % 100);
+    }
+    if (u < 10000) return Pair(Pair(p, u / 100), u % 100);
+    return std::to_chars(p, p + kIntegerRoom - 1, u).ptr;
+  }
+  static constexpr size_t kIntegerRoom = 24;
 
   template <typename T>
   JsonWriter& Array(const std::vector<T>& v) {
@@ -129,6 +154,13 @@ class JsonWriter {
     if (!members.empty() && !first_.empty()) first_.back() = 0;
     Put(members);
     return *this;
+  }
+  // A whole value already written by a writer (such as bytes kept from an earlier answer),
+  // in the place of the next value.
+  JsonWriter& RawValue(std::string_view value) {
+    Sep();
+    Put(value);
+    return Done();
   }
   // The length of the text written so far (only for a writer given a string).
   size_t written() const { return text_->size(); }
@@ -184,6 +216,16 @@ class JsonWriter {
     }
   }
 
+  // The two digits of u (0..99) at p; returns their end.
+  static char* Pair(char* p, uint64_t u) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    p[0] = kPairs[2 * u];
+    p[1] = kPairs[2 * u + 1];
+    return p + 2;
+  }
   static bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
   // The length of the well-formed UTF-8 sequence at s[i] (no overlong forms, no surrogates,
   // nothing above U+10FFFF), or 0.
@@ -269,7 +311,9 @@ class JsonWriter {
   std::streambuf* out_ = nullptr;  // nullptr: the text stays in *text_
   std::string pending_;
   std::string* text_;
-  std::vector<char> first_;  // per open container: nothing written in it yet
+  // Per open container, 1 while nothing is written in it yet (a string: no allocation for
+  // the few levels an answer has).
+  std::string first_;
   bool after_key_ = false;
 };
 
