@@ -22,10 +22,25 @@ void IntArray(JsonWriter& j, const T (&a)[N]) {
   j.IntegerArray(a, N);
 }
 
+// The scalars, "Name":value each (the names need no escaping), gathered in one buffer.
 void Scalars(JsonWriter& j, const GameState& s) {
-#define VELMORA_WRITE_SCALAR(type, name) j.Key(#name).Value(static_cast<int64_t>(s.name));
+  char buf[2048];
+  char* p = buf;
+  auto member = [&p](std::string_view key, int64_t value) {
+    std::memcpy(p, key.data(), key.size());
+    p = JsonWriter::FormatInteger(p + key.size(), value);
+  };
+#define VELMORA_SCALAR_TEXT(type, name) + sizeof(#name) + 3 + JsonWriter::kIntegerRoom
+  static_assert(0 VELMORA_STATE_SCALARS(VELMORA_SCALAR_TEXT) <= sizeof buf);
+#undef VELMORA_SCALAR_TEXT
+  bool first = true;
+#define VELMORA_WRITE_SCALAR(type, name)                                                \
+  member(first ? std::string_view("\"" #name "\":") : std::string_view(",\"" #name "\":"), \
+         static_cast<int64_t>(s.name));                                                 \
+  first = false;
   VELMORA_STATE_SCALARS(VELMORA_WRITE_SCALAR)
 #undef VELMORA_WRITE_SCALAR
+  j.Members(std::string_view(buf, static_cast<size_t>(p - buf)));
   j.Key("DialogHeld").Value(s.DialogHeld);
 }
 
@@ -99,11 +114,24 @@ void SkillAndScriptTablesSource(const Generico& g, Source& out) {
   AppendBytes(out, s.Skills);
   AppendBytes(out, s.ClassStats);
   AppendBytes(out, s.ScriptLength);
+  // The scripts' elements, scripts that follow each other in memory as one run of bytes.
+  const int16_t* run = nullptr;
+  size_t run_length = 0;
   for (int n = 0; n < kScriptTableSize; ++n) {
     const int16_t length = s.ScriptLength[static_cast<size_t>(n)];
     const int16_t* data = s.ScriptData[static_cast<size_t>(n)];
-    if (length > 0 && data) out.Add(data, sizeof(int16_t) * static_cast<size_t>(length));
+    if (length <= 0 || !data) continue;
+    if (run && data != run + run_length) {
+      out.Add(run, sizeof(int16_t) * run_length);
+      run = nullptr;
+    }
+    if (!run) {
+      run = data;
+      run_length = 0;
+    }
+    run_length += static_cast<size_t>(length);
   }
+  if (run) out.Add(run, sizeof(int16_t) * run_length);
 }
 void SkillAndScriptTables(JsonWriter& j, const Generico& g) {
   const GameState& s = g.state();
@@ -153,8 +181,11 @@ void Multipliers(JsonWriter& j, const Generico& g) {
   j.EndArray();
 }
 
-// The members of the state that change in play.
-void PlaceAndParty(JsonWriter& j, const GameState& s) {
+// The members of the state that change in play, kept as well: most answers follow a step or
+// a few ticks that changed some of them only.
+void ViewSource(const Generico& g, Source& out) { AppendBytes(out, g.state().View); }
+void View(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("View").BeginArray();
   for (const auto& layer : s.View) {
     j.BeginArray();
@@ -162,24 +193,47 @@ void PlaceAndParty(JsonWriter& j, const GameState& s) {
     j.EndArray();
   }
   j.EndArray();
+}
 
+void ScreenPosSource(const Generico& g, Source& out) { AppendBytes(out, g.state().ScreenPos); }
+void ScreenPos(JsonWriter& j, const Generico& g) {
   j.Key("ScreenPos").BeginArray();
-  for (const auto& p : s.ScreenPos) IntArray(j, p);
+  for (const auto& p : g.state().ScreenPos) IntArray(j, p);
   j.EndArray();
+}
 
+void PartySource(const Generico& g, Source& out) { AppendBytes(out, g.state().Party); }
+void Party(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("Party").BeginArray();
   for (const auto& m : s.Party) IntArray(j, m.f);
   j.EndArray();
 }
 
-void ItemCounts(JsonWriter& j, const GameState& s) {
+void ItemCountsSource(const Generico& g, Source& out) {
+  for (const auto& item : g.state().Items) AppendBytes(out, item[ItemRecord::Count]);
+}
+void ItemCounts(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   // The one changing field of the item table: how many of each the party holds.
   j.Key("Items").BeginArray();
   for (const auto& item : s.Items) j.Value(static_cast<int64_t>(item[ItemRecord::Count]));
   j.EndArray();
 }
 
-void MenuAndFlags(JsonWriter& j, const GameState& s) {
+void MenuAndFlagsSource(const Generico& g, Source& out) {
+  const GameState& s = g.state();
+  AppendBytes(out, s.MaximaOpcao);
+  AppendBytes(out, s.MenuTextIds);
+  for (const MenuNote& n : s.MenuNotes) {
+    AppendBytes(out, n.empty);
+    AppendBytes(out, n.value);
+  }
+  AppendBytes(out, s.MenuValues);
+  AppendBytes(out, s.Flags);
+}
+void MenuAndFlags(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("MenuTextIds").BeginArray();
   const int last = std::clamp<int>(s.MaximaOpcao, 0, kMenuSlots - 1);
   for (int i = 0; i <= last; ++i) j.Value(s.MenuTextIds[static_cast<size_t>(i)]);
@@ -202,20 +256,30 @@ void MenuAndFlags(JsonWriter& j, const GameState& s) {
   IntArray(j, s.Flags);
 }
 
-void FoesInBattle(JsonWriter& j, const GameState& s) {
+void FoesSource(const Generico& g, Source& out) { AppendBytes(out, g.state().Foes); }
+void FoesInBattle(JsonWriter& j, const Generico& g) {
+  const GameState& s = g.state();
   j.Key("Foes").BeginArray();
   for (const auto& f : s.Foes) IntArray(j, f.f);
   j.EndArray();
 }
 
+}  // namespace
+
 // How an element shows in the answer.
-enum class Shown : uint8_t {
+enum class StateAnswer::Shown : uint8_t {
   kPlaced,             // {"text","visible","left","top"}
   kPlacedWithoutText,  // {"visible","left","top"}
   kTextAndVisibility,  // {"text","visible"}
   kPortrait,           // {"visible","picture"}
   kCell,               // the picture's description
 };
+
+namespace {
+
+using Shown = StateAnswer::Shown;
+
+void CellValue(JsonWriter& j, const PictureRef& picture) { j.Value(picture.Describe()); }
 
 void ElementValue(JsonWriter& j, const Element& e, Shown shown) {
   switch (shown) {
@@ -240,7 +304,7 @@ void ElementValue(JsonWriter& j, const Element& e, Shown shown) {
       j.Key("picture").Value(e.picture.Describe());
       j.EndObject();
       break;
-    case Shown::kCell: j.Value(e.picture.Describe()); break;
+    case Shown::kCell: CellValue(j, e.picture); break;
   }
 }
 
@@ -315,13 +379,15 @@ void StateMembers(JsonWriter& j, const Generico& g, Table&& table, ScreenFn&& sc
   const GameState& s = g.state();
   Scalars(j, s);
   table(StateAnswer::kTexts, TextsSource, Texts);
-  PlaceAndParty(j, s);
+  table(StateAnswer::kView, ViewSource, View);
+  table(StateAnswer::kScreenPos, ScreenPosSource, ScreenPos);
+  table(StateAnswer::kParty, PartySource, Party);
   table(StateAnswer::kClassTables, ClassTablesSource, ClassTables);
-  ItemCounts(j, s);
+  table(StateAnswer::kItemCounts, ItemCountsSource, ItemCounts);
   table(StateAnswer::kSkillAndScriptTables, SkillAndScriptTablesSource, SkillAndScriptTables);
-  MenuAndFlags(j, s);
+  table(StateAnswer::kMenuAndFlags, MenuAndFlagsSource, MenuAndFlags);
   table(StateAnswer::kMonsterTables, MonsterTablesSource, MonsterTables);
-  FoesInBattle(j, s);
+  table(StateAnswer::kFoes, FoesSource, FoesInBattle);
   table(StateAnswer::kMultipliers, MultipliersSource, Multipliers);
   j.Key("TimerInterval").Value(g.timer_interval());
   j.Key("Ticks").Value(static_cast<int64_t>(g.ticks()));
@@ -375,27 +441,50 @@ std::string& StateAnswer::Write(const Generico& g) {
 // from the kept values of the elements that did not.
 void StateAnswer::WriteScreen(JsonWriter& j, const Screen& screen) {
   static_assert(std::size(kScreenGroups) == kScreenGroupCount);
+  static_assert(kScreenGroups[kScreenGroupCount - 1].count == kMapCells);
   for (size_t n = 0; n < std::size(kScreenGroups); ++n) {
     const ScreenGroup& group = kScreenGroups[n];
     Kept& kept = groups_[n];
     bool same = kept.valid;
-    ForEachElement(group, [&](int id, Shown shown) {
-      const Element& e = screen.At(id);
-      KeptElement& k = elements_[static_cast<size_t>(id)];
-      if (k.valid && k.visible == e.visible && k.left == Bits(e.left) && k.top == Bits(e.top) &&
-          k.picture == e.picture && k.text == e.text)
-        return;
-      same = false;
-      k.bytes.clear();
-      JsonWriter value(&k.bytes);
-      ElementValue(value, e, shown);
-      k.valid = true;
-      k.visible = e.visible;
-      k.left = Bits(e.left);
-      k.top = Bits(e.top);
-      k.picture = e.picture;
-      k.text = e.text;
-    });
+    // One loop for each way of showing, so that each compares only what it shows.
+    switch (group.shown) {
+      case Shown::kPlaced:
+        ForEachElement(group, [&](int id, Shown shown) {
+          const Element& e = screen.At(id);
+          KeptElement& k = elements_[static_cast<size_t>(id)];
+          if (!k.valid || k.visible != e.visible || k.left != Bits(e.left) || k.top != Bits(e.top) ||
+              (shown == Shown::kPlaced && k.text != e.text))
+            same = Keep(k, e, shown);
+        });
+        break;
+      case Shown::kTextAndVisibility:
+        for (int id = group.first; id < group.first + group.count; ++id) {
+          const Element& e = screen.At(id);
+          KeptElement& k = elements_[static_cast<size_t>(id)];
+          if (!k.valid || k.visible != e.visible || k.text != e.text) same = Keep(k, e, group.shown);
+        }
+        break;
+      case Shown::kPortrait:
+      case Shown::kPlacedWithoutText:
+        for (int id = group.first; id < group.first + group.count; ++id) {
+          const Element& e = screen.At(id);
+          KeptElement& k = elements_[static_cast<size_t>(id)];
+          if (!k.valid || k.visible != e.visible || !(k.picture == e.picture)) same = Keep(k, e, group.shown);
+        }
+        break;
+      case Shown::kCell:
+        // The cells' pictures are kept side by side, apart from their texts.
+        for (int i = 0; i < group.count; ++i) {
+          const PictureRef& picture = screen.At(group.first + i).picture;
+          PictureRef& kept_picture = cell_pictures_[static_cast<size_t>(i)];
+          if (cells_valid_ && kept_picture == picture) continue;
+          same = false;
+          kept_picture = picture;
+          elements_[static_cast<size_t>(group.first + i)].bytes = PictureText(picture);
+        }
+        cells_valid_ = true;
+        break;
+    }
     if (same) {
       j.Raw(kept.bytes);
       continue;
@@ -405,6 +494,37 @@ void StateAnswer::WriteScreen(JsonWriter& j, const Screen& screen) {
     kept.bytes.assign(answer_, start, std::string::npos);
     kept.valid = true;
   }
+}
+
+bool StateAnswer::Keep(KeptElement& k, const Element& e, Shown shown) {
+  k.bytes.clear();
+  JsonWriter value(&k.bytes);
+  ElementValue(value, e, shown);
+  k.valid = true;
+  k.visible = e.visible;
+  k.left = Bits(e.left);
+  k.top = Bits(e.top);
+  k.picture = e.picture;
+  k.text = e.text;
+  return false;  // the group is no longer the same
+}
+
+const std::string& StateAnswer::PictureText(const PictureRef& picture) {
+  size_t hash = picture.count;
+  for (int i = 0; i < picture.count; ++i) {
+    const PicLayer& l = picture.layers[static_cast<size_t>(i)];
+    hash = hash * 1000003u + (static_cast<size_t>(l.list) << 24 | static_cast<size_t>(l.set) << 16 |
+                              static_cast<uint16_t>(l.number));
+  }
+  KeptPicture& kept = pictures_[(hash ^ hash >> 9) % kKeptPictures];
+  if (!kept.valid || !(kept.picture == picture)) {
+    kept.bytes.clear();
+    JsonWriter value(&kept.bytes);
+    CellValue(value, picture);
+    kept.picture = picture;
+    kept.valid = true;
+  }
+  return kept.bytes;
 }
 
 // A row that repeats the one before it (most rows of the layers that are mostly zero) is

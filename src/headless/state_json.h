@@ -13,15 +13,33 @@ namespace velmora::headless {
 
 // The answer body of `state`: the members of one object, written into an open object.
 void WriteStateMembers(JsonWriter& json, const Generico& g);
-// The whole `state` answer, {"ok":true, ...members...}, as WriteStateMembers writes them. The
-// constant tables (the texts, the class and equipment tables, the skills, classes and scripts,
-// the encounters and monsters, the kind multipliers; some 31 KB of an answer) and the screen's
-// elements are written once and their bytes reused for as long as they hold the same values
-// (each compared in place with a copy of what it was written from); the answer is written
-// straight into a buffer kept from one answer to the next.
+// The whole `state` answer, {"ok":true, ...members...}, as WriteStateMembers writes them. Every
+// table (the constant ones: the texts, the class and equipment tables, the skills, classes and
+// scripts, the encounters and monsters, the kind multipliers, some 31 KB of an answer; and the
+// changing ones: the view and party, the item counts, the menu and flags, the foes) and every
+// screen element is written once and its bytes reused for as long as it holds the same values
+// (each compared in place with a copy of what it was written from); only the scalars are
+// written every time. The answer is written straight into a buffer kept from one answer to the
+// next.
 class StateAnswer {
  public:
-  enum Table { kTexts, kClassTables, kSkillAndScriptTables, kMonsterTables, kMultipliers, kTableCount };
+  enum Table {
+    kTexts,
+    kView,
+    kScreenPos,
+    kParty,
+    kClassTables,
+    kItemCounts,
+    kSkillAndScriptTables,
+    kMenuAndFlags,
+    kMonsterTables,
+    kFoes,
+    kMultipliers,
+    kTableCount
+  };
+
+  // How a screen element shows in the answer (state_json.cpp).
+  enum class Shown : uint8_t;
 
   // The answer; valid until the next call. The caller may add to it (Serve ends it with its
   // newline there), as the next call writes it again from the start.
@@ -42,14 +60,30 @@ class StateAnswer {
     std::string text;
     std::string bytes;
   };
+  // A map cell's picture as written: a step of the party moves the same pictures to other
+  // cells. A small table indexed by a hash of the picture; a picture that is not there is
+  // written and takes its slot.
+  struct KeptPicture {
+    bool valid = false;
+    PictureRef picture;
+    std::string bytes;
+  };
+  static constexpr size_t kKeptPictures = 512;
   // The members of one group of screen elements (see kScreenGroups in state_json.cpp).
   static constexpr int kScreenGroupCount = 5;
 
   void WriteScreen(JsonWriter& j, const Screen& screen);
+  const std::string& PictureText(const PictureRef& picture);
+  // Writes the value of the element as `shown` into k and keeps what it was written from.
+  // False: the group that holds it changed.
+  static bool Keep(KeptElement& k, const Element& e, Shown shown);
 
   std::array<Kept, kTableCount> kept_{};
   std::array<KeptElement, Ids::kCount> elements_{};
   std::array<Kept, kScreenGroupCount> groups_{};
+  std::array<KeptPicture, kKeptPictures> pictures_{};
+  std::array<PictureRef, kMapCells> cell_pictures_{};  // the map cells' pictures, when written
+  bool cells_valid_ = false;
   std::string answer_;
 };
 

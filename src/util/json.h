@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -52,8 +53,7 @@ class JsonWriter {
   // An object member's name; the next value written belongs to it.
   JsonWriter& Key(std::string_view k) {
     Sep();
-    WriteString(k);
-    Put(':');
+    WriteString(k, ":");
     after_key_ = true;
     return *this;
   }
@@ -152,6 +152,13 @@ class JsonWriter {
   // comma before it), such as bytes kept from an earlier answer.
   JsonWriter& Raw(std::string_view members) {
     if (!members.empty() && !first_.empty()) first_.back() = 0;
+    Put(members);
+    return *this;
+  }
+  // Complete members of the open object, separated by commas (the first without one).
+  JsonWriter& Members(std::string_view members) {
+    if (members.empty()) return *this;
+    Sep();
     Put(members);
     return *this;
   }
@@ -289,10 +296,26 @@ class JsonWriter {
     if (!first_.back()) Put(',');
     first_.back() = 0;
   }
-  void WriteString(std::string_view s) {
+  void WriteString(std::string_view s, std::string_view after = {}) {
+    // A short string that needs no escaping (every key, most texts) goes in in one piece.
+    char buf[64];
+    if (s.size() + after.size() + 2 <= sizeof buf && AllPlain(s)) {
+      buf[0] = '"';
+      std::memcpy(buf + 1, s.data(), s.size());
+      buf[s.size() + 1] = '"';
+      std::memcpy(buf + s.size() + 2, after.data(), after.size());
+      Put(std::string_view(buf, s.size() + 2 + after.size()));
+      return;
+    }
     Put('"');
     AppendEscaped(s, text_);
     Put('"');
+    Put(after);
+  }
+  static bool AllPlain(std::string_view s) {
+    for (char c : s)
+      if (!Plain(static_cast<unsigned char>(c))) return false;
+    return true;
   }
   void Put(char c) { *text_ += c; }
   void Put(std::string_view s) { text_->append(s); }
