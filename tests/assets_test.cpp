@@ -132,7 +132,8 @@ TEST(RequiredAssets, EmbeddedPicturesAreComplete) {
 TEST(RequiredAssets, EmbeddedPicturesAreTheDecodedAssetText) {
   AssetCatalog parsed;
   std::vector<std::filesystem::path> files;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"))
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"))
     if (e.path().extension() == ".txt") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty());

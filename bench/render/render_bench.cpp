@@ -169,7 +169,8 @@ void BM_StartToFirstFrame(benchmark::State& st) {
     const double before = minimal_first ? TimeToFirstFrame(true) : 0;
     const double seconds = TimeToFirstFrame(false);
     const double after = minimal_first ? 0 : TimeToFirstFrame(true);
-    if (seconds < 0 || before < 0 || after < 0) return st.SkipWithError("the child did not present its frame");
+    if (seconds < 0 || before < 0 || after < 0)
+      return st.SkipWithError("the child did not present its frame");
     st.SetIterationTime(seconds);
     game += seconds;
     minimal += before + after;

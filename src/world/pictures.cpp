@@ -39,7 +39,8 @@ constexpr std::array<std::array<int16_t, 5>, 24> kRecolourings{{
 void Fill(std::vector<Picture>& list, const std::string& name, int count) {
   list.assign(static_cast<size_t>(count), Picture{});
   for (int n = 1; n <= count; ++n)
-    if (const EmbeddedPicture* p = FindEmbeddedPicture(name, n)) list[static_cast<size_t>(n - 1)] = p->ToPicture();
+    if (const EmbeddedPicture* p = FindEmbeddedPicture(name, n))
+      list[static_cast<size_t>(n - 1)] = p->ToPicture();
 }
 
 Picture One(const std::string& name) {
