@@ -1,13 +1,13 @@
 // The JSON writer's numbers: its own decimal formatting must give what the standard library
 // gives for every length and sign, one at a time and in rows.
-#include "util/json.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "util/json.h"
 
 namespace velmora {
 namespace {
@@ -27,10 +27,34 @@ void ExpectRowAsTheStandardLibraryWritesIt(const std::vector<T>& values) {
 }
 
 TEST(JsonWriter, WholeNumbersAreWrittenAsTheStandardLibraryWritesThem) {
-  const std::vector<int64_t> values = {0,      1,      9,      10,     42,     99,     100,   101,  999,
-                                       1000,   1234,   9999,   10000,  12345,  32767,  -1,    -9,   -10,
-                                       -99,    -100,   -9999,  -10000, -32768, 99999,  100000,
-                                       2147483647,     -2147483648LL,  std::numeric_limits<int64_t>::max(),
+  const std::vector<int64_t> values = {0,
+                                       1,
+                                       9,
+                                       10,
+                                       42,
+                                       99,
+                                       100,
+                                       101,
+                                       999,
+                                       1000,
+                                       1234,
+                                       9999,
+                                       10000,
+                                       12345,
+                                       32767,
+                                       -1,
+                                       -9,
+                                       -10,
+                                       -99,
+                                       -100,
+                                       -9999,
+                                       -10000,
+                                       -32768,
+                                       99999,
+                                       100000,
+                                       2147483647,
+                                       -2147483648LL,
+                                       std::numeric_limits<int64_t>::max(),
                                        std::numeric_limits<int64_t>::min()};
   for (int64_t v : values) {
     std::string text;

@@ -103,12 +103,14 @@ TEST(StateAnswer, KeptTablesGiveTheFreshAnswerAndFollowEveryChange) {
          s.Flags[4] = 1;
        }},
       // Each group of screen elements is kept on its own, and each element in it.
-      {"a dialog line's text that needs escaping", [](Generico& g) { g.screen().SetText(Ids::kTexto, "a \"b\"\n"); }},
+      {"a dialog line's text that needs escaping",
+       [](Generico& g) { g.screen().SetText(Ids::kTexto, "a \"b\"\n"); }},
       {"a dialog line's place set to -0 (written apart from 0)",
        [](Generico& g) { g.screen().At(Ids::kTexto + 1).left = -0.0; }},
       {"the same place back at 0", [](Generico& g) { g.screen().At(Ids::kTexto + 1).left = 0.0; }},
       {"the arrow's place", [](Generico& g) { g.screen().Move(Ids::kSeta, 33, 44); }},
-      {"a floating amount shown", [](Generico& g) {
+      {"a floating amount shown",
+       [](Generico& g) {
          g.screen().SetText(Ids::kEfeito + 4, "-12");
          g.screen().SetVisible(Ids::kEfeito + 4, true);
        }},
@@ -122,13 +124,15 @@ TEST(StateAnswer, KeptTablesGiveTheFreshAnswerAndFollowEveryChange) {
       {"every map cell a different picture (more than the table of pictures holds)",
        [](Generico& g) {
          for (int i = 0; i < kMapCells; ++i)
-           g.screen().SetPicture(Ids::kImgPC + i, PictureRef::Of(PicList::L1, 1 + i % 40, i / 40)
-                                                      .Over(PictureRef::Of(PicList::L4, i)));
+           g.screen().SetPicture(
+               Ids::kImgPC + i,
+               PictureRef::Of(PicList::L1, 1 + i % 40, i / 40).Over(PictureRef::Of(PicList::L4, i)));
        }},
       {"the same pictures moved by one cell",
        [](Generico& g) {
          Screen& sc = g.screen();
-         for (int i = kMapCells - 1; i > 0; --i) sc.SetPicture(Ids::kImgPC + i, sc.At(Ids::kImgPC + i - 1).picture);
+         for (int i = kMapCells - 1; i > 0; --i)
+           sc.SetPicture(Ids::kImgPC + i, sc.At(Ids::kImgPC + i - 1).picture);
          sc.SetPicture(Ids::kImgPC, PictureRef{});
        }},
       // The tables that change in play are kept as well.

@@ -30,13 +30,13 @@ void Scalars(JsonWriter& j, const GameState& s) {
     std::memcpy(p, key.data(), key.size());
     p = JsonWriter::FormatInteger(p + key.size(), value);
   };
-#define VELMORA_SCALAR_TEXT(type, name) + sizeof(#name) + 3 + JsonWriter::kIntegerRoom
+#define VELMORA_SCALAR_TEXT(type, name) +sizeof(#name) + 3 + JsonWriter::kIntegerRoom
   static_assert(0 VELMORA_STATE_SCALARS(VELMORA_SCALAR_TEXT) <= sizeof buf);
 #undef VELMORA_SCALAR_TEXT
   bool first = true;
-#define VELMORA_WRITE_SCALAR(type, name)                                                \
+#define VELMORA_WRITE_SCALAR(type, name)                                                   \
   member(first ? std::string_view("\"" #name "\":") : std::string_view(",\"" #name "\":"), \
-         static_cast<int64_t>(s.name));                                                 \
+         static_cast<int64_t>(s.name));                                                    \
   first = false;
   VELMORA_STATE_SCALARS(VELMORA_WRITE_SCALAR)
 #undef VELMORA_WRITE_SCALAR
@@ -490,7 +490,8 @@ void StateAnswer::WriteScreen(JsonWriter& j, const Screen& screen) {
       continue;
     }
     const size_t start = j.written();
-    WriteGroup(j, group, [&](JsonWriter& w, int id, Shown) { w.RawValue(elements_[static_cast<size_t>(id)].bytes); });
+    WriteGroup(j, group,
+               [&](JsonWriter& w, int id, Shown) { w.RawValue(elements_[static_cast<size_t>(id)].bytes); });
     kept.bytes.assign(answer_, start, std::string::npos);
     kept.valid = true;
   }
