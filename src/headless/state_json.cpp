@@ -448,7 +448,8 @@ void StateAnswer::WriteScreen(JsonWriter& j, const Screen& screen) {
     bool same = kept.valid;
     // One loop for each way of showing, so that each compares only what it shows.
     switch (group.shown) {
-      case Shown::kPlaced:
+      case Shown::kPlaced:  // the single elements, each compared as it shows
+      case Shown::kPlacedWithoutText:
         ForEachElement(group, [&](int id, Shown shown) {
           const Element& e = screen.At(id);
           KeptElement& k = elements_[static_cast<size_t>(id)];
@@ -465,7 +466,6 @@ void StateAnswer::WriteScreen(JsonWriter& j, const Screen& screen) {
         }
         break;
       case Shown::kPortrait:
-      case Shown::kPlacedWithoutText:
         for (int id = group.first; id < group.first + group.count; ++id) {
           const Element& e = screen.At(id);
           KeptElement& k = elements_[static_cast<size_t>(id)];
