@@ -301,9 +301,9 @@ class JsonWriter {
     char buf[64];
     if (s.size() + after.size() + 2 <= sizeof buf && AllPlain(s)) {
       buf[0] = '"';
-      std::memcpy(buf + 1, s.data(), s.size());
+      if (!s.empty()) std::memcpy(buf + 1, s.data(), s.size());  // an empty view may hold no pointer
       buf[s.size() + 1] = '"';
-      std::memcpy(buf + s.size() + 2, after.data(), after.size());
+      if (!after.empty()) std::memcpy(buf + s.size() + 2, after.data(), after.size());
       Put(std::string_view(buf, s.size() + 2 + after.size()));
       return;
     }
