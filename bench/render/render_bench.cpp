@@ -68,6 +68,11 @@ void BM_SteadyBattleFrame(benchmark::State& st) {
   st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
   st.counters["rasterisations/frame"] =
       static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  st.counters["compositions/frame"] =
+      static_cast<double>(after.full_compositions + after.part_compositions - before.full_compositions -
+                          before.part_compositions) /
+      frames;
+  st.counters["composed"] = screen.renderer().composing();
   st.counters["foes"] = VisibleFoes(*g);
   st.counters["textures"] = static_cast<double>(screen.renderer().cached_textures());
   st.counters["scale"] = layout.scale;
