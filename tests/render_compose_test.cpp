@@ -73,8 +73,9 @@ class ComposedFrame : public ::testing::TestWithParam<std::pair<int, int>> {
         ++differ;
         first = std::min(first, i);
       }
-    EXPECT_EQ(differ, 0u) << what << ": first at pixel (" << (first / 4) % static_cast<size_t>(direct_->width())
-                          << ", " << (first / 4) / static_cast<size_t>(direct_->width()) << ")";
+    EXPECT_EQ(differ, 0u) << what << ": first at pixel ("
+                          << (first / 4) % static_cast<size_t>(direct_->width()) << ", "
+                          << (first / 4) / static_cast<size_t>(direct_->width()) << ")";
   }
   int FirstVisible(int from, int count) const {
     for (int id = from; id < from + count; ++id) {
@@ -108,11 +109,16 @@ TEST_P(ComposedFrame, EveryChangeShowsWhatAWholeRedrawShowsAndIsDrawnOnlyWhereIt
   const std::vector<Change> changes = {
       {"a panel number changes", [&] { sc.SetText(label, "9999"); }, true},
       {"the gold changes", [&] { sc.SetText(Ids::kPalavra + kGoldLabel, "123456"); }, true},
-      {"a cell shows another picture", [&] { sc.SetPicture(cell, PictureRef::Of(PicList::Solid, 12)); }, true},
+      {"a cell shows another picture", [&] { sc.SetPicture(cell, PictureRef::Of(PicList::Solid, 12)); },
+       true},
       {"a foe's cell flashes off", [&] { sc.SetVisible(cell, false); }, true},
       {"and on again", [&] { sc.SetVisible(cell, true); }, true},
       {"a picture moves over its neighbours", [&] { sc.MoveBy(cell, 13, 7); }, true},
-      {"it goes under them", [&] { sc.Restack({other, cell}); }, true},
+      {"it goes under them",
+       [&] {
+         sc.Restack({other, cell});
+       },
+       true},
       {"and to the front", [&] { sc.BringToFront(cell); }, true},
       {"a floating amount appears over a cell",
        [&] {
@@ -143,7 +149,11 @@ TEST_P(ComposedFrame, EveryChangeShowsWhatAWholeRedrawShowsAndIsDrawnOnlyWhereIt
        },
        false},
       {"the page closes", [&] { sc.SetVisible(Ids::kTexto + 0, false); }, false},
-      {"the background changes", [&] { sc.background = Rgb8{40, 80, 120}; }, false},
+      {"the background changes",
+       [&] {
+         sc.background = Rgb8{40, 80, 120};
+       },
+       false},
   };
   for (const Change& c : changes) {
     const platform::RenderCounters before = composed_->counters();
@@ -176,7 +186,8 @@ TEST_P(ComposedFrame, AfterTargetsOrTheDeviceAreResetEverythingIsDrawnAgain) {
     SDL_Event ev{};
     ev.type = r.type;
     SDL_PushEvent(&ev);
-    ExpectSameFrame(r.type == SDL_RENDER_TARGETS_RESET ? "after the targets were reset" : "after a device reset");
+    ExpectSameFrame(r.type == SDL_RENDER_TARGETS_RESET ? "after the targets were reset"
+                                                       : "after a device reset");
     const platform::RenderCounters& after = composed_->counters();
     EXPECT_EQ(after.full_compositions, before.full_compositions + 1);
     EXPECT_EQ(after.composed_pixels - before.composed_pixels, Pixels());

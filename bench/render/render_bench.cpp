@@ -125,7 +125,8 @@ void BM_ChangingBattleFrame(benchmark::State& st) {
   st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
   st.counters["rasterisations/frame"] =
       static_cast<double>(after.rasterisations - before.rasterisations) / frames;
-  st.counters["composed pixels/frame"] = static_cast<double>(after.composed_pixels - before.composed_pixels) / frames;
+  st.counters["composed pixels/frame"] =
+      static_cast<double>(after.composed_pixels - before.composed_pixels) / frames;
   st.counters["composed"] = screen.renderer().composing();
   st.counters["scale"] = layout.scale;
   st.SetLabel(screen.renderer_name());

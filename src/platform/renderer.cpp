@@ -57,7 +57,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, uint32_t output_format)
   SDL_AddEventWatch(&Renderer::WatchEvents, this);
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   const uint32_t own = window ? SDL_GetWindowPixelFormat(window) : output_format;
-  const bool plain = own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own);
+  const bool plain =
+      own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
   auto takes = [&info](uint32_t format) {
@@ -692,8 +693,8 @@ bool Renderer::DrawComposed(const Screen& screen, const PictureLists& lists, int
   if (!composed_ || placement_.scale > kMaxMadeScale || out_w <= 0 || out_h <= 0 ||
       !SDL_RenderTargetSupported(renderer_) || !EnsureTarget(out_w, out_h))
     return false;
-  const bool whole = !target_valid_ || !(drawn_placement_ == placement_) ||
-                     !(drawn_background_ == screen.background);
+  const bool whole =
+      !target_valid_ || !(drawn_placement_ == placement_) || !(drawn_background_ == screen.background);
   if (whole || drawn_stamp_ != screen.Stamp()) Compose(screen, lists, whole);
   target_valid_ = true;
   drawn_stamp_ = screen.Stamp();

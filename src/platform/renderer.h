@@ -41,8 +41,8 @@ namespace velmora::platform {
 
 struct RenderCounters {
   uint64_t frames = 0;
-  uint64_t uploads = 0;         // textures made from pixels (pictures and text)
-  uint64_t rasterisations = 0;  // lines of text rendered by SDL2_ttf
+  uint64_t uploads = 0;            // textures made from pixels (pictures and text)
+  uint64_t rasterisations = 0;     // lines of text rendered by SDL2_ttf
   uint64_t full_compositions = 0;  // the whole target drawn again
   uint64_t part_compositions = 0;  // the target drawn again where the screen changed
   uint64_t composed_pixels = 0;    // of the target, drawn again by those compositions
@@ -209,8 +209,8 @@ class Renderer {
   size_t text_bytes_ = 0;
 
   // The composed target and what it holds.
-  bool composed_ = true;     // composing where the renderer can
-  bool composing_ = false;   // the last frame was composed
+  bool composed_ = true;    // composing where the renderer can
+  bool composing_ = false;  // the last frame was composed
   SDL_Texture* target_ = nullptr;
   int target_w_ = 0, target_h_ = 0;
   uint32_t output_format_ = SDL_PIXELFORMAT_ARGB8888;
@@ -220,7 +220,7 @@ class Renderer {
   driver::Placement drawn_placement_;
   Rgb8 drawn_background_;
   std::vector<int> drawn_order_;
-  std::vector<SDL_Rect> dirty_;    // of this composition
+  std::vector<SDL_Rect> dirty_;  // of this composition
   std::atomic<bool> targets_lost_{false}, device_lost_{false};
 };
 
