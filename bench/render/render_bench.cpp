@@ -216,7 +216,26 @@ void StartToFrame(benchmark::State& st, bool empty) {
     st.SetIterationTime(seconds);
   }
 }
-void BM_StartToFirstFrame(benchmark::State& st) { StartToFrame(st, false); }
+// The game's start, each beside a start of the minimal program (in turn first and second, so
+// neither gains from the other's warm caches): the load of a shared machine moves both alike.
+// `minimal_ms` is the minimal program's mean, `x_minimal` the game's total over its total.
+void BM_StartToFirstFrame(benchmark::State& st) {
+  double game = 0, minimal = 0;
+  int64_t n = 0;
+  for (auto _ : st) {
+    const bool minimal_first = (n++ % 2) == 1;
+    const double before = minimal_first ? TimeToFirstFrame(true) : 0;
+    const double seconds = TimeToFirstFrame(false);
+    const double after = minimal_first ? 0 : TimeToFirstFrame(true);
+    if (seconds < 0 || before < 0 || after < 0)
+      return st.SkipWithError("the child did not present its frame");
+    st.SetIterationTime(seconds);
+    game += seconds;
+    minimal += before + after;
+  }
+  st.counters["minimal_ms"] = 1e3 * minimal / static_cast<double>(n);
+  st.counters["x_minimal"] = minimal > 0 ? game / minimal : 0;
+}
 void BM_StartToEmptyFrame(benchmark::State& st) { StartToFrame(st, true); }
 
 // The screens whose factors the window really draws at: 1x, 2x and 3x.
