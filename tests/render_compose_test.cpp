@@ -8,15 +8,21 @@
 #ifdef VELMORA_TESTS_HAVE_PLATFORM
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "driver/presentation.h"
+#include "headless/protocol.h"
 #include "party/status_panel.h"
 #include "platform/platform.h"
+#include "playthrough/story.h"
 #include "shell/generico.h"
 #include "soak_monkey.h"
 
@@ -203,6 +209,78 @@ TEST_P(ComposedFrame, AfterTargetsOrTheDeviceAreResetEverythingIsDrawnAgain) {
   direct_->set_placement(moved);
   ExpectSameFrame("after the placement moved");
   EXPECT_EQ(composed_->counters().full_compositions, before.full_compositions + 1);
+}
+
+// The whole playthrough's commands: one renderer composes a frame after every command that
+// changed the screen, as the window would, and every thirty-second such frame is compared with a
+// whole redraw of the same screen. A change the composed frame missed stays on it until that
+// place is drawn again, so sampled frames find it.
+TEST(ComposedPlaythrough, EveryFrameOfThePlaythroughShowsWhatAWholeRedrawShows) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  std::string error;
+  if (platform::Fonts::FindFile(FontFace::Arial, true, &error).empty()) GTEST_SKIP() << error;
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("velmora_compose_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "play");
+  fs::create_directories(dir / "game");
+  const fs::path transcript = dir / "transcript.txt";
+  ::setenv("VELMORA_PLAYTHROUGH_TRANSCRIPT", transcript.c_str(), 1);
+  {
+    playthrough::Playthrough play(5, (dir / "play").string(), nullptr);
+    play.bot().ended_ok_ = true;
+    play.Play(StoryGoals().size());
+  }
+  ::unsetenv("VELMORA_PLAYTHROUGH_TRANSCRIPT");
+
+  const driver::ScreenLayout layout = driver::LayoutFor(640, 480);
+  std::unique_ptr<platform::Offscreen> composed = platform::Offscreen::Create(640, 480, &error);
+  std::unique_ptr<platform::Offscreen> direct = platform::Offscreen::Create(640, 480, &error);
+  ASSERT_TRUE(composed && direct) << error;
+  direct->renderer().set_composed(false);
+  for (auto* o : {composed.get(), direct.get()}) o->set_placement(driver::PlaceOn(layout));
+
+  std::ifstream in(transcript);
+  std::unique_ptr<headless::Session> session;
+  std::vector<uint8_t> seen, whole;
+  uint64_t commands = 0, frames = 0, compared = 0, stamp = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("#! seed ", 0) == 0) {
+      headless::Options o;
+      o.seed = std::strtoull(line.c_str() + 8, nullptr, 10);
+      o.save_dir = (dir / "game").string();
+      session = std::make_unique<headless::Session>(o);
+      stamp = 0;
+      continue;
+    }
+    ASSERT_TRUE(session) << "the transcript does not begin with a run";
+    ++commands;
+    session->Handle(line);
+    const Generico& game = session->game();
+    if (game.screen().Stamp() == stamp) continue;
+    stamp = game.screen().Stamp();
+    if (++frames % 32 != 0) {
+      composed->renderer().Draw(game.screen(), game.pictures());
+      continue;
+    }
+    ASSERT_TRUE(composed->Render(game.screen(), game.pictures(), &seen, &error)) << error;
+    ASSERT_TRUE(direct->Render(game.screen(), game.pictures(), &whole, &error)) << error;
+    ASSERT_TRUE(composed->renderer().composing());
+    ++compared;
+    if (seen != whole) {
+      size_t first = 0;
+      while (seen[first] == whole[first]) ++first;
+      FAIL() << "after command " << commands << " '" << line << "' the composed frame differs first at ("
+             << (first / 4) % 640 << ", " << (first / 4) / 640 << ")";
+    }
+  }
+  EXPECT_GT(commands, 10000u);
+  EXPECT_GT(compared, 1000u);
+  composed.reset();
+  direct.reset();
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheWindowsFactors, ComposedFrame,
