@@ -226,13 +226,7 @@ TEST(ComposedPlaythrough, EveryFrameOfThePlaythroughShowsWhatAWholeRedrawShows) 
   fs::create_directories(dir / "play");
   fs::create_directories(dir / "game");
   const fs::path transcript = dir / "transcript.txt";
-  ::setenv("VELMORA_PLAYTHROUGH_TRANSCRIPT", transcript.c_str(), 1);
-  {
-    playthrough::Playthrough play(5, (dir / "play").string(), nullptr);
-    play.bot().ended_ok_ = true;
-    play.Play(StoryGoals().size());
-  }
-  ::unsetenv("VELMORA_PLAYTHROUGH_TRANSCRIPT");
+  playthrough::RecordPlaythrough(5, (dir / "play").string(), transcript.string());
 
   const driver::ScreenLayout layout = driver::LayoutFor(640, 480);
   std::unique_ptr<platform::Offscreen> composed = platform::Offscreen::Create(640, 480, &error);
