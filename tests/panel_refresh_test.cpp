@@ -120,13 +120,7 @@ TEST(PanelRefresh, TheRuleLeavesEveryTickOfThePlaythroughAsTheRefreshOnEveryTick
   fs::create_directories(dir / "a");
   fs::create_directories(dir / "b");
   const fs::path transcript = dir / "transcript.txt";
-  ::setenv("VELMORA_PLAYTHROUGH_TRANSCRIPT", transcript.c_str(), 1);
-  {
-    playthrough::Playthrough play(7, (dir / "play").string(), nullptr);
-    play.bot().ended_ok_ = true;
-    play.Play(StoryGoals().size());
-  }
-  ::unsetenv("VELMORA_PLAYTHROUGH_TRANSCRIPT");
+  playthrough::RecordPlaythrough(7, (dir / "play").string(), transcript.string());
 
   std::ifstream in(transcript);
   std::unique_ptr<Twins> twins;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -560,5 +562,17 @@ class Playthrough {
   std::map<int, Judged> judged_;  // encounter script -> the judgement of its ground
   std::vector<int> judged_key_;
 };
+
+// The whole story played with `seed` (its quests saved in `save_dir`), every command it sent
+// written to `transcript`, each run of the program after a "#! seed N" line.
+inline void RecordPlaythrough(uint64_t seed, const std::string& save_dir, const std::string& transcript) {
+  ::setenv("VELMORA_PLAYTHROUGH_TRANSCRIPT", transcript.c_str(), 1);
+  {
+    Playthrough play(seed, save_dir, nullptr);
+    play.bot().ended_ok_ = true;
+    play.Play(StoryGoals().size());
+  }
+  ::unsetenv("VELMORA_PLAYTHROUGH_TRANSCRIPT");
+}
 
 }  // namespace velmora::playthrough
