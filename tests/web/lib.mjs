@@ -45,7 +45,9 @@ export async function launch() {
     '--disable-backgrounding-occluded-windows', `--user-data-dir=${profile}`,
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args, pipe: true });
+  // A loaded machine starts chromium slowly: a minute for it, and for every call into it.
+  const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args, pipe: true,
+                                           timeout: 60000, protocolTimeout: 300000 });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -73,6 +75,7 @@ export class GamePage {
 
   constructor(page) {
     this.page = page;
+    page.setDefaultTimeout(60000);  // loads, waits and clicks on a loaded machine
     this.errors = [];
     page.on('pageerror', (e) => this.errors.push(`page error: ${e.message}`));
     page.on('console', (m) => {

@@ -293,7 +293,7 @@ try {
   const [chooser] = await Promise.all([game.page.waitForFileChooser(), game.page.click('#upload')]);
   await chooser.accept([file]);
   await game.page.waitForFunction(() => /QUEST3 stored/.test(document.getElementById('message').textContent),
-                                  { timeout: 10000 });
+                                  { timeout: 30000 });
   await game.load();
   s = await openQuest(game, 3);
   check(s.Screen.Texto0.text === kNotOpened, 'an uploaded damaged quest file is refused with the notice');
@@ -317,15 +317,21 @@ try {
     s = await game.until('a step in the open world', (t) => t.Movendo === 0 || t.Combatendo === 1);
   }
   check(s.Combatendo === 1, `a battle in the open world at (${leader(s)})`);
-  await game.untilWait('the action menu', 20000);
-  await sleep(300);
+  const menu = await game.untilWait('the action menu');
+  await sleep(300);  // only for the picture of the battle, which nothing compares
   writePng(path.join(out, 'web-battle.png'), await game.canvasPixels());
-  const before = JSON.stringify([s.Foes, s.Party]);
-  await game.choose(0);  // ATTACK, then the target
-  await game.pass('Control', 'the target');
-  s = await game.until('the first blow', (t) => JSON.stringify([t.Foes, t.Party]) !== before || t.Combatendo !== 1,
-                       20000);
-  check(true, 'the first turn is played: a blow struck');
+  // ATTACK and the target, round after round until a blow strikes: a round in which every blow
+  // misses (a hit roll of 0 always misses) changes nothing and comes back to the action menu.
+  const before = JSON.stringify([menu.Foes, menu.Party]);
+  const struck = (t) => t === null || t.Combatendo !== 1 || JSON.stringify([t.Foes, t.Party]) !== before;
+  const backAtTheMenu = (t) => GamePage.waiting(t) && t.AtualDNA === menu.AtualDNA && t.AtualBase === menu.AtualBase;
+  let rounds = 0;
+  for (s = menu; !struck(s) && rounds < 10; ++rounds) {
+    await game.choose(0);  // ATTACK, then the target
+    await game.pass('Control', 'the target');
+    s = await game.until('a blow, or the action menu again', (t) => struck(t) || backAtTheMenu(t));
+  }
+  check(struck(s), `a turn is played: a blow struck (in round ${rounds})`);
 
   if (game.errors.length) fail(`the page reported errors:\n${game.errors.join('\n')}`);
   await controller(browser, server.url);
