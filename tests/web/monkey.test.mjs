@@ -43,8 +43,8 @@ async function fail(message, s) {
   let state = s;
   if (state === undefined && game) state = await game.state().catch(() => undefined);
   throw new Error(`${message}\n  at: ${where(state)}\n  last keys: ${lastKeys.join(' ')}\n` +
-                  `  seed ${firstSeed}, ${presses} keys (again: node monkey.test.mjs BUILD_WEB_DIR ${firstSeed}; ` +
-                  'the keys come again, their moments only roughly)');
+                  `  seed ${firstSeed}, ${presses} keys (again: VELMORA_MONKEY_SEED=${firstSeed} tests/web/run, or ` +
+                  `node monkey.test.mjs BUILD_WEB_DIR ${firstSeed}: the same keys, at roughly the same moments)`);
 }
 
 // The game is gone: it must be because it ended from its own menu, as the page says; it is
