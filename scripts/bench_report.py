@@ -98,7 +98,13 @@ frames(window)
 # --- start to first frame, beside the minimal SDL program ---
 def first_frame(table, where):
     first, empty = find(table, "BM_StartToFirstFrame"), find(table, "BM_StartToEmptyFrame")
-    if first and empty:
+    if first and "x_minimal" in first:
+        # Each start of the game beside a start of the minimal program, in turn.
+        ratio = first["x_minimal"]
+        row("start to first frame, %s" % where, "%.1f ms = %.2fx" % (ns(first) / 1e6, ratio),
+            "minimal SDL program (window, one present), started in turn with it: %.1f ms (alone, after: %.1f ms)"
+            % (first["minimal_ms"], ns(empty) / 1e6 if empty else float("nan")), "<= 1.2x", ratio <= 1.2)
+    elif first and empty:
         ratio = ns(first) / ns(empty)
         row("start to first frame, %s" % where, "%.1f ms = %.2fx" % (ns(first) / 1e6, ratio),
             "minimal SDL program (window, one present) %.1f ms" % (ns(empty) / 1e6), "<= 1.2x", ratio <= 1.2)

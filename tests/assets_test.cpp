@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/asset_text.h"
@@ -116,11 +120,53 @@ TEST(RequiredAssets, ReportsMissingWrongSizeExtraAndNonBlankImage1) {
 
 // The build embeds assets/*.txt; every picture the game asks for must be there at its size.
 TEST(RequiredAssets, EmbeddedPicturesAreComplete) {
-  ASSERT_EQ(EmbeddedAssetsError(), "");
   AssetCheckReport report = CheckRequiredAssets(EmbeddedAssets());
   for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
   ASSERT_NE(FindAsset("arrow", 1), nullptr);
   EXPECT_EQ(FindAsset("L2", 99), nullptr);
+}
+
+// The build decodes assets/*.txt into the binary: what it holds is exactly what the parser
+// reads from the files today (every picture, its pixels, description, file and line, in the
+// catalog's order), and the binary search finds each picture and nothing else.
+TEST(RequiredAssets, EmbeddedPicturesAreTheDecodedAssetText) {
+  AssetCatalog parsed;
+  std::vector<std::filesystem::path> files;
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets"))
+    if (e.path().extension() == ".txt") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  for (const std::filesystem::path& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    ASSERT_TRUE(ParseAssetText("assets/" + f.filename().string(), text, parsed, &error)) << error;
+  }
+  const std::span<const EmbeddedPicture> embedded = EmbeddedPictures();
+  ASSERT_EQ(embedded.size(), parsed.entries.size());
+  size_t i = 0;
+  for (const auto& [key, entry] : parsed.entries) {
+    const EmbeddedPicture& e = embedded[i++];
+    ASSERT_EQ(e.list, entry.list);
+    ASSERT_EQ(e.number, entry.number) << entry.list;
+    EXPECT_EQ(e.description, entry.description) << entry.list << " " << entry.number;
+    EXPECT_EQ(e.file, entry.file) << entry.list << " " << entry.number;
+    EXPECT_EQ(e.line, entry.line) << entry.list << " " << entry.number;
+    EXPECT_EQ(e.ToPicture().pixels, entry.picture.pixels) << entry.list << " " << entry.number;
+    EXPECT_EQ(FindEmbeddedPicture(entry.list, entry.number), &e) << entry.list << " " << entry.number;
+    const AssetEntry& made = EmbeddedAssets().entries.at(key);
+    EXPECT_EQ(made.picture.width, entry.picture.width);
+    EXPECT_EQ(made.picture.height, entry.picture.height);
+    EXPECT_EQ(made.picture.pixels, entry.picture.pixels);
+    EXPECT_EQ(made.description, entry.description);
+    EXPECT_EQ(made.file, entry.file);
+    EXPECT_EQ(made.line, entry.line);
+  }
+  EXPECT_EQ(EmbeddedAssets().entries.size(), parsed.entries.size());
+  for (const auto& [list, number] : std::vector<std::pair<std::string, int>>{
+           {"L2", 0}, {"L2", 29}, {"L1", 1}, {"L1.1", 99}, {"", 1}, {"zz", 1}, {"L3", -1}})
+    EXPECT_EQ(FindEmbeddedPicture(list, number), nullptr) << list << " " << number;
 }
 
 TEST(Png, RoundTripKeepsEveryPaletteColourAndAlpha) {

@@ -165,10 +165,6 @@ int Sheet(const std::vector<std::string>& args) {
     std::cerr << "usage: velmora-tool sheet LIST OUT.png   (LIST: L1, L1.1..L1.18, L2, L3, L5, L6, misc)\n";
     return 2;
   }
-  if (!EmbeddedAssetsError().empty()) {
-    std::cerr << "velmora-tool sheet: " << EmbeddedAssetsError() << "\n";
-    return 1;
-  }
   const std::string& list = args[0];
   std::vector<std::pair<std::string, std::vector<Item>>> rows;
   auto grid = [&](std::vector<Item> items, size_t per_row) {
@@ -264,10 +260,6 @@ int Import(const std::vector<std::string>& args) {
 }
 
 int ArtCheck(std::ostream& out) {
-  if (!EmbeddedAssetsError().empty()) {
-    out << "   " << EmbeddedAssetsError() << "\n";
-    return 1;
-  }
   AssetCheckReport report = CheckRequiredAssets(EmbeddedAssets());
   int l1_sets = 0, l1_pictures = 0;
   for (const auto& [list, count] : report.counts) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -68,8 +69,65 @@ void BM_SteadyBattleFrame(benchmark::State& st) {
   st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
   st.counters["rasterisations/frame"] =
       static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  st.counters["compositions/frame"] =
+      static_cast<double>(after.full_compositions + after.part_compositions - before.full_compositions -
+                          before.part_compositions) /
+      frames;
+  st.counters["composed"] = screen.renderer().composing();
   st.counters["foes"] = VisibleFoes(*g);
   st.counters["textures"] = static_cast<double>(screen.renderer().cached_textures());
+  st.counters["scale"] = layout.scale;
+  st.SetLabel(screen.renderer_name());
+}
+
+// The same battle while something changes on every frame: with the third argument 0 one foe's
+// cell flashes (shown and hidden in turn, as a struck foe does), with 1 a number of the status
+// panel changes (two values in turn, so their text is made once).
+void BM_ChangingBattleFrame(benchmark::State& st) {
+  const int width = static_cast<int>(st.range(0)), height = static_cast<int>(st.range(1));
+  const bool panel = st.range(2) == 1;
+  const driver::ScreenLayout layout = driver::LayoutFor(width, height);
+  auto g = BusyBattle(layout.logical_width, layout.logical_height);
+  if (!g) return st.SkipWithError("the battle did not reach the action menu");
+  Screen& sc = g->screen();
+  int id = -1;
+  const int from = panel ? Ids::kPalavra : Ids::kImgPC, count = panel ? kPanelLabels : kMapCells;
+  for (int k = from; k < from + count && id < 0; ++k) {
+    const Element& e = sc.At(k);
+    const bool foe = e.kind == ElementKind::Picture && e.picture.count > 1;  // a sprite over the ground
+    if (e.visible && (panel ? !e.text.empty() && std::isdigit(static_cast<unsigned char>(e.text[0])) : foe))
+      id = k;
+  }
+  if (id < 0) return st.SkipWithError("nothing to change");
+  const std::string text = sc.At(id).text, other = text + "1";
+  BenchScreen screen(width, height);
+  screen.set_placement(driver::PlaceOn(layout));
+  bool flip = false;
+  auto change = [&] {
+    flip = !flip;
+    if (panel) {
+      sc.SetText(id, flip ? other : text);
+    } else {
+      sc.SetVisible(id, !flip);
+    }
+  };
+  for (int k = 0; k < 4; ++k) {  // both looks made
+    change();
+    screen.Frame(*g);
+  }
+  const platform::RenderCounters before = screen.renderer().counters();
+  for (auto _ : st) {
+    change();
+    screen.Frame(*g);
+  }
+  const platform::RenderCounters& after = screen.renderer().counters();
+  const double frames = static_cast<double>(after.frames - before.frames);
+  st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
+  st.counters["rasterisations/frame"] =
+      static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  st.counters["composed pixels/frame"] =
+      static_cast<double>(after.composed_pixels - before.composed_pixels) / frames;
+  st.counters["composed"] = screen.renderer().composing();
   st.counters["scale"] = layout.scale;
   st.SetLabel(screen.renderer_name());
 }
@@ -158,7 +216,26 @@ void StartToFrame(benchmark::State& st, bool empty) {
     st.SetIterationTime(seconds);
   }
 }
-void BM_StartToFirstFrame(benchmark::State& st) { StartToFrame(st, false); }
+// The game's start, each beside a start of the minimal program (in turn first and second, so
+// neither gains from the other's warm caches): the load of a shared machine moves both alike.
+// `minimal_ms` is the minimal program's mean, `x_minimal` the game's total over its total.
+void BM_StartToFirstFrame(benchmark::State& st) {
+  double game = 0, minimal = 0;
+  int64_t n = 0;
+  for (auto _ : st) {
+    const bool minimal_first = (n++ % 2) == 1;
+    const double before = minimal_first ? TimeToFirstFrame(true) : 0;
+    const double seconds = TimeToFirstFrame(false);
+    const double after = minimal_first ? 0 : TimeToFirstFrame(true);
+    if (seconds < 0 || before < 0 || after < 0)
+      return st.SkipWithError("the child did not present its frame");
+    st.SetIterationTime(seconds);
+    game += seconds;
+    minimal += before + after;
+  }
+  st.counters["minimal_ms"] = 1e3 * minimal / static_cast<double>(n);
+  st.counters["x_minimal"] = minimal > 0 ? game / minimal : 0;
+}
 void BM_StartToEmptyFrame(benchmark::State& st) { StartToFrame(st, true); }
 
 // The screens whose factors the window really draws at: 1x, 2x and 3x.
@@ -172,6 +249,12 @@ void AtTheWindowsFactors(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_SteadyBattleFrame)->Apply(AtTheWindowsFactors);
 BENCHMARK(BM_EmptyFrame)->Apply(AtTheWindowsFactors);
+void ChangingAtTheWindowsFactors(benchmark::internal::Benchmark* b) {
+  for (int what : {0, 1})
+    b->Args({kWidth, kHeight, what})->Args({1920, 1080, what})->Args({2560, 1440, what});
+  b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_ChangingBattleFrame)->Apply(ChangingAtTheWindowsFactors);
 BENCHMARK(BM_StartToFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

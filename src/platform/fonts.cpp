@@ -1,12 +1,17 @@
 #include "platform/fonts.h"
 
 #ifndef __EMSCRIPTEN__
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -60,10 +65,13 @@ FcConfig* DirectoriesOnly() {
   return config;
 }
 
-// The file of `family` at the weight asked for, when `config` really has that family.
-std::string Match(FcConfig* config, const std::string& family, bool bold, bool* is_bold) {
+// The file of the best of `families` at the weight asked for, when `config` really has that
+// family: one pattern naming them all, best first (fontconfig weighs the family before the
+// weight, so the first family present wins).
+std::string Match(FcConfig* config, const std::vector<std::string>& families, bool bold, bool* is_bold) {
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  for (const std::string& family : families)
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -77,11 +85,15 @@ std::string Match(FcConfig* config, const std::string& family, bool bold, bool* 
   FcChar8* got_file = nullptr;
   int weight = FC_WEIGHT_REGULAR;
   if (FcPatternGetString(match, FC_FAMILY, 0, &got_family) == FcResultMatch &&
-      FcPatternGetString(match, FC_FILE, 0, &got_file) == FcResultMatch &&
-      Lower(reinterpret_cast<const char*>(got_family)) == Lower(family)) {
-    file = reinterpret_cast<const char*>(got_file);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    *is_bold = weight >= FC_WEIGHT_BOLD;
+      FcPatternGetString(match, FC_FILE, 0, &got_file) == FcResultMatch) {
+    const std::string got = Lower(reinterpret_cast<const char*>(got_family));
+    for (const std::string& family : families) {
+      if (got != Lower(family)) continue;
+      file = reinterpret_cast<const char*>(got_file);
+      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+      *is_bold = weight >= FC_WEIGHT_BOLD;
+      break;
+    }
   }
   FcPatternDestroy(match);
   return file;
@@ -108,9 +120,14 @@ std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
 std::string Fonts::FindFile(FontFace face, bool bold, std::string* error) {
   const Face& f = FaceOf(face);
   auto find = [&](FcConfig* config) -> std::string {
+    // All the families in one pattern; only when the family found lacks the weight asked for
+    // (an Arial without its bold) each family on its own, best first.
+    bool is_bold = false;
+    std::string file = Match(config, f.families, bold, &is_bold);
+    if (!file.empty() && (is_bold || !bold)) return file;
     for (const std::string& family : f.families) {
-      bool is_bold = false;
-      std::string file = Match(config, family, bold, &is_bold);
+      is_bold = false;
+      file = Match(config, {family}, bold, &is_bold);
       if (!file.empty() && (is_bold || !bold)) return file;
     }
     return {};
@@ -141,7 +158,43 @@ Fonts::~Fonts() {
   for (auto& [key, o] : open_)
     if (o.font) TTF_CloseFont(o.font);
   open_.clear();
+#ifndef __EMSCRIPTEN__
+  for (auto& [file, m] : mapped_)
+    if (m.data) munmap(const_cast<void*>(m.data), m.size);
+#endif
   if (ttf_ok_) TTF_Quit();
+}
+
+const Fonts::Found& Fonts::FileFor(FontFace face, bool bold) {
+  const auto key = std::make_pair(static_cast<int>(face), bold);
+  auto it = found_.find(key);
+  if (it == found_.end()) {
+    Found f;
+    f.file = FindFile(face, bold, &f.error);
+    it = found_.emplace(key, std::move(f)).first;
+  }
+  return it->second;
+}
+
+TTF_Font* Fonts::Open(const std::string& file, int px) {
+#ifndef __EMSCRIPTEN__
+  auto it = mapped_.find(file);
+  if (it == mapped_.end()) {
+    Mapped m;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= INT32_MAX) {
+      void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (data != MAP_FAILED) m = Mapped{data, static_cast<size_t>(st.st_size)};
+    }
+    if (fd >= 0) close(fd);
+    it = mapped_.emplace(file, m).first;
+  }
+  if (const Mapped& m = it->second; m.data)
+    return TTF_OpenFontRW(SDL_RWFromConstMem(m.data, static_cast<int>(m.size)), 1, px);
+#endif
+  // Where it cannot be mapped, SDL2_ttf reads the file itself.
+  return TTF_OpenFont(file.c_str(), px);
 }
 
 TTF_Font* Fonts::Get(const Font& font, int scale) {
@@ -150,15 +203,14 @@ TTF_Font* Fonts::Get(const Font& font, int scale) {
   const auto key = std::make_tuple(static_cast<int>(font.face), font.bold, px);
   auto it = open_.find(key);
   if (it != open_.end()) return it->second.font;
-  std::string error;
-  const std::string file = FindFile(font.face, font.bold, &error);
+  const Found& found = FileFor(font.face, font.bold);
   Opened o;
-  if (file.empty()) {
-    error_ = error;
+  if (found.file.empty()) {
+    error_ = found.error;
   } else {
-    o.font = TTF_OpenFont(file.c_str(), px);
+    o.font = Open(found.file, px);
     if (!o.font)
-      error_ = "cannot open the font " + file + ": " + TTF_GetError();
+      error_ = "cannot open the font " + found.file + ": " + TTF_GetError();
     else
       TTF_SetFontHinting(o.font, TTF_HINTING_NORMAL);
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "screen/screen.h"
 
@@ -38,7 +39,22 @@ class Fonts {
   struct Opened {
     TTF_Font* font = nullptr;
   };
+  struct Found {
+    std::string file;   // "" when none stands for the face
+    std::string error;  // what to install then
+  };
+  // A font file mapped into memory once, for every size opened from it: FreeType then reads
+  // the bytes it needs in place instead of a seek and a read for each table.
+  struct Mapped {
+    const void* data = nullptr;
+    size_t size = 0;
+  };
+  const Found& FileFor(FontFace face, bool bold);
+  TTF_Font* Open(const std::string& file, int px);
+
   std::map<std::tuple<int, bool, int>, Opened> open_;  // face, bold, pixel size
+  std::map<std::pair<int, bool>, Found> found_;        // face, bold: looked up once
+  std::map<std::string, Mapped> mapped_;               // file
   std::string error_;
   bool ttf_ok_ = false;
 };

@@ -29,6 +29,8 @@ bool LoopPasses::TakeEvents(std::vector<Action>* platform) {
         exposed_ = true;
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.ReleaseAll();
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: exposed_ = true; break;  // the renderer draws everything again
       case SDL_TEXTINPUT: driver::TypeIntoEntry(game_.screen(), ev.text.text); break;
       case SDL_KEYDOWN:
         // The entry box takes Backspace too; the key handler still sees every game key.

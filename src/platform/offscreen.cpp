@@ -21,7 +21,7 @@ std::unique_ptr<Offscreen> Offscreen::Create(int width, int height, std::string*
     return nullptr;
   }
   o->fonts_ = std::make_unique<Fonts>();
-  o->renderer_ = std::make_unique<Renderer>(o->sdl_renderer_, *o->fonts_);
+  o->renderer_ = std::make_unique<Renderer>(o->sdl_renderer_, *o->fonts_, o->surface_->format->format);
   return o;
 }
 

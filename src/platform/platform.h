@@ -61,6 +61,7 @@ class Offscreen {
   int width() const { return width_; }
   int height() const { return height_; }
   const RenderCounters& counters() const { return renderer_->counters(); }
+  Renderer& renderer() { return *renderer_; }
 
  private:
   Offscreen() = default;

@@ -52,8 +52,13 @@ constexpr int kBakedBoxPixels = 64 * 32;        // at 1x
 constexpr size_t kTextBytes = size_t{8} << 20;  // text textures kept beyond this frame's
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, uint32_t output_format)
     : renderer_(renderer), fonts_(fonts), memo_(static_cast<size_t>(Ids::kCount)) {
+  SDL_AddEventWatch(&Renderer::WatchEvents, this);
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  const uint32_t own = window ? SDL_GetWindowPixelFormat(window) : output_format;
+  const bool plain =
+      own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
   auto takes = [&info](uint32_t format) {
@@ -61,15 +66,13 @@ Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
       if (info.texture_formats[k] == format) return true;
     return false;
   };
-  SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  const uint32_t own = window ? SDL_GetWindowPixelFormat(window) : uint32_t{SDL_PIXELFORMAT_UNKNOWN};
-  if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_INDEXED(own) &&
-      takes(own))
-    opaque_format_ = own;
+  if (window && plain && takes(own)) opaque_format_ = own;
   if (!takes(SDL_PIXELFORMAT_ARGB8888) && info.num_texture_formats > 0) {
     blended_format_ = info.texture_formats[0];
     if (!takes(opaque_format_)) opaque_format_ = blended_format_;
   }
+  // The target in the output's own format, so that blending into it makes the output's pixels.
+  output_format_ = plain && takes(own) ? own : opaque_format_;
 }
 
 Renderer::TexturePtr Renderer::Upload(SDL_Surface* surface, bool blended, bool nearest) {
@@ -88,6 +91,8 @@ Renderer::TexturePtr Renderer::Upload(SDL_Surface* surface, bool blended, bool n
 }
 
 Renderer::~Renderer() {
+  SDL_DelEventWatch(&Renderer::WatchEvents, this);
+  if (target_) SDL_DestroyTexture(target_);
   memo_.clear();
   pictures_.clear();
   texts_.clear();
@@ -348,7 +353,7 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
   return t;
 }
 
-void Renderer::DrawPicture(int id, const Element& e, const PictureLists& lists) {
+void Renderer::PreparePicture(int id, const Element& e, const PictureLists& lists) {
   ElementMemo& m = memo_[static_cast<size_t>(id)];
   const int s = placement_.scale;
   const int made = s <= kMaxMadeScale ? s : 1;
@@ -359,15 +364,15 @@ void Renderer::DrawPicture(int id, const Element& e, const PictureLists& lists) 
     m.has_text = false;
     m.texture = PictureTexture(lists, key);
   }
+  m.box = SDL_Rect{};
+  m.image = SDL_Rect{};
   if (!m.texture || !m.texture->texture) return;
-  m.texture->used = counters_.frames;
   const int stretch = s / made;
-  const SDL_Rect dst{placement_.X(e.left), placement_.Y(e.top), m.texture->width * stretch,
+  m.image = SDL_Rect{placement_.X(e.left), placement_.Y(e.top), m.texture->width * stretch,
                      m.texture->height * stretch};
-  SDL_RenderCopy(renderer_, m.texture->texture, nullptr, &dst);
 }
 
-void Renderer::DrawLabel(int id, const Element& e) {
+void Renderer::PrepareLabel(int id, const Element& e) {
   ElementMemo& m = memo_[static_cast<size_t>(id)];
   TextKey key;
   key.text = e.text;
@@ -392,19 +397,45 @@ void Renderer::DrawLabel(int id, const Element& e) {
   }
   const int x = placement_.X(e.left), y = placement_.Y(e.top);
   const bool has_text = m.texture && m.texture->texture;
+  m.box = SDL_Rect{};
   if (e.opaque && !(has_text && m.text.opaque)) {  // else the box is part of the text's picture
     SDL_Rect box{x, y, e.width * s, e.height * s};
     if (e.autosize) box = SDL_Rect{x, y, has_text ? m.texture->width : 0, has_text ? m.texture->height : 0};
-    if (box.w > 0 && box.h > 0) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, e.background.r, e.background.g, e.background.b, 255);
-      SDL_RenderFillRect(renderer_, &box);
-    }
+    if (box.w > 0 && box.h > 0) m.box = box;
   }
-  if (has_text) {
+  m.image = has_text ? SDL_Rect{x, y, m.texture->width, m.texture->height} : SDL_Rect{};
+}
+
+void Renderer::Prepare(int id, const Element& e, const PictureLists& lists) {
+  if (e.kind == ElementKind::Picture) {
+    PreparePicture(id, e, lists);
+  } else {
+    PrepareLabel(id, e);
+  }
+}
+
+void Renderer::DrawPrepared(int id, const Element& e) {
+  ElementMemo& m = memo_[static_cast<size_t>(id)];
+  if (m.box.w > 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, e.background.r, e.background.g, e.background.b, 255);
+    SDL_RenderFillRect(renderer_, &m.box);
+  }
+  if (m.image.w > 0 && m.texture && m.texture->texture) {
     m.texture->used = counters_.frames;
-    const SDL_Rect dst{x, y, m.texture->width, m.texture->height};
-    SDL_RenderCopy(renderer_, m.texture->texture, nullptr, &dst);
+    SDL_RenderCopy(renderer_, m.texture->texture, nullptr, &m.image);
+  }
+}
+
+void Renderer::DrawAll(const Screen& screen, const PictureLists& lists) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, screen.background.r, screen.background.g, screen.background.b, 255);
+  SDL_RenderClear(renderer_);
+  for (int id : screen.StackingOrder()) {
+    const Element& e = screen.At(id);
+    if (!e.visible) continue;
+    Prepare(id, e, lists);
+    DrawPrepared(id, e);
   }
 }
 
@@ -426,26 +457,277 @@ void Renderer::Evict() {
   if (texts_.size() > 1024 || text_bytes_ > kTextBytes) sweep(texts_, &text_bytes_);
 }
 
+namespace {
+
+bool Meets(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect Cut(const SDL_Rect& r, int w, int h) {
+  const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+  const int x1 = std::min(r.x + r.w, w), y1 = std::min(r.y + r.h, h);
+  if (x1 <= x0 || y1 <= y0) return SDL_Rect{};
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The ids of `now` (a reordering of `before`) that are not in a common run of the two orders,
+// in which the others keep their order: elements brought to the front, or swapped, and
+// nothing else when one or two elements moved.
+std::vector<int> MovedInOrder(const std::vector<int>& before, const std::vector<int>& now) {
+  const size_t n = now.size();
+  int most = 0;
+  for (int id : now) most = std::max(most, id);
+  for (int id : before) most = std::max(most, id);
+  std::vector<size_t> at_before(static_cast<size_t>(most) + 1, 0), at_now(static_cast<size_t>(most) + 1, 0);
+  for (size_t k = 0; k < n; ++k) {
+    at_before[static_cast<size_t>(before[k])] = k;
+    at_now[static_cast<size_t>(now[k])] = k;
+  }
+  std::vector<char> moved(static_cast<size_t>(most) + 1, 0);
+  std::vector<int> out;
+  auto move = [&](int id) {
+    if (moved[static_cast<size_t>(id)]) return;
+    moved[static_cast<size_t>(id)] = 1;
+    out.push_back(id);
+  };
+  size_t i = 0, j = 0;  // in now, in before
+  while (i < n && j < n) {
+    const int a = now[i], b = before[j];
+    if (a == b) {
+      ++i;
+      ++j;
+    } else if (moved[static_cast<size_t>(b)]) {
+      ++j;
+    } else if (moved[static_cast<size_t>(a)]) {
+      ++i;
+    } else {
+      const size_t b_now = at_now[static_cast<size_t>(b)], a_before = at_before[static_cast<size_t>(a)];
+      // Of the two, the one whose place lies further ahead (or already behind) has moved.
+      if (b_now < i || (a_before >= j && b_now - i >= a_before - j)) {
+        move(b);
+        ++j;
+      } else {
+        move(a);
+        ++i;
+      }
+    }
+  }
+  for (; i < n; ++i) move(now[i]);
+  for (; j < n; ++j) move(before[j]);
+  return out;
+}
+
+// Places drawn again in one composition before they are joined into their bounds.
+constexpr size_t kMostDirtyPlaces = 8;
+
+}  // namespace
+
+bool Renderer::Look::Matches(const Element& e) const {
+  return revision == e.revision && kind == e.kind && left == e.left && top == e.top && width == e.width &&
+         height == e.height && picture == e.picture && text == e.text && font == e.font && color == e.color &&
+         background == e.background && opaque == e.opaque && autosize == e.autosize && wrap == e.wrap &&
+         align == e.align;
+}
+
+void Renderer::Look::Take(const Element& e) {
+  revision = e.revision;
+  kind = e.kind;
+  left = e.left;
+  top = e.top;
+  width = e.width;
+  height = e.height;
+  picture = e.picture;
+  text = e.text;
+  font = e.font;
+  color = e.color;
+  background = e.background;
+  opaque = e.opaque;
+  autosize = e.autosize;
+  wrap = e.wrap;
+  align = e.align;
+}
+
+int Renderer::WatchEvents(void* self, SDL_Event* event) {
+  auto* r = static_cast<Renderer*>(self);
+  if (event->type == SDL_RENDER_TARGETS_RESET) r->targets_lost_ = true;
+  if (event->type == SDL_RENDER_DEVICE_RESET) r->device_lost_ = true;
+  return 1;
+}
+
+void Renderer::set_composed(bool on) {
+  composed_ = on;
+  target_valid_ = false;
+}
+
+void Renderer::ForgetTextures() {
+  for (ElementMemo& m : memo_) m = ElementMemo{};
+  pictures_.clear();
+  texts_.clear();
+  text_bytes_ = 0;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  target_w_ = target_h_ = 0;
+  target_refused_ = false;
+  target_valid_ = false;
+}
+
+bool Renderer::EnsureTarget(int w, int h) {
+  if (target_ && target_w_ == w && target_h_ == h) return true;
+  if (target_refused_ && target_w_ == w && target_h_ == h) return false;
+  if (target_) SDL_DestroyTexture(target_);
+  target_valid_ = false;
+  target_w_ = w;
+  target_h_ = h;
+  target_ = SDL_CreateTexture(renderer_, output_format_, SDL_TEXTUREACCESS_TARGET, w, h);
+  target_refused_ = target_ == nullptr;
+  if (!target_) return false;
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Renderer::AddDirty(const SDL_Rect& r) {
+  SDL_Rect place = Cut(r, target_w_, target_h_);
+  if (place.w <= 0) return;
+  // Joined with every place it meets, until it meets none.
+  for (size_t i = 0; i < dirty_.size();) {
+    if (Meets(dirty_[i], place)) {
+      place = Joined(place, dirty_[i]);
+      dirty_.erase(dirty_.begin() + static_cast<long>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  dirty_.push_back(place);
+  if (dirty_.size() > kMostDirtyPlaces) {
+    SDL_Rect all{};
+    for (const SDL_Rect& d : dirty_) all = Joined(all, d);
+    dirty_.assign(1, all);
+  }
+}
+
+void Renderer::Compose(const Screen& screen, const PictureLists& lists, bool whole) {
+  const std::vector<int>& order = screen.StackingOrder();
+  dirty_.clear();
+  if (whole || order.size() != drawn_order_.size()) {
+    whole = true;
+    for (int id : order) {
+      const Element& e = screen.At(id);
+      ElementMemo& m = memo_[static_cast<size_t>(id)];
+      m.composed = e.visible;
+      if (!e.visible) continue;
+      Prepare(id, e, lists);
+      m.look.Take(e);
+    }
+    dirty_.push_back(SDL_Rect{0, 0, target_w_, target_h_});
+  } else {
+    // The places of the elements that changed, before and now.
+    for (int id : order) {
+      const Element& e = screen.At(id);
+      ElementMemo& m = memo_[static_cast<size_t>(id)];
+      const bool retry = e.visible && e.kind != ElementKind::Picture && !m.texture && !e.text.empty();
+      if (m.composed == e.visible && (!e.visible || (m.look.Matches(e) && !retry))) continue;
+      if (m.composed) {
+        AddDirty(m.box);
+        AddDirty(m.image);
+      }
+      m.composed = e.visible;
+      if (!e.visible) continue;
+      Prepare(id, e, lists);
+      m.look.Take(e);
+      AddDirty(m.box);
+      AddDirty(m.image);
+    }
+    // Elements that changed places in the stacking order: every pair of elements whose order
+    // changed has one outside the common run of the two orders found here, and that one is
+    // drawn again where it stands.
+    if (order != drawn_order_) {
+      for (int id : MovedInOrder(drawn_order_, order)) {
+        const ElementMemo& m = memo_[static_cast<size_t>(id)];
+        if (!m.composed) continue;
+        AddDirty(m.box);
+        AddDirty(m.image);
+      }
+    }
+  }
+  drawn_order_ = order;
+
+  SDL_SetRenderTarget(renderer_, target_);
+  const Rgb8 bg = screen.background;
+  for (const SDL_Rect& place : dirty_) {
+    counters_.composed_pixels += static_cast<uint64_t>(place.w) * static_cast<uint64_t>(place.h);
+    SDL_RenderSetClipRect(renderer_, &place);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &place);
+    for (int id : order) {
+      const ElementMemo& m = memo_[static_cast<size_t>(id)];
+      if (!m.composed || !(Meets(m.box, place) || Meets(m.image, place))) continue;
+      DrawPrepared(id, screen.At(id));
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (whole) {
+    ++counters_.full_compositions;
+  } else if (!dirty_.empty()) {
+    ++counters_.part_compositions;
+  }
+
+  // Every texture the composed elements hold counts as used by this frame.
+  for (ElementMemo& m : memo_)
+    if (m.composed && m.texture) m.texture->used = counters_.frames;
+  Evict();
+}
+
+bool Renderer::DrawComposed(const Screen& screen, const PictureLists& lists, int out_w, int out_h) {
+  if (!composed_ || placement_.scale > kMaxMadeScale || out_w <= 0 || out_h <= 0 ||
+      !SDL_RenderTargetSupported(renderer_) || !EnsureTarget(out_w, out_h))
+    return false;
+  const bool whole =
+      !target_valid_ || !(drawn_placement_ == placement_) || !(drawn_background_ == screen.background);
+  if (whole || drawn_stamp_ != screen.Stamp()) Compose(screen, lists, whole);
+  target_valid_ = true;
+  drawn_stamp_ = screen.Stamp();
+  drawn_placement_ = placement_;
+  drawn_background_ = screen.background;
+
+  // The frame: one copy of the whole target (which holds the background where no element
+  // stands). Measured against filling the background around the part the elements cover and
+  // copying that part, the one copy was the cheaper in SDL's software renderer.
+  SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+  return true;
+}
+
 void Renderer::Draw(const Screen& screen, const PictureLists& lists) {
+  if (device_lost_.exchange(false)) {  // every texture is gone
+    targets_lost_ = false;
+    ForgetTextures();
+  }
+  if (targets_lost_.exchange(false)) target_valid_ = false;
   if (lists_ != &lists) {  // other lists: the same refs may stand for other pictures
     pictures_.clear();
     for (ElementMemo& m : memo_)
       if (m.has_picture) m = ElementMemo{};
     lists_ = &lists;
+    target_valid_ = false;
   }
   ++counters_.frames;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, screen.background.r, screen.background.g, screen.background.b, 255);
-  SDL_RenderClear(renderer_);
-  for (int id : screen.StackingOrder()) {
-    const Element& e = screen.At(id);
-    if (!e.visible) continue;
-    if (e.kind == ElementKind::Picture) {
-      DrawPicture(id, e, lists);
-    } else {
-      DrawLabel(id, e);
-    }
-  }
+  int out_w = 0, out_h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) out_w = out_h = 0;
+  composing_ = DrawComposed(screen, lists, out_w, out_h);
+  if (composing_) return;
+  target_valid_ = false;
+  DrawAll(screen, lists);
   Evict();
 }
 

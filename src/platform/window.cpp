@@ -138,8 +138,6 @@ bool OpenWindow(const WindowOptions& options, Fonts& fonts, WindowSession* sessi
     std::cerr << "velmora: no display: set DISPLAY or run under xvfb-run, or use --headless\n";
     return false;
   }
-  // Controllers are welcome, not needed: without the subsystem the keyboard still plays.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (!fonts.CheckAll()) {
     std::cerr << "velmora: " << fonts.error() << "\n";
     return false;
@@ -293,6 +291,16 @@ class WindowLoop {
     const uint64_t before = NowMs();
     SDL_RenderPresent(session_.renderer);  // waits for the refresh when vsync is on
     pacer_.Presented(before, NowMs());
+    if (!controllers_started_) StartControllers();
+  }
+
+  // Controllers are welcome, not needed: without the subsystem the keyboard still plays. It
+  // starts once the first frame is shown (reading SDL's controller mappings and looking for
+  // devices is about a tenth of the start otherwise); a controller already plugged in is
+  // announced by its event as one plugged in later is.
+  void StartControllers() {
+    controllers_started_ = true;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
 
   // Where the game's window pixels land on the output as it is now (*w x *h pixels).
@@ -311,6 +319,7 @@ class WindowLoop {
   std::unique_ptr<Offscreen> screenshots_;  // made at the first F12
   driver::FramePacer pacer_;
   std::vector<Action> actions_;  // the platform's actions of this pass
+  bool controllers_started_ = false;
 };
 
 }  // namespace

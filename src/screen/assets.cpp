@@ -1,31 +1,46 @@
 #include "screen/assets.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "screen/palette.h"
 
 namespace velmora {
-namespace {
 
-struct Loaded {
-  AssetCatalog catalog;
-  std::string error;
-};
-
-const Loaded& Load() {
-  static const Loaded loaded = [] {
-    Loaded l;
-    for (const EmbeddedAssetFile& f : EmbeddedAssetFiles()) {
-      std::string error;
-      if (!ParseAssetText(f.name, f.text, l.catalog, &error) && l.error.empty()) l.error = error;
-    }
-    return l;
-  }();
-  return loaded;
+Picture EmbeddedPicture::ToPicture() const {
+  Picture p;
+  p.width = width;
+  p.height = height;
+  p.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
+  return p;
 }
 
-}  // namespace
+const EmbeddedPicture* FindEmbeddedPicture(std::string_view list, int number) {
+  const std::span<const EmbeddedPicture> all = EmbeddedPictures();
+  const auto before = [](const EmbeddedPicture& e, const std::pair<std::string_view, int>& key) {
+    return e.list != key.first ? e.list < key.first : e.number < key.second;
+  };
+  const auto it = std::lower_bound(all.begin(), all.end(), std::make_pair(list, number), before);
+  return it != all.end() && it->list == list && it->number == number ? &*it : nullptr;
+}
 
-const AssetCatalog& EmbeddedAssets() { return Load().catalog; }
-const std::string& EmbeddedAssetsError() { return Load().error; }
+const AssetCatalog& EmbeddedAssets() {
+  static const AssetCatalog catalog = [] {
+    AssetCatalog c;
+    for (const EmbeddedPicture& e : EmbeddedPictures()) {
+      AssetEntry entry;
+      entry.list = std::string(e.list);
+      entry.number = e.number;
+      entry.description = std::string(e.description);
+      entry.picture = e.ToPicture();
+      entry.file = std::string(e.file);
+      entry.line = e.line;
+      c.entries.emplace(std::make_pair(entry.list, entry.number), std::move(entry));
+    }
+    return c;
+  }();
+  return catalog;
+}
 
 const Picture* FindAsset(const AssetCatalog& catalog, std::string_view list, int number) {
   auto it = catalog.entries.find(std::make_pair(std::string(list), number));

@@ -1,6 +1,7 @@
-// The pictures embedded into the binary at build time (assets/*.txt), parsed once at first use.
+// The pictures embedded into the binary at build time (assets/*.txt), decoded by the build.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,18 +12,30 @@
 
 namespace velmora {
 
-// One embedded asset file: its name ("assets/list2.txt") and its whole text. Defined by the
-// source generated at build time from assets/*.txt.
-struct EmbeddedAssetFile {
-  std::string_view name;
-  std::string_view text;
-};
-std::span<const EmbeddedAssetFile> EmbeddedAssetFiles();
+// One picture of the build, already decoded: the build reads assets/*.txt with the strict
+// parser and writes every picture's colour numbers into a generated source, so start-up
+// decodes nothing. Its list, number, description, file and header line are those the parser
+// gives.
+struct EmbeddedPicture {
+  std::string_view list;
+  int number = 0;
+  int width = 0, height = 0;
+  const uint8_t* pixels = nullptr;  // width * height colour numbers 0..15, row-major
+  std::string_view description;
+  std::string_view file;
+  int line = 0;
 
-// Every embedded picture, parsed at first use. The build refuses malformed asset text, so
-// EmbeddedAssetsError() is empty in any built binary; it names the fault otherwise.
+  Picture ToPicture() const;
+};
+// Every picture of the build, in the catalog's order (list, then number). Defined by the
+// source generated at build time from assets/*.txt.
+std::span<const EmbeddedPicture> EmbeddedPictures();
+// Picture `number` of `list` of the build, or nullptr (a binary search, no copy).
+const EmbeddedPicture* FindEmbeddedPicture(std::string_view list, int number);
+
+// Every embedded picture as a catalog (for the tools and checks), made at first use. The build
+// refuses malformed asset text, so it holds exactly what assets/*.txt hold.
 const AssetCatalog& EmbeddedAssets();
-const std::string& EmbeddedAssetsError();
 
 // Picture `number` of `list` ("L1.5", "L2", "L3", "L5", "L6", "logo", "arrow", "icon",
 // "image1"), or nullptr when the build holds no such picture.

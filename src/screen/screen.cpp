@@ -1,6 +1,7 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace velmora {
 
@@ -70,6 +71,11 @@ std::string PictureRef::Describe() const {
     s.append(":").append(std::to_string(l.number));
   }
   return s;
+}
+
+uint64_t Screen::NextStamp() {
+  static std::atomic<uint64_t> counter{0};
+  return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Screen::Screen() {
@@ -210,7 +216,7 @@ void Screen::BringToFront(int id) {
   order_.push_back(id);
   for (size_t i = from; i < order_.size(); ++i)
     position_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
-  ++revision_;
+  Changed();
 }
 
 void Screen::Restack(const std::vector<int>& ids) {
@@ -222,7 +228,7 @@ void Screen::Restack(const std::vector<int>& ids) {
     order_[static_cast<size_t>(places[k])] = ids[k];
     position_[static_cast<size_t>(ids[k])] = places[k];
   }
-  ++revision_;
+  Changed();
 }
 
 }  // namespace velmora

@@ -165,6 +165,11 @@ class Screen {
 
   // Bumped whenever anything on screen changes: an unchanged screen needs no redraw.
   uint64_t Revision() const { return revision_; }
+  // Taken anew from one counter of the process whenever anything on screen changes through
+  // the calls above (and when a screen is made): two screens, or a screen and its copy once
+  // either has changed, never share it. What a renderer keeps a composed picture of the
+  // screen by. An element written directly (At(id).text = ...) is seen at the next change.
+  uint64_t Stamp() const { return stamp_; }
 
   // Background colour of the window (black after startup).
   Rgb8 background = kBlack;
@@ -172,12 +177,18 @@ class Screen {
  private:
   void Touch(Element& e) {
     ++e.revision;
-    ++revision_;
+    Changed();
   }
+  void Changed() {
+    ++revision_;
+    stamp_ = NextStamp();
+  }
+  static uint64_t NextStamp();
   std::array<Element, Ids::kCount> elements_{};
   std::vector<int> order_;
   std::vector<int> position_;  // index of each id in order_
   uint64_t revision_ = 1;
+  uint64_t stamp_ = NextStamp();
 };
 
 }  // namespace velmora

@@ -19,7 +19,9 @@
 
 namespace velmora {
 
-Generico::Generico(Host host) : host_(std::move(host)), state_(std::make_unique<GameState>()) {
+// Every member of the state has its initialiser, so default-initialising it (`new GameState`)
+// clears its 900 KB once; value-initialising it (`make_unique`) cleared them twice.
+Generico::Generico(Host host) : host_(std::move(host)), state_(new GameState) {
   if (!host_.now_ms) host_.now_ms = [] { return uint64_t{0}; };
   LayOutStatusPanel(screen_);
 }

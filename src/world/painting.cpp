@@ -1,6 +1,7 @@
 // The painting operations of the world grid.
 #include "world/painting.h"
 
+#include <algorithm>
 #include <array>
 
 #include "shell/game_state.h"
@@ -47,18 +48,25 @@ void Numerar_Rapido_Coordenadas(GameState& s, PaintArgs R) {
 }
 
 void Limpar_Mapa(GameState& s, int mode) {
-  for (int c = 0; c <= s.MaximoX && c < kWorldColumns; ++c)
-    for (int r = 0; r <= s.MaximoY && r < kWorldRows; ++r) {
-      s.Cell(ActionScript, r, c) = 0;
-      if (mode == 0 && s.Cell(ObjectKind, r, c) > 0) {
+  // Each cell is cleared on its own, so the grid is cleared a row of a layer at a time, as it
+  // is stored.
+  const int rows = std::min<int>(s.MaximoY + 1, kWorldRows);
+  const int columns = std::min<int>(s.MaximoX + 1, kWorldColumns);
+  if (rows <= 0 || columns <= 0) return;
+  for (int r = 0; r < rows; ++r) {
+    std::fill_n(&s.Cell(ActionScript, r, 0), columns, int16_t{0});
+    if (mode == 0) {
+      for (int c = 0; c < columns; ++c) {
+        if (s.Cell(ObjectKind, r, c) <= 0) continue;
         s.Cell(ObjectFrame, r, c) = 0;
         s.Cell(Blocking, r, c) = 0;
         s.Cell(ObjectKind, r, c) = 0;
         s.Cell(ObjectSprites, r, c) = 0;
-      } else if (mode == 1) {
-        s.Cell(Ground, r, c) = 0;
       }
+    } else if (mode == 1) {
+      std::fill_n(&s.Cell(Ground, r, 0), columns, int16_t{0});
     }
+  }
 }
 
 void Numerar_Rapido_Coordenadas2(GameState& s, PaintArgs R) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "screen/assets.h"
-#include "screen/compose.h"
 #include "screen/palette.h"
 #include "shell/generico.h"
 
@@ -19,14 +18,6 @@ struct ScratchList {
   uint8_t mask = kMaskColour;
   uint8_t background = kMaskColour;
 };
-
-Picture Solid(int width, int height, uint8_t colour) {
-  Picture p;
-  p.width = width;
-  p.height = height;
-  p.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), colour);
-  return p;
-}
 
 // The startup recolouring table, in call order: source, colour replaced, colour put in, new
 // number, list (0 ImageList3, 1 ImageList5).
@@ -48,12 +39,13 @@ constexpr std::array<std::array<int16_t, 5>, 24> kRecolourings{{
 void Fill(std::vector<Picture>& list, const std::string& name, int count) {
   list.assign(static_cast<size_t>(count), Picture{});
   for (int n = 1; n <= count; ++n)
-    if (const Picture* p = FindAsset(name, n)) list[static_cast<size_t>(n - 1)] = *p;
+    if (const EmbeddedPicture* p = FindEmbeddedPicture(name, n))
+      list[static_cast<size_t>(n - 1)] = p->ToPicture();
 }
 
 Picture One(const std::string& name) {
-  const Picture* p = FindAsset(name, 1);
-  return p ? *p : Picture{};
+  const EmbeddedPicture* p = FindEmbeddedPicture(name, 1);
+  return p ? p->ToPicture() : Picture{};
 }
 
 }  // namespace
@@ -71,8 +63,9 @@ void Mudar_Cor(PictureLists& lists, std::span<const int16_t> R) {
   if (source) {
     // The blank picture reads as a square of the background colour; the source over it with
     // the replaced colour transparent lets the new colour through exactly there.
-    const Picture under = Solid(source->width, source->height, scratch.background);
-    result = Overlay(under, *source, scratch.mask);
+    result = *source;
+    for (uint8_t& c : result.pixels)
+      if (c == scratch.mask) c = scratch.background;
   }
   scratch = ScratchList{};
   if (static_cast<int>(list.size()) < number) list.resize(static_cast<size_t>(number));
