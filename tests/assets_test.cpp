@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -178,7 +178,10 @@ TEST(Png, RoundTripKeepsEveryPaletteColourAndAlpha) {
       rgba.insert(rgba.end(), {c.r, c.g, c.b, static_cast<uint8_t>(y == 2 ? 0 : 255)});
     }
   }
-  const std::string path = (std::filesystem::temp_directory_path() / "velmora_png_round_trip.png").string();
+  // A directory of this run's own: test runs side by side never share the file.
+  std::string dir = (std::filesystem::temp_directory_path() / "velmora_png_XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/round_trip.png";
   std::string error;
   ASSERT_TRUE(WritePng(path, w, h, rgba, &error)) << error;
   int rw = 0, rh = 0;
@@ -190,7 +193,7 @@ TEST(Png, RoundTripKeepsEveryPaletteColourAndAlpha) {
   // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): w is a few pixels
   EXPECT_TRUE(std::equal(rgba.begin(), rgba.begin() + w * 2 * 4, back.begin()));
   EXPECT_EQ(back[(2 * w) * 4 + 3], 0);
-  std::remove(path.c_str());
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Png, ErrorsAreReported) {

@@ -496,8 +496,10 @@ TEST_F(ScaledRender, GlyphsPlacedOneByOneMakeTheLineSdlTtfRenders) {
 }
 
 TEST_F(ScaledRender, TheHeadlessScreenshotIsThePhysicalScreen) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velmora-presentation-test";
-  std::filesystem::create_directories(dir);
+  // A directory of this run's own: test runs side by side never share the pictures.
+  std::string made = (std::filesystem::temp_directory_path() / "velmora-presentation-XXXXXX").string();
+  ASSERT_NE(mkdtemp(made.data()), nullptr);
+  const std::filesystem::path dir = made;
   for (const auto& [w, h, scale] : {std::tuple{1920, 1080, 2}, std::tuple{640, 480, 1}}) {
     headless::Options o;
     o.screen_width = w;

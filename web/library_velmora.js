@@ -92,6 +92,12 @@ mergeInto(LibraryManager.library, {
     return velmoraSleep(100, function(go) { requestAnimationFrame(go); });
   },
 
+  velmora_took_events: function() {
+    // Every key the page has counted so far is in the game (web/page.js counts them as they
+    // come): the tests know by this when a key they pressed has reached it.
+    Module.velmoraKeysTaken = Module.velmoraKeysGiven || 0;
+  },
+
   velmora_fit_factor: function() {
     var stage = document.getElementById('stage');
     var ratio = window.devicePixelRatio || 1;

@@ -41,6 +41,7 @@
       focusGame();
     },
     velmoraEnded: function() {
+      Module.velmoraGameEnded = true;
       statusBox.textContent = 'The game has ended. Reload the page to play again.';
     },
     velmoraToggleFullscreen: toggleFullscreen,
@@ -77,8 +78,13 @@
 
   // Keys the page keeps from the game: F11 and Alt+Enter (full screen, done here because the
   // browser grants it only while the key is being handled), F12 and F5 for the browser, and
-  // every key typed into the page's own controls. Every other key wakes the game's loop.
+  // every key typed into the page's own controls. Every other key wakes the game's loop, and
+  // is counted: once the loop has taken its events, velmoraKeysTaken reaches the count.
   function wake() { if (Module.velmoraWake) Module.velmoraWake(); }
+  function giveKey() {
+    Module.velmoraKeysGiven = (Module.velmoraKeysGiven || 0) + 1;
+    wake();
+  }
   window.addEventListener('keydown', function(e) {
     if (e.key === 'F11' || (e.key === 'Enter' && e.altKey)) {
       e.preventDefault();
@@ -94,9 +100,9 @@
       e.stopImmediatePropagation();
       return;
     }
-    wake();
+    giveKey();
   }, true);
-  window.addEventListener('keyup', wake, true);
+  window.addEventListener('keyup', giveKey, true);
   ['gamepadconnected', 'gamepaddisconnected', 'resize', 'focus', 'blur'].forEach(function(type) {
     window.addEventListener(type, wake);
   });

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -9,6 +9,9 @@ import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
 export const kChromium = process.env.VELMORA_CHROMIUM || '/usr/bin/chromium';
+// VELMORA_WEB_SLOWDOWN=N runs every page's main thread N times slower (chromium's CPU
+// throttling), as a loaded machine would: the tests wait for states, never for time.
+const kSlowdown = Number(process.env.VELMORA_WEB_SLOWDOWN || 1);
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -42,7 +45,9 @@ export async function launch() {
     '--disable-backgrounding-occluded-windows', `--user-data-dir=${profile}`,
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args, pipe: true });
+  // A loaded machine starts chromium slowly: a minute for it, and for every call into it.
+  const browser = await puppeteer.launch({ executablePath: kChromium, headless: true, args, pipe: true,
+                                           timeout: 60000, protocolTimeout: 300000 });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -70,6 +75,7 @@ export class GamePage {
 
   constructor(page) {
     this.page = page;
+    page.setDefaultTimeout(60000);  // loads, waits and clicks on a loaded machine
     this.errors = [];
     page.on('pageerror', (e) => this.errors.push(`page error: ${e.message}`));
     page.on('console', (m) => {
@@ -78,6 +84,10 @@ export class GamePage {
   }
 
   async load(url) {
+    if (kSlowdown > 1 && !this.slowed) {
+      await this.page.emulateCPUThrottling(kSlowdown);
+      this.slowed = true;
+    }
     const t0 = Date.now();
     if (url) await this.page.goto(url, { waitUntil: 'load' });
     else await this.page.reload({ waitUntil: 'load' });
@@ -98,77 +108,100 @@ export class GamePage {
     return JSON.parse(await this.page.evaluate(() => Module.UTF8ToString(Module._velmora_world())));
   }
 
-  // Polls the state until `test(state)` holds; fails after `ms` with `what`.
-  async until(what, test, ms = 15000) {
+  // Polls the state until `test(state)` holds; fails after `ms` with `what`. The state is null
+  // once the game has ended; `test` is given that too.
+  async until(what, test, ms = 30000) {
     const end = Date.now() + ms;
     for (;;) {
       const s = await this.state();
       if (test(s)) return s;
-      if (Date.now() > end) fail(`${what}: not reached in ${ms} ms (AtualDNA ${s.AtualDNA}, AtualBase ${s.AtualBase})`);
+      if (Date.now() > end)
+        fail(`${what}: not reached in ${ms} ms (${s ? `AtualDNA ${s.AtualDNA}, AtualBase ${s.AtualBase}` : 'the game has ended'})`);
       await sleep(40);
     }
   }
 
   // The running script stands on a wait element (as the protocol's `until wait`).
   static waiting(s) {
-    return s.AtualDNA > 0 && s.Scripts[s.AtualDNA][s.AtualBase] === 0;
+    return s !== null && s.AtualDNA > 0 && s.Scripts[s.AtualDNA][s.AtualBase] === 0;
   }
   static idle(s) {
-    return s.AtualDNA === 0 && s.Movendo === 0;
+    return s !== null && s.AtualDNA === 0 && s.Movendo === 0;
   }
   untilWait(what, ms) { return this.until(what, GamePage.waiting, ms); }
   untilIdle(what, ms) { return this.until(what, GamePage.idle, ms); }
 
+  // Presses `key` and returns once the game has taken it: a state read after this sees what
+  // the key did (a key only queued for the game's next pass would not be seen yet). The page
+  // counts every key it gives the game, and the game's loop says how many it has taken.
   async press(key) {
     await this.page.keyboard.press(key);
+    await this.keysTaken(`the key ${key}`);
   }
 
-  // Option `n` of the menu on screen (option 0 highlighted), taken with Ctrl.
-  // Each Down is seen to move the highlight before the next key, so none is lost to a menu
-  // that is still being drawn.
-  async choose(n) {
-    for (let i = 0; i < n; ++i) {
-      const before = (await this.state()).AtualOpcao;
-      for (let attempt = 0; attempt < 3; ++attempt) {
-        await this.press('ArrowDown');
-        const end = Date.now() + 700;
-        let s = await this.state();
-        while (s.AtualOpcao === before && Date.now() < end) {
-          await sleep(30);
-          s = await this.state();
-        }
-        if (s.AtualOpcao !== before) break;
-      }
+  // Returns once the game has taken every key the page has given it (or has ended, or the page
+  // has stopped on an error); fails after 30 s.
+  async keysTaken(what) {
+    const given = await this.page.evaluate(() => Module.velmoraKeysGiven || 0);
+    try {
+      await this.page.waitForFunction(
+          (n) => (Module.velmoraKeysTaken || 0) >= n || Module.velmoraGameEnded || window.velmoraErrors.length,
+          { timeout: 30000, polling: 10 }, given);
+    } catch (e) {
+      fail(`the game did not take ${what} in 30 s (${e.message})`);
     }
-    await this.press('Control');
-    await sleep(60);
+  }
+
+  // Where the game stands, as far as a key on a wait changes it: the script's position, the
+  // page's first text (a page held back comes on the same position) and the option.
+  static mark(s) {
+    return s === null ? 'ended' : JSON.stringify([s.AtualDNA, s.AtualBase, s.Screen.Texto0.text, s.AtualOpcao]);
+  }
+
+  // `key` on the wait the script stands on, and the state once the game has moved past it.
+  // Ctrl counts once a tick: a Ctrl before it waits for the tick that clears the latch.
+  async pass(key, what) {
+    const at = GamePage.mark(await this.until(what, (s) => GamePage.waiting(s) && s.ActionLatch === 0));
+    await this.press(key);
+    return this.until(`${what}: ${key} moves on`, (s) => GamePage.mark(s) !== at);
+  }
+
+  // Option `n` of the menu on screen (option 0 highlighted), taken with Ctrl: each Down is
+  // seen to move the highlight, then Ctrl moves the script past the menu.
+  async choose(n) {
+    let s = await this.untilWait('a menu');
+    for (let i = 0; i < n; ++i) {
+      const before = s.AtualOpcao;
+      await this.press('ArrowDown');
+      s = await this.until(`option ${i + 1} of the menu`, (t) => t === null || t.AtualOpcao !== before, 5000);
+    }
+    return this.pass('Control', `option ${n} of the menu`);
   }
 
   // Ctrl on the map: the action script of the cell in front of the leader starts (pressed
   // again when a step the game had not finished took it).
   async act(what) {
     for (let attempt = 0; attempt < 3; ++attempt) {
+      await this.until(`${what}: the party stands still`, (t) => GamePage.idle(t) && t.ActionLatch === 0);
       await this.press('Control');
-      const end = Date.now() + 1500;
-      for (let s = await this.state(); Date.now() < end; s = await this.state()) {
-        if (s.AtualDNA !== 0) return s;
-        await sleep(30);
-      }
+      const s = await this.state();
+      if (s !== null && s.AtualDNA !== 0) return s;
     }
     fail(`${what}: Ctrl starts no script`);
   }
 
   // Ctrl on every page until no script runs (once the key just pressed has started one).
   async acknowledge(what) {
-    const end = Date.now() + 1500;
+    const end = Date.now() + 5000;
     while (GamePage.idle(await this.state()) && Date.now() < end) await sleep(30);
-    for (let i = 0; i < 30; ++i) {
-      const s = await this.state();
+    for (let page = 1; page <= 60; ++page) {
+      const s = await this.until(`${what}: page ${page} or the script's end`,
+                                 (t) => t === null || GamePage.idle(t) || GamePage.waiting(t));
+      if (s === null) fail(`${what}: the game has ended`);
       if (GamePage.idle(s)) return s;
-      if (GamePage.waiting(s)) await this.press('Control');
-      await sleep(60);
+      await this.pass('Control', `${what}: page ${page}`);
     }
-    fail(`${what}: the script did not end`);
+    fail(`${what}: the script did not end after 60 pages`);
   }
 
   // The play area as the page shows it: the canvas's pixels, RGBA.

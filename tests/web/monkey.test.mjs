@@ -1,15 +1,17 @@
 // Random keys for a minute (VELMORA_MONKEY_SECONDS) on the browser version: the page never
 // throws, the game never stops on an error, and it still answers at the end (its clock moves
-// on, a key is taken). A game the keys end from its own menu is loaded again.
+// on, a key is taken). A game the keys end from its own menu is loaded again. A failure names
+// the seed, the last keys and where the game stood.
 //   node monkey.test.mjs BUILD_WEB_DIR [SEED]
 import path from 'node:path';
-import { GamePage, fail, launch, serve, sleep } from './lib.mjs';
+import { GamePage, launch, serve, sleep } from './lib.mjs';
 
 const [site, seedText] = process.argv.slice(2);
-if (!site) fail('usage: node monkey.test.mjs BUILD_WEB_DIR [SEED]');
+if (!site) throw new Error('usage: node monkey.test.mjs BUILD_WEB_DIR [SEED]');
 const seconds = Number(process.env.VELMORA_MONKEY_SECONDS || 60);
-let seed = Number(seedText || Date.now() % 100000);
-console.log(`monkey: seed ${seed}, ${seconds} s`);
+const firstSeed = Number(seedText || Date.now() % 100000);
+let seed = firstSeed;
+console.log(`monkey: seed ${firstSeed}, ${seconds} s`);
 function random(n) {  // mulberry32, so a seed gives the same keys again
   seed = (seed + 0x6d2b79f5) >>> 0;
   let t = seed;
@@ -25,74 +27,110 @@ const kOtherKeys = ['Enter', 'Escape', 'Backspace', 'Tab', 'Shift', 'Alt', 'a', 
                     'F11', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Numpad5', 'NumpadEnter',
                     'Ç', 'é'];
 
-// The game is gone: it must be because it ended from its own menu, as the page says.
-async function expectEnded(game, presses) {
-  const said = await game.page.evaluate(() => document.getElementById('status').textContent);
-  if (!/has ended/.test(said)) fail(`after ${presses} keys the game is gone and the page says "${said}"`);
-}
-
 const server = await serve(path.resolve(site));
 const browser = await launch();
+let game = null, presses = 0, endings = 0;
+const lastKeys = [];
+
+// Where the game stands, for a failure's message.
+function where(s) {
+  if (s === undefined) return 'not read';
+  if (s === null) return 'the game has ended';
+  return `script ${s.AtualDNA} at ${s.AtualBase}${GamePage.waiting(s) ? ' (on a wait)' : ''}, moving ${s.Movendo}, ` +
+         `area ${s.AreaNo}, battle ${s.Combatendo}, ${s.Ticks} ticks, text "${s.Screen.Texto0.text}"`;
+}
+async function fail(message, s) {
+  let state = s;
+  if (state === undefined && game) state = await game.state().catch(() => undefined);
+  throw new Error(`${message}\n  at: ${where(state)}\n  last keys: ${lastKeys.join(' ')}\n` +
+                  `  seed ${firstSeed}, ${presses} keys (again: VELMORA_MONKEY_SEED=${firstSeed} tests/web/run, or ` +
+                  `node monkey.test.mjs BUILD_WEB_DIR ${firstSeed}: the same keys, at roughly the same moments)`);
+}
+
+// The game is gone: it must be because it ended from its own menu, as the page says; it is
+// loaded again.
+async function reloadEnded() {
+  const said = await game.page.evaluate(() => document.getElementById('status').textContent);
+  if (!/has ended/.test(said)) await fail(`the game is gone and the page says "${said}"`, null);
+  ++endings;
+  await game.load();
+}
+
 try {
-  const game = await GamePage.open(browser, server.url);
+  game = await GamePage.open(browser, server.url);
   const end = Date.now() + seconds * 1000;
-  let presses = 0, endings = 0;
   while (Date.now() < end) {
     const pool = random(4) === 0 ? kOtherKeys : kGameKeys;
     const key = pool[random(pool.length)];
-    try {
+    lastKeys.push(key);
+    if (lastKeys.length > 20) lastKeys.shift();
+    try {  // at the page's pace: the keys do not wait for the game to take them
       if (key.length === 1 && !/[a-z0-9 ]/.test(key)) await game.page.keyboard.sendCharacter(key);
-      else await game.press(key);
+      else await game.page.keyboard.press(key);
     } catch (e) {
-      fail(`key ${key}: ${e.message}`);
+      await fail(`key ${key}: ${e.message}`);
     }
     ++presses;
     await sleep(random(3) === 0 ? random(200) : random(20));
     if (game.errors.length) break;
     // A game ended from its own menu: the page says so; it is loaded again and the keys go on.
-    if (presses % 50 === 0 && (await game.state()) === null) {
-      await expectEnded(game, presses);
-      ++endings;
-      await game.load();
-    }
+    if (presses % 50 === 0 && (await game.state()) === null) await reloadEnded();
   }
-  if (game.errors.length) fail(`after ${presses} keys the page reported:\n${game.errors.join('\n')}`);
+  if (game.errors.length) await fail(`the page reported:\n${game.errors.join('\n')}`);
   const errors = await game.page.evaluate(() => window.velmoraErrors);
-  if (errors.length) fail(`after ${presses} keys the page stopped: ${errors.join('; ')}`);
+  if (errors.length) await fail(`the page stopped: ${errors.join('; ')}`);
+
   // Its clock still moves and it still answers a key: Ctrl on a wait moves the script on, on
-  // the map it is taken. Ctrl is the key that takes YES in the exit menu, so a game it ends is
-  // loaded again and asked once more.
-  let b, c;
+  // the map it is taken, while a script runs the clock goes on. Ctrl is the key that takes YES
+  // in the exit menu, so a game it ends is loaded again and asked once more. Each step waits for
+  // what it needs (the last keys taken, a tick, the script moved on), never for a time.
+  let b;
   for (let attempt = 0; ; ++attempt) {
-    await sleep(300);  // the last keys' ticks
+    await game.keysTaken('the last keys');
     let a = await game.state();
     if (a === null) {  // ended by the last keys
-      await expectEnded(game, presses);
-      ++endings;
-      await game.load();
+      await reloadEnded();
       a = await game.state();
     }
-    await sleep(500);
-    b = await game.state();
-    if (b.Ticks <= a.Ticks && !GamePage.idle(b) && !GamePage.waiting(b))
-      fail(`after ${presses} keys the game's clock stands still (${a.Ticks} ticks)`);
-    await game.press('Control');
-    await sleep(300);
-    c = await game.state();
-    if (c === null && attempt === 0) {
-      await expectEnded(game, presses);
-      ++endings;
-      await game.load();
+    // A tick has run since the last keys (Ctrl counts once a tick), or the game is at rest.
+    try {
+      b = await game.until('the clock moves', (t) => t === null || (t.ActionLatch === 0 && (t.Ticks > a.Ticks ||
+                                                     GamePage.idle(t) || GamePage.waiting(t))), 20000);
+    } catch (e) {
+      await fail(`the game's clock stands still (${a.Ticks} ticks for 20 s)`, a);
+    }
+    if (b === null) {  // a step the last keys began ended the game
+      await reloadEnded();
       continue;
     }
-    if (c === null || (c.Ticks === b.Ticks && !GamePage.idle(c))) {
+    const atRest = GamePage.idle(b) || GamePage.waiting(b);
+    await game.press('Control');
+    let c = await game.state();
+    if (c === null) {
+      if (attempt > 0) await fail('Ctrl ended the game a second time', b);
+      await reloadEnded();
+      continue;
+    }
+    try {
+      if (GamePage.waiting(b)) {
+        c = await game.until('Ctrl moves on', (t) => t === null || GamePage.mark(t) !== GamePage.mark(b), 20000);
+      } else if (!atRest) {
+        c = await game.until('the clock moves', (t) => t === null || t.Ticks !== b.Ticks || GamePage.idle(t),
+                             20000);
+      }
+    } catch (e) {
       const page = await game.page.evaluate(() => ({
         focus: document.activeElement ? document.activeElement.id || document.activeElement.tagName : null,
         status: document.getElementById('status').textContent,
         overlay: !document.getElementById('overlay').hidden,
       }));
-      fail(`the game does not answer a key any more (ticks ${b.Ticks} -> ${c ? c.Ticks : 'gone'}; script ` +
-           `${b.AtualDNA} at ${b.AtualBase}, moving ${b.Movendo}, area ${b.AreaNo}; page ${JSON.stringify(page)})`);
+      await fail(`the game does not answer a key any more (ticks ${b.Ticks} -> ${c.Ticks}; ` +
+                 `page ${JSON.stringify(page)})`, b);
+    }
+    if (c === null && attempt > 0) await fail('Ctrl ended the game a second time', b);
+    if (c === null) {
+      await reloadEnded();
+      continue;
     }
     break;
   }

@@ -48,12 +48,21 @@ function nativeShots() {
 // of the same versions); WebGL only blends a glyph's antialiased edge with its background a
 // level apart from SDL's software blending now and then. So no pixel may differ by more than
 // 2 levels, and at most 2 % of the play area may differ at all.
+// The page draws the state it has reached at its next frame: the picture is looked at until it
+// shows it (for 20 s at most), and the last one is kept.
 async function comparePlayArea(game, reference, name) {
-  const shot = await game.canvasPixels();
-  writePng(path.join(out, `web-${name}.png`), shot);
-  const d = comparePictures(shot, reference);
   const area = reference.width * reference.height;
-  check(!d.sizes && d.pixels <= area * 0.02 && d.beyond2 === 0,
+  const same = (d) => !d.sizes && d.pixels <= area * 0.02 && d.beyond2 === 0;
+  const end = Date.now() + 20000;
+  let shot, d;
+  for (;;) {
+    shot = await game.canvasPixels();
+    d = comparePictures(shot, reference);
+    if (same(d) || Date.now() > end) break;
+    await sleep(100);
+  }
+  writePng(path.join(out, `web-${name}.png`), shot);
+  check(same(d),
         `${name}: the page's play area is the native screenshot (${d.sizes || `${d.pixels} pixels differ, ` +
         `${d.beyond2} of them by more than 2 levels, by up to ${d.largest}`})`);
 }
@@ -116,8 +125,7 @@ async function saveAt(game, slot) {
   await game.untilWait('the library');
   let s = await game.state();
   for (let i = 0; i < 5 && s.MaximaOpcao < 4; ++i) {  // pages before the slot menu
-    await game.press('Control');
-    await sleep(100);
+    await game.pass('Control', 'a page before the save menu');
     s = await game.untilWait('the save menu');
   }
   await game.choose(slot);
@@ -129,8 +137,7 @@ async function saveAt(game, slot) {
 
 // From the opening: English, then the title menu's option.
 async function toTitle(game) {
-  await game.untilWait('the opening');
-  await game.press('Control');
+  await game.pass('Control', 'the opening');
   return game.untilWait('the title');
 }
 
@@ -145,37 +152,55 @@ async function openQuest(game, slot) {
 // A game controller through the browser's gamepad support: a standard gamepad stands in for
 // one (navigator.getGamepads, which the page reads), its A button takes the language, NEW QUEST
 // and the pages of the opening speech, its D-pad walks the leader out of his place.
+// A tap is one look of the game's at the pad with the button down and the next with it up, so
+// it is seen however slowly the page runs, and never held long enough to repeat.
 async function controller(browser, url) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
     const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
     const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
                   axes: [0, 0, 0, 0], buttons };
-    window.velmoraTestPad = (i, down) => {
+    const set = (i, down) => {
       buttons[i].pressed = down;
       buttons[i].value = down ? 1 : 0;
       pad.timestamp++;
     };
-    navigator.getGamepads = () => [pad, null, null, null];
+    let tapped = -1, looks = 0;
+    window.velmoraTestTap = (i) => {
+      set(i, true);
+      tapped = i;
+      looks = 0;
+    };
+    window.velmoraTestTapDone = () => tapped < 0;
+    navigator.getGamepads = () => {
+      if (tapped >= 0 && ++looks === 2) {
+        set(tapped, false);
+        tapped = -1;
+      }
+      return [pad, null, null, null];
+    };
   });
   await page.setViewport({ width: 800, height: 600 });
   const pad = new GamePage(page);
   await pad.load(url);
+  // The button down and up again, as the game has seen it.
   const tap = async (button) => {
-    await page.evaluate((b) => window.velmoraTestPad(b, true), button);
-    await sleep(150);
-    await page.evaluate((b) => window.velmoraTestPad(b, false), button);
-    await sleep(250);
+    await page.evaluate((b) => window.velmoraTestTap(b), button);
+    await page.waitForFunction(() => window.velmoraTestTapDone(), { timeout: 30000, polling: 10 });
+  };
+  // A on the wait the script stands on, and the state once the game has moved past it.
+  const tapA = async (what) => {
+    const at = GamePage.mark(await pad.untilWait(what));
+    await tap(kA);
+    return pad.until(`${what}: A moves on`, (t) => GamePage.mark(t) !== at);
   };
   const kA = 0, kDown = 13;
-  await pad.untilWait('the opening, with a controller');
-  await tap(kA);
-  await pad.untilWait('the title, with a controller');
-  await tap(kA);
+  await tapA('the opening, with a controller');
+  await tapA('the title, with a controller');
   let s = await pad.state();
-  for (let i = 0; i < 20 && !(s.StatusPanelOn === 1 && GamePage.idle(s)); ++i) {
-    await tap(kA);
-    s = await pad.state();
+  for (let i = 0; i < 40 && !(s.StatusPanelOn === 1 && GamePage.idle(s)); ++i) {
+    s = await pad.until('a page of the opening speech, with a controller', (t) => GamePage.waiting(t) || GamePage.idle(t));
+    if (GamePage.waiting(s)) s = await tapA('a page of the opening speech, with a controller');
   }
   check(s.StatusPanelOn === 1 && GamePage.idle(s), 'a controller\'s A button starts a new quest');
   const [c, r] = leader(s);
@@ -194,29 +219,25 @@ try {
   console.log(`first frame ${game.firstFrameMs.toFixed(0)} ms after the start of the load`);
   const icon = await game.page.evaluate(() => document.querySelector('link[rel="icon"]')?.href || '');
   check(icon.startsWith('data:image/png'), 'the window icon is the page\'s icon');
-  const fullscreen = () => game.page.evaluate(() => !!document.fullscreenElement);
+  // Full screen comes and goes when the browser gets to it: waited for, 20 s at most.
+  const fullscreen = (on) => game.page.waitForFunction((want) => !!document.fullscreenElement === want,
+                                                       { timeout: 20000 }, on).then(() => true, () => false);
   await game.page.click('#fullscreen');
-  await sleep(500);
-  const on = await fullscreen();
-  await game.press('F11');
-  await sleep(500);
-  check(on && !(await fullscreen()), 'the button makes the page full screen, F11 ends it');
+  const on = await fullscreen(true);
+  await game.page.keyboard.press('F11');  // the page's own key: the game never sees it
+  check(on && (await fullscreen(false)), 'the button makes the page full screen, F11 ends it');
   check(await game.page.evaluate(() => document.activeElement.id === 'canvas'), 'the keys go to the game again');
 
   await game.untilWait('the opening');
-  await sleep(300);
   await comparePlayArea(game, shots.opening, 'opening');
-  await game.press('Control');  // ENGLISH
+  await game.pass('Control', 'the opening');  // ENGLISH
   let s = await game.untilWait('the title');
-  await sleep(300);
   await comparePlayArea(game, shots.title, 'title');
   check(s.Texts[5] === kSaved, 'English is chosen');
   {  // the title at 2x in a larger window: text rasterised at the factor, as the desktop does
     const big = await GamePage.open(browser, server.url, { width: 1400, height: 1050 });
-    await big.untilWait('the opening at 2x');
-    await big.press('Control');
+    await big.pass('Control', 'the opening at 2x');
     await big.untilWait('the title at 2x');
-    await sleep(300);
     await comparePlayArea(big, shots.title2x, 'title-2x');
     await big.page.close();
     await game.page.bringToFront();
@@ -272,41 +293,45 @@ try {
   const [chooser] = await Promise.all([game.page.waitForFileChooser(), game.page.click('#upload')]);
   await chooser.accept([file]);
   await game.page.waitForFunction(() => /QUEST3 stored/.test(document.getElementById('message').textContent),
-                                  { timeout: 10000 });
+                                  { timeout: 30000 });
   await game.load();
   s = await openQuest(game, 3);
   check(s.Screen.Texto0.text === kNotOpened, 'an uploaded damaged quest file is refused with the notice');
-  await game.press('Control');
+  await game.pass('Control', 'the notice');
   s = await game.until('the title again', (t) => GamePage.waiting(t) && t.Screen.Opcao.text === 'NEW QUEST');
   check(s.StatusPanelOn === 0 && s.Gold === 0, 'and the title comes back, no quest taken from the file');
 
   // A new quest again, straight down out of the hall and through the village's gate to the
   // open world, then about until a battle starts; the first turn is played.
-  await game.press('Control');
+  await game.pass('Control', 'the title');
   await game.choose(0);
   s = await game.acknowledge('the opening speech');
   for (let i = 0; i < 120 && s.AreaNo === 0; ++i) {
     await game.press('ArrowDown');
-    s = await game.until('a step', (t) => t.Movendo === 0, 5000);
+    s = await game.until('a step', (t) => t.Movendo === 0);
     if (!GamePage.idle(s)) s = await game.acknowledge('a script on the way');
   }
   check(s.AreaNo === 1, `out of the village's gate into the open world at (${leader(s)})`);
   for (let i = 0; i < 600 && s.Combatendo !== 1; ++i) {
     await game.press(kKeys[[2, 1, 3, 0][Math.floor(i / 3) % 4]]);
-    await sleep(80);
-    s = await game.state();
+    s = await game.until('a step in the open world', (t) => t.Movendo === 0 || t.Combatendo === 1);
   }
   check(s.Combatendo === 1, `a battle in the open world at (${leader(s)})`);
-  await game.untilWait('the action menu', 20000);
-  await sleep(300);
+  const menu = await game.untilWait('the action menu');
+  await sleep(300);  // only for the picture of the battle, which nothing compares
   writePng(path.join(out, 'web-battle.png'), await game.canvasPixels());
-  const before = JSON.stringify([s.Foes, s.Party]);
-  await game.choose(0);  // ATTACK, then the target
-  await sleep(500);
-  await game.press('Control');
-  s = await game.until('the first blow', (t) => JSON.stringify([t.Foes, t.Party]) !== before || t.Combatendo !== 1,
-                       20000);
-  check(true, 'the first turn is played: a blow struck');
+  // ATTACK and the target, round after round until a blow strikes: a round in which every blow
+  // misses (a hit roll of 0 always misses) changes nothing and comes back to the action menu.
+  const before = JSON.stringify([menu.Foes, menu.Party]);
+  const struck = (t) => t === null || t.Combatendo !== 1 || JSON.stringify([t.Foes, t.Party]) !== before;
+  const backAtTheMenu = (t) => GamePage.waiting(t) && t.AtualDNA === menu.AtualDNA && t.AtualBase === menu.AtualBase;
+  let rounds = 0;
+  for (s = menu; !struck(s) && rounds < 10; ++rounds) {
+    await game.choose(0);  // ATTACK, then the target
+    await game.pass('Control', 'the target');
+    s = await game.until('a blow, or the action menu again', (t) => struck(t) || backAtTheMenu(t));
+  }
+  check(struck(s), `a turn is played: a blow struck (in round ${rounds})`);
 
   if (game.errors.length) fail(`the page reported errors:\n${game.errors.join('\n')}`);
   await controller(browser, server.url);

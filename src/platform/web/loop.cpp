@@ -76,6 +76,7 @@ class PageLoop {
     while (!game_.quit()) {
       actions_.clear();
       passes_.TakeEvents(&actions_);  // the page has no window to close
+      velmora_took_events();
       for (const Action& a : actions_)
         if (a.kind == Action::ToggleFullscreen) velmora_toggle_fullscreen();  // F12 stays the browser's
       passes_.RunDueTicks();

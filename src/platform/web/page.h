@@ -12,6 +12,8 @@ int velmora_mount_quests(const char* dir);
 void velmora_wait(int ms);
 // Waits for the browser's next frame (the display's refresh).
 void velmora_next_frame(void);
+// The loop has taken every input event the page queued for it so far.
+void velmora_took_events(void);
 // The largest whole factor at which the play area fits the page's stage, in device pixels.
 int velmora_fit_factor(void);
 // The canvas holds 640 x 480 times `factor` pixels: its size on the page, in CSS pixels.
