@@ -218,6 +218,25 @@ TTF_Font* Fonts::Get(const Font& font, int scale) {
   return o.font;
 }
 
+int Fonts::Width(TTF_Font* font, const std::string& text) {
+  if (!font || text.empty()) return 0;
+  auto& widths = memo_[font].widths;
+  if (auto it = widths.find(text); it != widths.end()) return it->second;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, text.c_str(), &w, &h);
+  if (widths.size() >= kMemoTexts) widths.clear();
+  widths.emplace(text, w);
+  return w;
+}
+
+int Fonts::Once(TTF_Font* font, int (*compute)(TTF_Font*)) {
+  auto& once = memo_[font].once;
+  if (auto it = once.find(compute); it != once.end()) return it->second;
+  const int v = compute(font);
+  once.emplace(compute, v);
+  return v;
+}
+
 bool Fonts::CheckAll() {
   if (!ttf_ok_) return false;
   const Font used[] = {

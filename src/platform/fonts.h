@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "screen/screen.h"
@@ -32,6 +33,13 @@ class Fonts {
   bool CheckAll();
   const std::string& error() const { return error_; }
 
+  // The width TTF_SizeUTF8 gives `text` in `font` (a font this object opened; 0 for ""),
+  // measured once per font and text: the dialog's layout and the renderer wrap the same texts,
+  // each measuring every start of a paragraph that ends at a word.
+  int Width(TTF_Font* font, const std::string& text);
+  // What `compute` gives for `font` (a font this object opened), computed once.
+  int Once(TTF_Font* font, int (*compute)(TTF_Font*));
+
   // The file that stands for a face, or "" (with *error set).
   static std::string FindFile(FontFace face, bool bold, std::string* error);
 
@@ -55,6 +63,13 @@ class Fonts {
   std::map<std::tuple<int, bool, int>, Opened> open_;  // face, bold, pixel size
   std::map<std::pair<int, bool>, Found> found_;        // face, bold: looked up once
   std::map<std::string, Mapped> mapped_;               // file
+  // Figures of the opened fonts (they stay open as long as this object).
+  struct Memo {
+    std::unordered_map<std::string, int> widths;  // by text; emptied beyond kMemoTexts
+    std::map<int (*)(TTF_Font*), int> once;
+  };
+  static constexpr size_t kMemoTexts = 4096;
+  std::map<TTF_Font*, Memo> memo_;
   std::string error_;
   bool ttf_ok_ = false;
 };

@@ -128,11 +128,14 @@ Renderer::TexturePtr Renderer::PictureTexture(const PictureLists& lists, const P
 
 namespace {
 
-int Measure(void* font, const std::string& s) {
-  int w = 0, h = 0;
-  if (s.empty()) return 0;
-  TTF_SizeUTF8(static_cast<TTF_Font*>(font), s.c_str(), &w, &h);
-  return w;
+// A font of `fonts` to measure with, as WrapText's measure takes it.
+struct Measured {
+  Fonts& fonts;
+  TTF_Font* font;
+};
+int Measure(void* measured, const std::string& s) {
+  auto* m = static_cast<Measured*>(measured);
+  return m->fonts.Width(m->font, s);
 }
 
 // The code points of a UTF-8 string, each with the byte offset where it ends (a malformed
@@ -158,7 +161,9 @@ std::vector<std::pair<uint32_t, size_t>> CodePoints(const std::string& s) {
 
 // Merges a rendered surface's coverage into `alpha` (w x h) at (x0, y0), by the larger alpha.
 void MergeCoverage(SDL_Surface* rendered, int x0, int y0, int w, int h, std::vector<uint8_t>* alpha) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  // SDL2_ttf's blended surfaces are ARGB8888 already: read in place.
+  const bool own = rendered->format->format == SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* argb = own ? rendered : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return;
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
@@ -175,7 +180,7 @@ void MergeCoverage(SDL_Surface* rendered, int x0, int y0, int w, int h, std::vec
     }
   }
   SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  if (!own) SDL_FreeSurface(argb);
 }
 
 }  // namespace
@@ -225,12 +230,12 @@ int Skip(TTF_Font* font) { return std::max(TTF_FontLineSkip(font), TTF_FontHeigh
 
 // Where the parts of one line stand in a box `width` wide: one part, or the two of a column
 // header.
-std::vector<std::pair<std::string, int>> PlaceLine(TTF_Font* font, const std::string& line, Align align,
+std::vector<std::pair<std::string, int>> PlaceLine(Measured& measured, const std::string& line, Align align,
                                                    int width) {
   std::string left, right;
   if (align == Align::Columns && SplitColumns(line, &left, &right))
-    return {{left, 0}, {right, width - Measure(font, right)}};
-  const int line_width = Measure(font, line);
+    return {{left, 0}, {right, width - Measure(&measured, right)}};
+  const int line_width = Measure(&measured, line);
   int x0 = 0;
   if (align == Align::Center || align == Align::Columns) x0 = (width - line_width) / 2;
   if (align == Align::Right) x0 = width - line_width;
@@ -241,12 +246,12 @@ std::vector<std::pair<std::string, int>> PlaceLine(TTF_Font* font, const std::st
 
 int FontMetrics::Width(const Font& font, const std::string& text) {
   TTF_Font* f = fonts_.Get(font);
-  return f ? Measure(f, text) : 0;
+  return f ? fonts_.Width(f, text) : 0;
 }
 
 int FontMetrics::LineHeight(const Font& font) {
   TTF_Font* f = fonts_.Get(font);
-  return f ? TTF_FontHeight(f) + FontRise(f) : 0;
+  return f ? TTF_FontHeight(f) + fonts_.Once(f, FontRise) : 0;
 }
 
 int FontMetrics::LineSkip(const Font& font) {
@@ -268,9 +273,10 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
   TTF_Font* font = key.text.empty() ? nullptr : fonts_.Get(key.font);
   TTF_Font* ink = font && s > 1 ? fonts_.Get(key.font, s) : font;
   if (font && ink) {
+    Measured measured{fonts_, font};
     std::vector<std::string> lines;
     if (key.wrap && !key.autosize) {
-      lines = WrapText(key.text, key.width, Measure, font);
+      lines = WrapText(key.text, key.width, Measure, &measured);
     } else {
       size_t start = 0;
       while (true) {
@@ -281,9 +287,9 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
       }
     }
     const int skip = Skip(font);
-    const int rise = FontRise(font);
+    const int rise = fonts_.Once(font, FontRise);
     int widest = 0;
-    for (const auto& l : lines) widest = std::max(widest, Measure(font, l));
+    for (const auto& l : lines) widest = std::max(widest, Measure(&measured, l));
     const int full_height = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font) + rise;
     // An opaque label's picture is its whole box (the text on the background), drawn without
     // blending: the status panel's labels, most of a busy screen, cost a copy each.
@@ -297,7 +303,7 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
       const SDL_Color colour{key.color.r, key.color.g, key.color.b, 255};
       for (size_t i = 0; i < lines.size(); ++i) {
         const int y0 = static_cast<int>(i) * skip + rise;
-        for (const auto& [part, x0] : PlaceLine(font, lines[i], key.align, w1)) {
+        for (const auto& [part, x0] : PlaceLine(measured, lines[i], key.align, w1)) {
           if (part.empty()) continue;
           ++counters_.rasterisations;
           if (s == 1) {
@@ -328,17 +334,21 @@ Renderer::TexturePtr Renderer::TextTexture(const TextKey& key) {
         auto mix = [](uint8_t ink, uint8_t paper, uint8_t a) {
           return static_cast<uint8_t>((ink * a + paper * (255 - a) + 127) / 255);
         };
+        // A pixel is one of 256, by its coverage.
+        uint32_t by_coverage[256];
+        for (int c = 0; c < 256; ++c) {
+          const auto a = static_cast<uint8_t>(c);
+          by_coverage[c] = key.opaque
+                               ? SDL_MapRGBA(surface->format, mix(key.color.r, key.background.r, a),
+                                             mix(key.color.g, key.background.g, a),
+                                             mix(key.color.b, key.background.b, a), 255)
+                               : SDL_MapRGBA(surface->format, key.color.r, key.color.g, key.color.b, a);
+        }
         SDL_LockSurface(surface);
         for (int y = 0; y < h; ++y) {
           auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                   static_cast<size_t>(y) * surface->pitch);
-          for (int x = 0; x < w; ++x) {
-            const uint8_t a = alpha[static_cast<size_t>(y) * w + x];
-            row[x] = key.opaque ? SDL_MapRGBA(surface->format, mix(key.color.r, key.background.r, a),
-                                              mix(key.color.g, key.background.g, a),
-                                              mix(key.color.b, key.background.b, a), 255)
-                                : SDL_MapRGBA(surface->format, key.color.r, key.color.g, key.color.b, a);
-          }
+          for (int x = 0; x < w; ++x) row[x] = by_coverage[alpha[static_cast<size_t>(y) * w + x]];
         }
         SDL_UnlockSurface(surface);
         t = Upload(surface, !key.opaque, false);
