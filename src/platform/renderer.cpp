@@ -116,7 +116,9 @@ Renderer::TexturePtr Renderer::PictureTexture(const PictureLists& lists, const P
       for (int y = 0; y < p->height * f; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
                                                 static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
-        for (int x = 0; x < p->width * f; ++x) row[x] = colours[p->At(x / f, y / f) & 15];
+        const uint8_t* from = p->pixels.data() + static_cast<size_t>(y / f) * static_cast<size_t>(p->width);
+        for (int x = 0; x < p->width; ++x)
+          for (int k = 0; k < f; ++k) *row++ = colours[from[x] & 15];
       }
       SDL_UnlockSurface(s);
       t = Upload(s, key.masked, true);

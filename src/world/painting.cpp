@@ -38,13 +38,21 @@ int16_t FlagValue(const GameState& s, int flag) {
 
 void Numerar_Rapido_Coordenadas(GameState& s, PaintArgs R) {
   constexpr Paint op = Paint::Fill;
-  for (int c = At(R, ArgNo(op, "first_column")); c <= At(R, ArgNo(op, "last_column")); ++c)
-    for (int r = At(R, ArgNo(op, "first_row")); r <= At(R, ArgNo(op, "last_row")); ++r) {
-      if (!InGrid(c, r)) continue;
-      s.Cell(StepScript, r, c) = At(R, ArgNo(op, "step_script"));
-      s.Cell(Ground, r, c) = At(R, ArgNo(op, "ground"));
-      s.Cell(Blocking, r, c) = At(R, ArgNo(op, "blocking"));
-    }
+  // Every cell of the rectangle inside the grid gets the same three values: filled a row of a
+  // layer at a time, as the grid is stored.
+  const int c0 = std::max<int>(At(R, ArgNo(op, "first_column")), 0);
+  const int c1 = std::min<int>(At(R, ArgNo(op, "last_column")), kWorldColumns - 1);
+  const int r0 = std::max<int>(At(R, ArgNo(op, "first_row")), 0);
+  const int r1 = std::min<int>(At(R, ArgNo(op, "last_row")), kWorldRows - 1);
+  if (c1 < c0) return;
+  const int16_t step = At(R, ArgNo(op, "step_script"));
+  const int16_t ground = At(R, ArgNo(op, "ground"));
+  const int16_t blocking = At(R, ArgNo(op, "blocking"));
+  for (int r = r0; r <= r1; ++r) {
+    std::fill_n(&s.Cell(StepScript, r, c0), c1 - c0 + 1, step);
+    std::fill_n(&s.Cell(Ground, r, c0), c1 - c0 + 1, ground);
+    std::fill_n(&s.Cell(Blocking, r, c0), c1 - c0 + 1, blocking);
+  }
 }
 
 void Limpar_Mapa(GameState& s, int mode) {
