@@ -165,6 +165,7 @@ int FirstFrame(bool empty, int fd) {
       game = std::make_unique<Generico>(Host{kWidth, kHeight, ".", 0, {}});
       game->Inicializar();
       renderer = std::make_unique<platform::Renderer>(sdl, *fonts);
+      renderer->set_composed(false);  // as the window draws its first frame
     }
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);

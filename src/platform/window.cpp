@@ -225,6 +225,11 @@ class WindowLoop {
         renderer_(session.renderer, fonts),
         pacer_(session.desktop.refresh_rate) {
     passes_.input().set_bindings(options.bindings);
+    // The first frame is drawn straight onto the output: making the composed target (a
+    // texture of the output's size, every page of it new to the process) and composing the
+    // whole screen into it would cost that frame about as much again. The target is made from
+    // the second frame on; the pixels are the same either way.
+    renderer_.set_composed(false);
   }
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
@@ -291,17 +296,20 @@ class WindowLoop {
     const uint64_t before = NowMs();
     SDL_RenderPresent(session_.renderer);  // waits for the refresh when vsync is on
     pacer_.Presented(before, NowMs());
-    if (!controllers_started_) StartControllers();
+    if (!first_frame_shown_) AfterTheFirstFrame();
+  }
+
+  void AfterTheFirstFrame() {
+    first_frame_shown_ = true;
+    renderer_.set_composed(true);
+    StartControllers();
   }
 
   // Controllers are welcome, not needed: without the subsystem the keyboard still plays. It
   // starts once the first frame is shown (reading SDL's controller mappings and looking for
   // devices is about a tenth of the start otherwise); a controller already plugged in is
   // announced by its event as one plugged in later is.
-  void StartControllers() {
-    controllers_started_ = true;
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  }
+  void StartControllers() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
   // Where the game's window pixels land on the output as it is now (*w x *h pixels).
   driver::Placement PlacementNow(int* w, int* h) const {
@@ -319,7 +327,7 @@ class WindowLoop {
   std::unique_ptr<Offscreen> screenshots_;  // made at the first F12
   driver::FramePacer pacer_;
   std::vector<Action> actions_;  // the platform's actions of this pass
-  bool controllers_started_ = false;
+  bool first_frame_shown_ = false;
 };
 
 }  // namespace
