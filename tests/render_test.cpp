@@ -275,6 +275,33 @@ TEST_F(RenderTest, EveryPageOfTheScriptsAndTalkersFitsTheDialogBox) {
   EXPECT_EQ(talkers_of_two, 12);  // the six people who say two texts, in both languages
 }
 
+TEST_F(RenderTest, FontsGiveEveryTextTheWidthSdlTtfMeasuresOncePerFontAndText) {
+  // Two fonts side by side, every text asked for twice, more texts than the memo keeps: each
+  // answer is what SDL2_ttf measures in that font, whether measured, remembered or measured again.
+  platform::Fonts fonts;
+  TTF_Font* big = fonts.Get(Font{FontFace::Arial, 18, true});
+  TTF_Font* small = fonts.Get(Font{FontFace::Arial, 9, false});
+  ASSERT_TRUE(big && small) << fonts.error();
+  auto direct = [](TTF_Font* f, const std::string& s) {
+    int w = 0, h = 0;
+    if (!s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return w;
+  };
+  int checked = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const char* text = kTextTable[i % kTextRows].en;
+    const std::string s = (text ? std::string(text) : std::string()) + (i % 3 == 0 ? "" : std::to_string(i));
+    for (TTF_Font* f : {big, small, big}) {
+      ASSERT_EQ(fonts.Width(f, s), direct(f, s)) << s;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 15000);
+  for (TTF_Font* f : {big, small, big}) EXPECT_EQ(fonts.Once(f, platform::FontRise), platform::FontRise(f));
+  // The two fonts' rises differ, so a figure remembered for the wrong font would show.
+  EXPECT_NE(platform::FontRise(big), platform::FontRise(small));
+}
+
 TEST(RenderText, WrapBreaksAtBlanksAndKeepsLongWords) {
   auto measure = [](void*, const std::string& s) { return static_cast<int>(s.size()) * 10; };
   using L = std::vector<std::string>;
