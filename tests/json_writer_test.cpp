@@ -16,7 +16,10 @@ namespace {
 template <typename T>
 void ExpectRowAsTheStandardLibraryWritesIt(const std::vector<T>& values) {
   std::string expected = "[";
-  for (size_t i = 0; i < values.size(); ++i) expected += (i ? "," : "") + std::to_string(values[i]);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) expected += ',';
+    expected += std::to_string(values[i]);
+  }
   expected += "]";
   std::string row;
   {

@@ -200,8 +200,10 @@ std::string PlainWorld(const GameState& s) {
     t += std::string(layer ? "," : "") + "\"" + kNames[layer] + "\":[";
     for (int row = 0; row <= s.MaximoY; ++row) {
       t += row ? ",[" : "[";
-      for (int column = 0; column <= s.MaximoX; ++column)
-        t += (column ? "," : "") + std::to_string(s.World[layer][row][column]);
+      for (int column = 0; column <= s.MaximoX; ++column) {
+        if (column) t += ',';
+        t += std::to_string(s.World[layer][row][column]);
+      }
       t += "]";
     }
     t += "]";
