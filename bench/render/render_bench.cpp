@@ -50,6 +50,17 @@ int VisibleFoes(const Generico& g) {
   return n;
 }
 
+// The uploads and rasterisations a frame made on average between two readings of the
+// renderer's counters; returns the frames drawn between them.
+double CountPerFrame(benchmark::State& st, const platform::RenderCounters& before,
+                     const platform::RenderCounters& after) {
+  const double frames = static_cast<double>(after.frames - before.frames);
+  st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
+  st.counters["rasterisations/frame"] =
+      static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  return frames;
+}
+
 // Arguments: the output's width and height. The play area is drawn on it at the factor the
 // window uses there (the largest that fits: 1x on 640 x 480, 2x on 1920 x 1080, 3x on
 // 2560 x 1440), the game centred on the output divided by that factor.
@@ -65,10 +76,7 @@ void BM_SteadyBattleFrame(benchmark::State& st) {
   const platform::RenderCounters before = screen.renderer().counters();
   for (auto _ : st) screen.Frame(*g);
   const platform::RenderCounters& after = screen.renderer().counters();
-  const double frames = static_cast<double>(after.frames - before.frames);
-  st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
-  st.counters["rasterisations/frame"] =
-      static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  const double frames = CountPerFrame(st, before, after);
   st.counters["compositions/frame"] =
       static_cast<double>(after.full_compositions + after.part_compositions - before.full_compositions -
                           before.part_compositions) /
@@ -121,10 +129,7 @@ void BM_ChangingBattleFrame(benchmark::State& st) {
     screen.Frame(*g);
   }
   const platform::RenderCounters& after = screen.renderer().counters();
-  const double frames = static_cast<double>(after.frames - before.frames);
-  st.counters["uploads/frame"] = static_cast<double>(after.uploads - before.uploads) / frames;
-  st.counters["rasterisations/frame"] =
-      static_cast<double>(after.rasterisations - before.rasterisations) / frames;
+  const double frames = CountPerFrame(st, before, after);
   st.counters["composed pixels/frame"] =
       static_cast<double>(after.composed_pixels - before.composed_pixels) / frames;
   st.counters["composed"] = screen.renderer().composing();
